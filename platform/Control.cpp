@@ -1,0 +1,191 @@
+#include "Control.h"
+#include "Twips.h"
+#include "WidgetGuard.h"
+
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+const char *const LightweightProperty = "tanapikoLightweight";
+
+bool isLightweight(const QObject *object)
+{
+    return object->property(LightweightProperty).toBool();
+}
+} // namespace
+
+Control::Control(QWidget *widget, bool lightweight)
+    : m_widget(widget)
+    , m_lightweight(lightweight)
+{
+    widget->setProperty(LightweightProperty, lightweight);
+    if (lightweight)
+        stackBehindWindows();
+}
+
+Control::~Control()
+{
+    if (m_widget)
+        disposeWidget(m_widget);
+}
+
+QWidget *Control::widget() const
+{
+    return m_widget;
+}
+
+void Control::setLeft(Single left)
+{
+    m_left = left;
+    applyGeometry();
+}
+
+void Control::setTop(Single top)
+{
+    m_top = top;
+    applyGeometry();
+}
+
+void Control::setWidth(Single width)
+{
+    m_width = width;
+    applyGeometry();
+    sizeChanged();
+}
+
+void Control::setHeight(Single height)
+{
+    m_height = height;
+    applyGeometry();
+    sizeChanged();
+}
+
+void Control::Move(Single left, Single top)
+{
+    m_left = left;
+    m_top = top;
+    applyGeometry();
+}
+
+void Control::setBounds(Single left, Single top, Single width, Single height)
+{
+    m_left = left;
+    m_top = top;
+    m_width = width;
+    m_height = height;
+    applyGeometry();
+    sizeChanged();
+}
+
+void Control::setSizeFromPixels(int width, int height)
+{
+    m_width = static_cast<Single>(toTwips(width));
+    m_height = static_cast<Single>(toTwips(height));
+    applyGeometry();
+}
+
+void Control::applyGeometry()
+{
+    if (!m_widget)
+        return;
+    // Round the edges, not the size, so that pieces laid edge to edge in
+    // twips also meet edge to edge in pixels.
+    const int x = toPixels(m_left);
+    const int y = toPixels(m_top);
+    const int right = toPixels(static_cast<double>(m_left) + m_width);
+    const int bottom = toPixels(static_cast<double>(m_top) + m_height);
+    m_widget->setGeometry(x, y, std::max(0, right - x), std::max(0, bottom - y));
+}
+
+void Control::setVisible(bool visible)
+{
+    m_visible = visible;
+    if (m_widget)
+        m_widget->setVisible(visible);
+}
+
+void Control::setEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    if (m_widget)
+        m_widget->setEnabled(enabled);
+}
+
+void Control::ZOrder(int position)
+{
+    if (!m_widget)
+        return;
+    if (position == 0) {
+        if (m_lightweight) {
+            // Front of the surface, still behind the windows.
+            m_widget->raise();
+            stackBehindWindows();
+        } else {
+            m_widget->raise();
+        }
+        return;
+    }
+    if (m_lightweight) {
+        m_widget->lower();
+        return;
+    }
+    stackBehindWindows();
+}
+
+void Control::stackBehindWindows()
+{
+    QWidget *parent = m_widget->parentWidget();
+    if (!parent)
+        return;
+    // Children are listed from the back to the front: find the backmost
+    // window-like sibling and go just behind it.
+    for (QObject *child : parent->children()) {
+        auto *sibling = qobject_cast<QWidget *>(child);
+        if (!sibling || sibling == m_widget || sibling->isWindow() || isLightweight(sibling))
+            continue;
+        m_widget->stackUnder(sibling);
+        return;
+    }
+    if (!m_lightweight)
+        m_widget->lower();
+}
+
+void Control::setToolTipText(const QString &text)
+{
+    if (m_widget)
+        m_widget->setToolTip(text);
+}
+
+void Control::setAccessibleName(const QString &name)
+{
+    if (m_widget)
+        m_widget->setAccessibleName(name);
+}
+
+void Control::copySettingsFrom(const Control &other)
+{
+    m_left = other.m_left;
+    m_top = other.m_top;
+    m_width = other.m_width;
+    m_height = other.m_height;
+    m_enabled = other.m_enabled;
+    applyGeometry();
+    setEnabled(m_enabled);
+    if (m_widget && other.m_widget) {
+        m_widget->setToolTip(other.m_widget->toolTip());
+        m_widget->setAccessibleName(other.m_widget->accessibleName());
+    }
+}
+
+void setTabOrder(std::initializer_list<const Control *> controls)
+{
+    const Control *previous = nullptr;
+    for (const Control *control : controls) {
+        if (previous && previous->widget() && control->widget())
+            QWidget::setTabOrder(previous->widget(), control->widget());
+        previous = control;
+    }
+}
+
+} // namespace platform

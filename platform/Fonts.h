@@ -1,0 +1,22 @@
+#pragma once
+// Fonts as the designs name them, and what they resolve to on this system.
+#include <QString>
+
+class QFont;
+
+namespace platform {
+
+struct Font {
+    QString name;
+    double size = 9; // points at 96 dpi
+    bool bold = false;
+};
+
+// The design font "ＭＳ Ｐゴシック" and the metric-compatible fonts that take its place.
+void installFontSubstitutes();
+
+// A Qt font of exactly the design's size in logical pixels, whatever the
+// screen's reported resolution.
+QFont toQFont(const Font &font);
+
+} // namespace platform

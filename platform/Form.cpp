@@ -1,0 +1,236 @@
+#include "Form.h"
+#include "ColorQt.h"
+#include "Forms.h"
+#include "Runtime.h"
+#include "Twips.h"
+#include "WidgetGuard.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+namespace platform {
+
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(Form *form)
+        : QWidget(nullptr)
+        , m_form(form)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+    QColor back{QColor(192, 192, 192)};
+    bool keyPreview = false;
+
+    // The code of the character a key produces, or -1 for keys that produce
+    // none (arrows, function keys, a modifier alone).
+    static int keyAsciiOf(const QKeyEvent *event)
+    {
+        switch (event->key()) {
+        case Qt::Key_Escape: return 27;
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Tab: return 9;
+        default: break;
+        }
+        const QString text = event->text();
+        if (text.isEmpty() || !text.at(0).isPrint())
+            return -1;
+        const char16_t code = text.at(0).unicode();
+        return code < 0x8000 ? code : -1;
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        EventScope scope(this);
+        return QWidget::event(event);
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), back);
+        for (const Form::Stroke &stroke : m_form->m_drawing) {
+            const QColor color = toQColor(stroke.color);
+            const double x1 = toPixelsF(stroke.x1), y1 = toPixelsF(stroke.y1);
+            const double x2 = toPixelsF(stroke.x2), y2 = toPixelsF(stroke.y2);
+            const int px1 = toPixels(stroke.x1), py1 = toPixels(stroke.y1);
+            const int px2 = toPixels(stroke.x2), py2 = toPixels(stroke.y2);
+            // Straight lines cover whole pixels, sharp at any scale; the
+            // last point is left out, as line drawing always has.
+            if (py1 == py2)
+                painter.fillRect(QRect(std::min(px1, px2), py1, std::abs(px2 - px1), 1), color);
+            else if (px1 == px2)
+                painter.fillRect(QRect(px1, std::min(py1, py2), 1, std::abs(py2 - py1)), color);
+            else {
+                painter.setPen(QPen(color, 1));
+                painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+            }
+        }
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const int keyAscii = keyAsciiOf(event);
+        if (keyAscii < 0 || messageBoxOpen()) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        Form *form = m_form;
+        runHandler([form, keyAscii] { form->Form_KeyPress(static_cast<Integer>(keyAscii)); });
+    }
+
+    void closeEvent(QCloseEvent *event) override
+    {
+        // The window stays ours: the form decides whether it goes.
+        event->ignore();
+        if (!m_form->m_loaded || messageBoxOpen())
+            return;
+        Form *form = m_form;
+        runHandler([form] { form->Form_Close(); });
+    }
+
+private:
+    Form *m_form;
+};
+
+Form::Form()
+    : m_widget(new FormWidget(this))
+{
+}
+
+Form::~Form()
+{
+    Forms::forget(this);
+    delete m_widget;
+}
+
+QWidget *Form::containerWidget() const
+{
+    return m_widget;
+}
+
+QWidget *Form::window() const
+{
+    return m_widget;
+}
+
+void Form::Show()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        Forms::noteLoaded(this);
+        Form_Load();
+        if (!m_loaded)
+            return; // Form_Load unloaded it again
+    }
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        placeOnScreen();
+    }
+    m_widget->show();
+    m_widget->raise();
+    m_widget->activateWindow();
+    m_widget->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void Form::Unload()
+{
+    if (!m_loaded)
+        return;
+    m_loaded = false;
+    m_widget->hide();
+    Forms::noteUnloaded(this);
+}
+
+void Form::setCaption(const QString &caption)
+{
+    m_widget->setWindowTitle(caption);
+}
+
+QString Form::Caption() const
+{
+    return m_widget->windowTitle();
+}
+
+void Form::setWidth(Single width)
+{
+    m_width = width;
+    m_widget->setFixedSize(toPixels(m_width), toPixels(m_height));
+}
+
+void Form::setHeight(Single height)
+{
+    m_height = height;
+    m_widget->setFixedSize(toPixels(m_width), toPixels(m_height));
+}
+
+void Form::setBackColor(Long color)
+{
+    m_widget->back = toQColor(color);
+    m_widget->update();
+}
+
+void Form::Line(Single x1, Single y1, Single x2, Single y2, Long color)
+{
+    m_drawing.push_back({x1, y1, x2, y2, color});
+    m_widget->update();
+}
+
+void Form::Cls()
+{
+    m_drawing.clear();
+    m_widget->update();
+}
+
+void Form::setFrameStyle(Frame frame)
+{
+    switch (frame) {
+    case Frame::FixedSingle:
+        m_widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                 | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        break;
+    case Frame::NoTitleBar:
+        // A tool window keeps it off the task bar.
+        m_widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+        break;
+    }
+}
+
+void Form::setKeyPreview(bool keyPreview)
+{
+    m_widget->keyPreview = keyPreview;
+}
+
+void Form::setIcon(const Picture &icon)
+{
+    if (!icon.isNull())
+        m_widget->setWindowIcon(QIcon(QPixmap::fromImage(icon.image())));
+}
+
+void Form::placeOnScreen()
+{
+    // Centred on the screen; a window as large as the screen starts at its
+    // top left corner so its title bar stays reachable.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QRect frame(QPoint(0, 0), m_widget->size());
+    frame.moveCenter(available.center());
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
+    m_widget->move(frame.topLeft());
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// The program's windows: one default instance of each form, created when
+// first asked for, and the rule that the program ends with its last window.
+#include "Form.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform::Forms {
+
+std::vector<std::unique_ptr<Form>> &defaultInstances();
+
+// The form's one instance, created the first time it is asked for.
+template <class T>
+T &instance()
+{
+    for (auto &form : defaultInstances())
+        if (auto *found = dynamic_cast<T *>(form.get()))
+            return *found;
+    defaultInstances().push_back(std::make_unique<T>());
+    return static_cast<T &>(*defaultInstances().back());
+}
+
+template <class T>
+bool exists()
+{
+    for (auto &form : defaultInstances())
+        if (dynamic_cast<T *>(form.get()))
+            return true;
+    return false;
+}
+
+bool anyLoaded();
+int loadedCount();
+
+// Inside the layer.
+void noteLoaded(Form *form);
+void noteUnloaded(Form *form); // may end the program once the handler is done
+void forget(Form *form);       // a form being destroyed
+void closeAll();
+void destroyAll();
+
+} // namespace platform::Forms

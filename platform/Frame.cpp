@@ -1,0 +1,118 @@
+#include "Frame.h"
+#include "ColorQt.h"
+#include "Runtime.h"
+#include "WidgetGuard.h"
+
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace platform {
+
+class FrameWidget : public QGroupBox {
+public:
+    explicit FrameWidget(QWidget *parent)
+        : QGroupBox(parent)
+    {
+    }
+
+    Frame *owner = nullptr;
+    QColor back{QColor(192, 192, 192)};
+    QColor fore{Qt::black};
+
+protected:
+    bool event(QEvent *event) override
+    {
+        EventScope scope(this);
+        return QGroupBox::event(event);
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), back);
+        const QFontMetrics metrics(font());
+        const int lineY = metrics.height() / 2;
+        // An etched line: dark, then light, one pixel apart.
+        const QRect box = rect().adjusted(0, lineY, -2, -2);
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(box);
+        painter.setPen(QColor(255, 255, 255));
+        painter.drawRect(box.translated(1, 1));
+
+        const QString caption = title();
+        if (caption.isEmpty())
+            return;
+        const int captionWidth = metrics.horizontalAdvance(caption);
+        const QRect captionRect(8, 0, captionWidth + 4, metrics.height());
+        painter.fillRect(captionRect, back);
+        painter.setPen(fore);
+        painter.drawText(captionRect, Qt::AlignCenter, caption);
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_pressed = event->button() == Qt::LeftButton;
+        event->accept();
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        event->accept();
+        const bool click = m_pressed && event->button() == Qt::LeftButton
+                           && rect().contains(event->position().toPoint());
+        m_pressed = false;
+        if (click && owner && owner->Click)
+            runHandler(owner->Click);
+    }
+
+private:
+    bool m_pressed = false;
+};
+
+Frame::Frame(const Container &parent)
+    : Control(new FrameWidget(parent.containerWidget()), false)
+    , m_frame(static_cast<FrameWidget *>(widget()))
+{
+    m_frame->owner = this;
+}
+
+Frame::~Frame()
+{
+    if (widget())
+        m_frame->owner = nullptr;
+}
+
+void Frame::setCaption(const QString &caption)
+{
+    m_frame->setTitle(caption);
+}
+
+QString Frame::Caption() const
+{
+    return m_frame->title();
+}
+
+void Frame::setFont(const Font &font)
+{
+    m_frame->setFont(toQFont(font));
+}
+
+void Frame::setForeColor(Long color)
+{
+    m_frame->fore = toQColor(color);
+    m_frame->update();
+}
+
+void Frame::setBackColor(Long color)
+{
+    m_frame->back = toQColor(color);
+    m_frame->update();
+}
+
+QWidget *Frame::containerWidget() const
+{
+    return m_frame;
+}
+
+} // namespace platform

@@ -1,0 +1,156 @@
+#include "Runtime.h"
+#include "Fonts.h"
+#include "Forms.h"
+#include "RuntimeError.h"
+#include "RuntimeInternal.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+namespace platform {
+
+namespace {
+std::function<void(const QString &)> messageBoxHandler;
+std::function<void()> endHandler;
+QString appPathOverride;
+int screenWidthPx = 0;
+int screenHeightPx = 0;
+int openMessageBoxes = 0;
+bool ending = false;
+} // namespace
+
+void runHandler(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const RuntimeError &error) {
+        MsgBox(error.description());
+        End();
+    } catch (const std::exception &error) {
+        MsgBox(QStringLiteral("実行時エラー:\n\n") + QString::fromLocal8Bit(error.what()));
+        End();
+    }
+}
+
+void MsgBox(const QString &text)
+{
+    ++openMessageBoxes;
+    struct Closed { ~Closed() { --openMessageBoxes; } } closed;
+    if (messageBoxHandler) {
+        messageBoxHandler(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("tanapiko"), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+bool messageBoxOpen()
+{
+    return openMessageBoxes > 0;
+}
+
+void End()
+{
+    if (endHandler) {
+        endHandler();
+        return;
+    }
+    if (ending)
+        return;
+    ending = true;
+    Forms::closeAll();
+    programEnds(1);
+}
+
+void programEnds(int exitCode)
+{
+    if (endHandler) {
+        endHandler();
+        return;
+    }
+    QCoreApplication::exit(exitCode);
+}
+
+QString App::Path()
+{
+    if (!appPathOverride.isEmpty())
+        return appPathOverride;
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+QString App::pathOf(const QString &entry)
+{
+    QString path = Path() + entry;
+    path.replace(QLatin1Char('\\'), QDir::separator());
+    return path;
+}
+
+namespace {
+QSize screenPixels()
+{
+    if (screenWidthPx > 0)
+        return {screenWidthPx, screenHeightPx};
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->geometry().size();
+    return {800, 600};
+}
+} // namespace
+
+Single Screen::Width()
+{
+    return toTwips(screenPixels().width());
+}
+
+Single Screen::Height()
+{
+    return toTwips(screenPixels().height());
+}
+
+void testing::setMessageBoxHandler(std::function<void(const QString &)> handler)
+{
+    messageBoxHandler = std::move(handler);
+}
+
+void testing::setEndHandler(std::function<void()> handler)
+{
+    endHandler = std::move(handler);
+}
+
+void testing::setAppPath(const QString &path)
+{
+    appPathOverride = path;
+}
+
+void testing::setScreenPixels(int width, int height)
+{
+    screenWidthPx = width;
+    screenHeightPx = height;
+}
+
+int run(int &argc, char **argv, void (*startup)())
+{
+    QApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, true);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("tanapiko"));
+    QApplication::setOrganizationName(QStringLiteral("tanapiko"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/icon.ico")));
+    // The program ends when its last form is unloaded, not when a window
+    // happens to be closed for a moment between two forms.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFontSubstitutes();
+    runHandler(startup);
+    if (!Forms::anyLoaded())
+        return 0;
+    const int code = app.exec();
+    Forms::destroyAll();
+    return code;
+}
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// Inside the layer only: widgets that may be destroyed while one of their
+// own events is being handled (a piece unloaded from its own handler).
+#include <QWidget>
+
+namespace platform {
+
+// Counts how deep a widget is in its own event handling.
+class EventScope {
+public:
+    explicit EventScope(QWidget *widget);
+    ~EventScope();
+    EventScope(const EventScope &) = delete;
+    EventScope &operator=(const EventScope &) = delete;
+
+private:
+    QWidget *m_widget;
+};
+
+// Hide the widget and destroy it now, or as soon as its events are done.
+void disposeWidget(QWidget *widget);
+
+} // namespace platform

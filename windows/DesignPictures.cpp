@@ -1,0 +1,35 @@
+#include "DesignPictures.h"
+
+#include <QtCore/qglobal.h>
+
+static void initDesignPictures()
+{
+    // The pictures are linked in from a static library; make sure they are
+    // registered before the first window asks for them.
+    static const bool done = [] {
+        Q_INIT_RESOURCE(assets);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace designPictures {
+
+namespace {
+platform::Picture load(const QString &name)
+{
+    initDesignPictures();
+    return platform::LoadPicture(QStringLiteral(":/design/") + name);
+}
+} // namespace
+
+platform::Picture thumbnail(int n)
+{
+    return load(n == 7 ? QStringLiteral("thumb7.jpg") : QStringLiteral("thumb%1.gif").arg(n));
+}
+
+platform::Picture notice() { return load(QStringLiteral("notice.jpg")); }
+platform::Picture logo() { return load(QStringLiteral("logo.gif")); }
+platform::Picture icon() { return load(QStringLiteral("icon.ico")); }
+
+} // namespace designPictures
