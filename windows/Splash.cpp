@@ -61,7 +61,7 @@ frmSplash::frmSplash()
     lblCopyright.setBounds(4560, 3120, 1455, 255);
     transparentText(lblCopyright, RGB(255, 255, 255));
     lblCopyright.setFont({Gothic, 9, false});
-    lblCopyright.setCaption(QStringLiteral("© tanapiko 開発者"));
+    lblCopyright.setCaption(QStringLiteral("© 2026 tanapiko"));
 
     lblWarning.setBounds(720, 3720, 5775, 195);
     transparentText(lblWarning, RGB(224, 224, 224));
