@@ -1,6 +1,7 @@
 #include "Picture.h"
 #include "RuntimeError.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -28,17 +29,47 @@ Picture Picture::fromImage(const QImage &image)
 }
 
 namespace {
-// The JPEG decoder fills a cut-off file with grey and calls it a success;
-// a whole JPEG ends with the end-of-image marker (perhaps followed by a
-// little padding).
-bool endsWithJpegEnd(const QString &path)
+// The JPEG decoder fills a cut-off file with grey and calls it a success.
+// A whole JPEG reaches its end-of-image marker: walk the segments, skip the
+// compressed data (where a 0xFF byte is always followed by 0x00 or a restart
+// marker), and look for it. Whatever follows it (a camera's trailer) is fine.
+bool jpegIsComplete(const QByteArray &data)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(data[i]); };
+    if (data.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8)
         return false;
-    const qint64 tail = std::min<qint64>(file.size(), 256);
-    file.seek(file.size() - tail);
-    return file.read(tail).contains("\xFF\xD9");
+    qsizetype i = 2;
+    while (i + 1 < data.size()) {
+        if (byte(i) != 0xFF)
+            return false;
+        const unsigned char marker = byte(i + 1);
+        if (marker == 0xD9)
+            return true;
+        if (marker == 0xFF) { // fill byte
+            ++i;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            i += 2;
+            continue;
+        }
+        if (i + 3 >= data.size())
+            return false;
+        const int length = (byte(i + 2) << 8) | byte(i + 3);
+        if (length < 2)
+            return false;
+        i += 2 + length;
+        if (marker != 0xDA)
+            continue;
+        // Compressed data runs up to the next real marker.
+        while (i + 1 < data.size()) {
+            const unsigned char next = byte(i + 1);
+            if (byte(i) == 0xFF && next != 0x00 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7))
+                break;
+            ++i;
+        }
+    }
+    return false;
 }
 
 bool sizeAcceptable(QSize size)
@@ -57,10 +88,22 @@ Picture LoadPicture(const QString &path)
     if (!info.isFile())
         throw RuntimeError(RuntimeError::PathFileAccessError, path);
 
-    QImageReader reader(path);
+    // Read once, check, and decode from memory.
+    if (info.size() > MaxPictureFileBytes)
+        throw RuntimeError(RuntimeError::InvalidPicture, path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw RuntimeError(RuntimeError::PathFileAccessError, path);
+    const QByteArray data = file.read(MaxPictureFileBytes + 1);
+    if (file.error() != QFileDevice::NoError || data.size() > MaxPictureFileBytes)
+        throw RuntimeError(RuntimeError::PathFileAccessError, path);
+    file.close();
+
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(false);
-    // Look at the header before decoding: a small file may claim a huge
-    // picture, and we will not allocate for it.
     // Formats that cannot tell their size up front (icons) are held to the
     // reader's own allocation limit instead.
     if (!reader.canRead())
@@ -69,7 +112,7 @@ Picture LoadPicture(const QString &path)
     if (size.isValid() && !sizeAcceptable(size))
         throw RuntimeError(RuntimeError::InvalidPicture, path);
 
-    if (reader.format() == "jpeg" && !endsWithJpegEnd(path))
+    if (reader.format() == "jpeg" && !jpegIsComplete(data))
         throw RuntimeError(RuntimeError::InvalidPicture, path);
 
     QImage image;

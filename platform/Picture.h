@@ -27,5 +27,6 @@ Picture LoadPicture(const QString &path);
 // The largest picture we agree to decode, in pixels.
 constexpr long long MaxPicturePixels = 32LL * 1000 * 1000;
 constexpr int MaxPictureSide = 16384;
+constexpr qint64 MaxPictureFileBytes = 64LL * 1024 * 1024;
 
 } // namespace platform
