@@ -22,6 +22,10 @@ Control::Control(QWidget *widget, bool lightweight)
     widget->setProperty(LightweightProperty, lightweight);
     if (lightweight)
         stackBehindWindows();
+    // Qt leaves a child made after its window was shown hidden; a control
+    // is visible until told otherwise.
+    if (widget->parentWidget() && widget->parentWidget()->isVisible())
+        widget->show();
 }
 
 Control::~Control()
