@@ -1,4 +1,5 @@
 #include "Frame.h"
+#include "ClickTracker.h"
 #include "ColorQt.h"
 #include "Runtime.h"
 #include "WidgetGuard.h"
@@ -50,24 +51,16 @@ protected:
         painter.drawText(captionRect, Qt::AlignCenter, caption);
     }
 
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        m_pressed = event->button() == Qt::LeftButton;
-        event->accept();
-    }
+    void mousePressEvent(QMouseEvent *event) override { m_click.press(event); }
 
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        event->accept();
-        const bool click = m_pressed && event->button() == Qt::LeftButton
-                           && rect().contains(event->position().toPoint());
-        m_pressed = false;
-        if (click && owner && owner->Click)
+        if (m_click.release(event, this) && owner && owner->Click)
             runHandler(owner->Click);
     }
 
 private:
-    bool m_pressed = false;
+    ClickTracker m_click;
 };
 
 Frame::Frame(const Container &parent)

@@ -1,4 +1,5 @@
 #include "Image.h"
+#include "ClickTracker.h"
 #include "Runtime.h"
 #include "WidgetGuard.h"
 
@@ -55,25 +56,17 @@ protected:
         painter.drawImage(QPointF(0, 0), m_scaled);
     }
 
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        m_pressed = event->button() == Qt::LeftButton;
-        event->accept();
-    }
+    void mousePressEvent(QMouseEvent *event) override { m_click.press(event); }
 
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        event->accept();
-        const bool click = m_pressed && event->button() == Qt::LeftButton
-                           && rect().contains(event->position().toPoint());
-        m_pressed = false;
-        if (click && owner && owner->Click)
+        if (m_click.release(event, this) && owner && owner->Click)
             runHandler(owner->Click);
     }
 
 private:
     QImage m_scaled;
-    bool m_pressed = false;
+    ClickTracker m_click;
 };
 
 Image::Image(const Container &parent)

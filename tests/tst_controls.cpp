@@ -1,5 +1,6 @@
 // The forms layer's controls: control arrays, twips and pixels, stacking,
 // picture boxes and their mouse, and what an unhandled error does.
+#include "support/ErrorNumber.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
@@ -30,17 +31,6 @@ struct TestForm : Form {
         setHeight(9000);
     }
 };
-
-template <class F>
-int errorNumberOf(F call)
-{
-    try {
-        call();
-    } catch (const RuntimeError &error) {
-        return error.number();
-    }
-    return 0;
-}
 
 // What a mouse handler was called with.
 struct MouseCall {

@@ -1,5 +1,6 @@
 // The number helpers the handlers are written in: how a Single becomes an
 // Integer, rounding down, number text and the random generator.
+#include "support/ErrorNumber.h"
 #include "platform/Basic.h"
 #include "platform/RuntimeError.h"
 
@@ -13,18 +14,6 @@
 using namespace platform;
 
 namespace {
-// The run-time error number thrown by call, or 0 when none is thrown.
-template <class F>
-int errorNumberOf(F call)
-{
-    try {
-        call();
-    } catch (const RuntimeError &error) {
-        return error.number();
-    }
-    return 0;
-}
-
 std::vector<Single> draws(Single seed, int count)
 {
     Randomize(seed);

@@ -1,6 +1,7 @@
 // Reading pictures: the game's own files load, and whatever a parent may
 // have put in their place instead ends in a run-time error, not a crash
 // and not a memory blow-up.
+#include "support/ErrorNumber.h"
 #include "support/Harness.h"
 
 #include "platform/Picture.h"
@@ -79,17 +80,6 @@ long peakMemoryKb()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
-}
-
-template <class F>
-int errorNumberOf(F call)
-{
-    try {
-        call();
-    } catch (const RuntimeError &error) {
-        return error.number();
-    }
-    return 0;
 }
 
 } // namespace
