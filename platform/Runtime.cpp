@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -140,14 +139,15 @@ int run(int &argc, char **argv, void (*startup)())
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("tanapiko"));
     QApplication::setOrganizationName(QStringLiteral("tanapiko"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/icon.ico")));
     // The program ends when its last form is unloaded, not when a window
     // happens to be closed for a moment between two forms.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
     runHandler(startup);
-    if (!Forms::anyLoaded())
-        return 0;
+    if (ending || !Forms::anyLoaded()) {
+        Forms::destroyAll();
+        return ending ? 1 : 0;
+    }
     const int code = app.exec();
     Forms::destroyAll();
     return code;
