@@ -1,0 +1,585 @@
+// The last piece home: the result line, the clock stopping, and in the
+// adult mode the level-up that is saved in re.ken at once.
+#include "support/Harness.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QtTest>
+
+#include <cmath>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace platform;
+
+namespace {
+
+struct Spot {
+    Single x, y;
+};
+
+int piecesOf(bool child)
+{
+    return child ? 9 : 25;
+}
+
+// A time long past, so that any writing of the file shows.
+const QDateTime LongAgo(QDate(2001, 2, 3), QTime(4, 5, 6));
+
+void ageProgressFile(const Harness &h)
+{
+    QFile file(h.progressFile());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(LongAgo, QFileDevice::FileModificationTime));
+}
+
+QDateTime progressFileTime(const Harness &h)
+{
+    return QFileInfo(h.progressFile()).fileTime(QFileDevice::FileModificationTime);
+}
+
+// Where each piece lies right after the picture choice: its home cell.
+std::vector<Spot> homesOf(playgamen &g, bool child)
+{
+    std::vector<Spot> homes(piecesOf(child) + 1, Spot{0, 0});
+    for (int i = 1; i <= piecesOf(child); ++i)
+        homes[i] = {g.Picture2(Integer(i)).Left(), g.Picture2(Integer(i)).Top()};
+    return homes;
+}
+
+std::vector<Spot> layOut(playgamen &g, bool child, Integer picture)
+{
+    if (child)
+        g.Command2_Click();
+    else
+        g.Command1_Click();
+    g.Image1_Click(picture);
+    return homesOf(g, child);
+}
+
+// Pick the piece up, carry it exactly onto its cell, let go.
+void dropAtHome(playgamen &g, Integer i, const Spot &home)
+{
+    g.Picture2_MouseDown(i, 1, 0, 0, 0);
+    const PictureBox &box = g.Picture2(i);
+    g.Picture2_MouseMove(i, 1, 0, home.x - box.Left(), home.y - box.Top());
+    g.Picture2_MouseUp(i, 1, 0, 0, 0);
+}
+
+void clickPiece(playgamen &g, Integer i)
+{
+    g.Picture2_MouseDown(i, 1, 0, 0, 0);
+    g.Picture2_MouseUp(i, 1, 0, 0, 0);
+}
+
+// Tick until the clock shows `shown`; false if it never does.
+bool tickUntilShown(playgamen &g, const QString &shown)
+{
+    for (int tick = 0; tick <= 10001 && g.Label1.Caption() != shown; ++tick)
+        g.Timer1.tickForTest();
+    return g.Label1.Caption() == shown;
+}
+
+// A move with the button held, the pointer at `local` pixels from the
+// piece's top left corner (outside the piece too).
+void moveHeld(QWidget *piece, QPoint local)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(piece->mapTo(piece->window(), local)),
+                     QPointF(piece->mapToGlobal(local)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(piece, &move);
+}
+
+// The grabbed point is under the pointer (pixels of the pieces' window),
+// to the rounding of the piece's pixel position.
+bool underPointer(const PictureBox &box, QPoint grab, QPoint pointer)
+{
+    return std::fabs(box.Left() + grab.x() * 15.f - pointer.x() * 15.f) <= 7.5f
+           && std::fabs(box.Top() + grab.y() * 15.f - pointer.y() * 15.f) <= 7.5f;
+}
+
+// With the real mouse: press on the piece, run the pointer off past the
+// piece's edge, then bring it to where the piece covers its cell, and
+// release.
+void carryHomeByMouse(PictureBox &box, const Spot &home, QPoint grab)
+{
+    QWidget *w = box.widget();
+    QTest::mousePress(w, Qt::LeftButton, {}, grab);
+
+    const QPoint ahead = w->pos() + grab + QPoint(w->width() + 40, -(w->height() + 25));
+    const QPoint aheadLocal = ahead - w->pos();
+    QVERIFY(!w->rect().contains(aheadLocal));
+    moveHeld(w, aheadLocal);
+    QVERIFY(underPointer(box, grab, ahead));
+
+    const QPoint target(int(std::lround(home.x / 15.0)) + grab.x(), int(std::lround(home.y / 15.0)) + grab.y());
+    moveHeld(w, target - w->pos());
+    QVERIFY(underPointer(box, grab, target));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, target - w->pos());
+}
+
+#ifdef Q_OS_UNIX
+// While it lives no file may grow, not even for root: a write fails (with
+// EFBIG instead of the signal) but creating and renaming still work.
+class NoFileGrowth {
+public:
+    NoFileGrowth()
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = m_saved;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~NoFileGrowth()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    NoFileGrowth(const NoFileGrowth &) = delete;
+    NoFileGrowth &operator=(const NoFileGrowth &) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+#endif
+
+} // namespace
+
+class TestCompletion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Module1::level = 0;
+    }
+
+    // Finishing a started puzzle. The adult line quotes the counter, which
+    // between ticks is one past what the clock shows; the child line
+    // quotes the clock as shown. A level-up comes only for the newest
+    // picture of the adult mode, never past 7, and is written at once.
+    void result_data()
+    {
+        QTest::addColumn<bool>("child");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("levelAfter");
+        QTest::addColumn<QByteArray>("saved"); // empty: the file is not written
+        QTest::addColumn<QString>("label1After");
+        const QString up = QStringLiteral("レベルUP");
+        QTest::newRow("adult level 0, picture 1, at 57")
+            << false << 0 << 1 << "57" << QStringLiteral("クリア！56秒") << 1 << QByteArray("1\r\n") << up;
+        QTest::newRow("adult, last second")
+            << false << 0 << 1 << "1" << QStringLiteral("クリア！0秒") << 1 << QByteArray("1\r\n") << up;
+        QTest::newRow("adult, first second")
+            << false << 0 << 1 << "110" << QStringLiteral("クリア！109秒") << 1 << QByteArray("1\r\n") << up;
+        QTest::newRow("adult level 4, picture 5")
+            << false << 4 << 5 << "61" << QStringLiteral("クリア！60秒") << 5 << QByteArray("5\r\n") << up;
+        QTest::newRow("adult level 6, picture 7")
+            << false << 6 << 7 << "33" << QStringLiteral("クリア！32秒") << 7 << QByteArray("7\r\n") << up;
+        QTest::newRow("adult level 3, older picture 2")
+            << false << 3 << 2 << "44" << QStringLiteral("クリア！43秒") << 3 << QByteArray() << "44";
+        QTest::newRow("adult level 7, counting up")
+            << false << 7 << 3 << "120" << QStringLiteral("クリア！121秒") << 7 << QByteArray() << "120";
+        QTest::newRow("adult level 7, picture 7")
+            << false << 7 << 7 << "9" << QStringLiteral("クリア！10秒") << 7 << QByteArray() << "9";
+        QTest::newRow("child level 1")
+            << true << 1 << 1 << "42" << QStringLiteral("できた！42秒") << 1 << QByteArray() << "42";
+        QTest::newRow("child level 3, newest it offers")
+            << true << 3 << 3 << "0" << QStringLiteral("できた！0秒") << 3 << QByteArray() << "0";
+    }
+    void result()
+    {
+        QFETCH(bool, child);
+        QFETCH(int, level);
+        QFETCH(int, picture);
+        QFETCH(QString, shown);
+        QFETCH(QString, result);
+        QFETCH(int, levelAfter);
+        QFETCH(QByteArray, saved);
+        QFETCH(QString, label1After);
+        Harness h;
+        const QByteArray stored = QByteArray::number(level) + "\r\n";
+        if (level != 0) {
+            h.writeProgress(stored);
+            ageProgressFile(h);
+        }
+        playgamen &g = h.openGame();
+        PlaygamenProbe p(g);
+        QCOMPARE(int(Module1::level), level);
+        if (child)
+            g.Command2_Click();
+        else
+            g.Command1_Click();
+        QVERIFY(g.Image1(Integer(picture)).Visible());
+        g.Image1_Click(Integer(picture));
+        const std::vector<Spot> homes = homesOf(g, child);
+        g.Command3_Click();
+        QVERIFY(tickUntilShown(g, shown));
+
+        const int n = piecesOf(child);
+        for (int i = n; i >= 2; --i) {
+            dropAtHome(g, Integer(i), homes[i]);
+            QCOMPARE(p.placedCount(), Integer(n - i + 1));
+            QCOMPARE(g.Label2.Caption(), QString());
+            QCOMPARE(g.Timer1.Enabled(), true);
+            QCOMPARE(g.Command4.Enabled(), false);
+        }
+        QCOMPARE(int(Module1::level), level);
+        dropAtHome(g, 1, homes[1]);
+
+        QCOMPARE(p.placedCount(), Integer(n));
+        QCOMPARE(g.Label2.Caption(), result);
+        QCOMPARE(g.Label1.Caption(), label1After);
+        QCOMPARE(int(Module1::level), levelAfter);
+        QCOMPARE(g.Timer1.Enabled(), false);
+        QCOMPARE(g.Command4.Enabled(), true);
+        QCOMPARE(g.Command3.Enabled(), false);
+        QCOMPARE(g.Command1.Enabled(), false);
+        QCOMPARE(g.Command2.Enabled(), false);
+        QCOMPARE(h.messages, QStringList());
+        if (saved.isEmpty()) {
+            QCOMPARE(QFileInfo::exists(h.progressFile()), level != 0);
+            if (level != 0) {
+                QCOMPARE(h.readProgress(), stored);
+                QCOMPARE(progressFileTime(h), LongAgo);
+            }
+        } else {
+            QCOMPARE(h.readProgress(), saved);
+        }
+
+        // The clock is off: the display stays.
+        g.Timer1.tickForTest();
+        QCOMPARE(g.Label1.Caption(), label1After);
+    }
+
+    // After the end every piece is fixed; a click on one runs the end
+    // steps again, which change nothing and never raise the level twice.
+    void clickAfterCompletion_data()
+    {
+        QTest::addColumn<bool>("child");
+        QTest::newRow("adult") << false;
+        QTest::newRow("child") << true;
+    }
+    void clickAfterCompletion()
+    {
+        QFETCH(bool, child);
+        Harness h;
+        if (child)
+            h.writeProgress("1\r\n");
+        playgamen &g = h.openGame();
+        PlaygamenProbe p(g);
+        const std::vector<Spot> homes = layOut(g, child, 1);
+        g.Command3_Click();
+        QVERIFY(tickUntilShown(g, QStringLiteral("8")));
+        for (int i = 1; i <= piecesOf(child); ++i)
+            dropAtHome(g, Integer(i), homes[i]);
+        const QString label1 = g.Label1.Caption();
+        const QString label2 = g.Label2.Caption();
+        QCOMPARE(label1, child ? QStringLiteral("8") : QStringLiteral("レベルUP"));
+        QCOMPARE(label2, child ? QStringLiteral("できた！8秒") : QStringLiteral("クリア！7秒"));
+        QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
+        ageProgressFile(h);
+
+        for (int i = 1; i <= piecesOf(child); ++i) {
+            clickPiece(g, Integer(i));
+            dropAtHome(g, Integer(i), Spot{homes[i].x + 3000, homes[i].y + 600});
+        }
+        QWidget *w = g.Picture2(3).widget();
+        QTest::mousePress(w, Qt::LeftButton, {}, QPoint(4, 4));
+        moveHeld(w, QPoint(120, 90));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(120, 90));
+        g.Timer1.tickForTest();
+
+        for (int i = 1; i <= piecesOf(child); ++i) {
+            QCOMPARE(g.Picture2(Integer(i)).Left(), homes[i].x);
+            QCOMPARE(g.Picture2(Integer(i)).Top(), homes[i].y);
+            QCOMPARE(p.pieceLocked(i), True);
+        }
+        QCOMPARE(p.placedCount(), Integer(piecesOf(child)));
+        QCOMPARE(int(Module1::level), 1);
+        QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
+        QCOMPARE(progressFileTime(h), LongAgo);
+        QCOMPARE(h.messages, QStringList());
+        QCOMPARE(g.Label1.Caption(), label1);
+        QCOMPARE(g.Label2.Caption(), label2);
+        QCOMPARE(g.Command4.Enabled(), true);
+        QCOMPARE(g.Timer1.Enabled(), false);
+    }
+
+    // Every piece clicked home before Start: the puzzle is finished there
+    // and then. The adult line quotes whatever the counter held, the child
+    // line whatever the clock display shows; the level-up test applies.
+    void finishedBeforeStart_data()
+    {
+        QTest::addColumn<bool>("child");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<QString>("before"); // the game played before this one
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<int>("levelAfter");
+        QTest::addColumn<QString>("label1After");
+        QTest::newRow("adult, first game")
+            << false << 0 << 1 << "" << QStringLiteral("クリア！0秒") << 1 << QStringLiteral("レベルUP");
+        QTest::newRow("adult, after a time-out")
+            << false << 0 << 1 << "time-out" << QStringLiteral("クリア！-1秒") << 1 << QStringLiteral("レベルUP");
+        QTest::newRow("adult, older picture")
+            << false << 2 << 1 << "" << QStringLiteral("クリア！0秒") << 2 << QStringLiteral("残り時間");
+        QTest::newRow("child, first game")
+            << true << 1 << 1 << "" << QStringLiteral("できた！残り時間秒") << 1 << QStringLiteral("残り時間");
+        QTest::newRow("child, after a finished game")
+            << true << 1 << 1 << "finished" << QStringLiteral("できた！秒") << 1 << QString();
+    }
+    void finishedBeforeStart()
+    {
+        QFETCH(bool, child);
+        QFETCH(int, level);
+        QFETCH(int, picture);
+        QFETCH(QString, before);
+        QFETCH(QString, result);
+        QFETCH(int, levelAfter);
+        QFETCH(QString, label1After);
+        Harness h;
+        if (level != 0)
+            h.writeProgress(QByteArray::number(level) + "\r\n");
+        playgamen &g = h.openGame();
+        PlaygamenProbe p(g);
+        if (!before.isEmpty()) {
+            const std::vector<Spot> homes = layOut(g, child, Integer(picture));
+            g.Command3_Click();
+            if (before == QStringLiteral("time-out")) {
+                QVERIFY(tickUntilShown(g, QStringLiteral("0")));
+                QCOMPARE(p.timeCount(), Integer(-1));
+            } else {
+                QVERIFY(tickUntilShown(g, QStringLiteral("3")));
+                for (int i = 1; i <= piecesOf(child); ++i)
+                    dropAtHome(g, Integer(i), homes[i]);
+            }
+            QCOMPARE(g.Command4.Enabled(), true);
+            g.Command4_Click();
+        }
+
+        layOut(g, child, Integer(picture));
+        QCOMPARE(g.Command3.Enabled(), true);
+        for (int i = 1; i <= piecesOf(child); ++i) {
+            QCOMPARE(g.Label2.Caption(), QString());
+            QTest::mouseClick(g.Picture2(Integer(i)).widget(), Qt::LeftButton);
+        }
+
+        QCOMPARE(p.placedCount(), Integer(piecesOf(child)));
+        QCOMPARE(g.Label2.Caption(), result);
+        QCOMPARE(g.Label1.Caption(), label1After);
+        QCOMPARE(int(Module1::level), levelAfter);
+        if (levelAfter != level)
+            QCOMPARE(h.readProgress(), QByteArray::number(levelAfter) + "\r\n");
+        QCOMPARE(g.Command3.Enabled(), true); // Start was never pressed
+        QCOMPARE(g.Command4.Enabled(), true);
+        QCOMPARE(g.Timer1.Enabled(), false);
+        QCOMPARE(h.messages, QStringList());
+    }
+
+    // Start pressed after finishing before Start: the fixed pieces are
+    // thrown about, the clock runs, and a click on any piece runs the end
+    // steps again, which stop it, without a second level-up.
+    void startAfterFinishingBeforeStart()
+    {
+        Harness h;
+        playgamen &g = h.openGame();
+        PlaygamenProbe p(g);
+        const std::vector<Spot> homes = layOut(g, false, 1);
+        for (int i = 1; i <= 25; ++i)
+            clickPiece(g, Integer(i));
+        QCOMPARE(int(Module1::level), 1);
+        ageProgressFile(h);
+
+        QTest::mouseClick(g.Command3.widget(), Qt::LeftButton);
+        QCOMPARE(g.Timer1.Enabled(), true);
+        int moved = 0;
+        for (int i = 1; i <= 25; ++i) {
+            QCOMPARE(p.pieceLocked(i), True);
+            moved += g.Picture2(Integer(i)).Left() != homes[i].x || g.Picture2(Integer(i)).Top() != homes[i].y;
+        }
+        QVERIFY(moved > 20);
+        // The level is 1 now, so the clock starts at 100.
+        for (int tick = 0; tick < 3; ++tick)
+            g.Timer1.tickForTest();
+        QCOMPARE(g.Label1.Caption(), QStringLiteral("98"));
+
+        QTest::mouseClick(g.Picture2(17).widget(), Qt::LeftButton);
+        QCOMPARE(g.Timer1.Enabled(), false);
+        QCOMPARE(g.Label2.Caption(), QStringLiteral("クリア！97秒"));
+        QCOMPARE(g.Label1.Caption(), QStringLiteral("98"));
+        QCOMPARE(int(Module1::level), 1);
+        QCOMPARE(progressFileTime(h), LongAgo);
+        QCOMPARE(p.placedCount(), Integer(25));
+        QCOMPARE(h.messages, QStringList());
+    }
+
+    // The level-up cannot be saved: the message comes, the game still
+    // shows the level-up and the result, and the level lives in memory
+    // only until the restart reloads the file. The file is replaced in one
+    // step, so a write that fails leaves the old content as it was.
+    void failedSave_data()
+    {
+        QTest::addColumn<bool>("folderInTheWay"); // else: no file may grow
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("a folder named re.ken") << true << 0 << QStringLiteral("クリア！89秒");
+        QTest::newRow("writing fails, old file kept") << false << 3 << QStringLiteral("クリア！49秒");
+    }
+    void failedSave()
+    {
+        QFETCH(bool, folderInTheWay);
+        QFETCH(int, level);
+        QFETCH(QString, result);
+        Harness h;
+        const QByteArray stored = QByteArray::number(level) + "\r\n";
+        if (folderInTheWay)
+            QVERIFY(QDir(h.folder()).mkdir(QStringLiteral("re.ken")));
+        else
+            h.writeProgress(stored);
+        playgamen &g = h.openGame();
+        PlaygamenProbe p(g);
+        QCOMPARE(h.messages, QStringList());
+        QCOMPARE(int(Module1::level), level);
+        const std::vector<Spot> homes = layOut(g, false, Integer(level + 1));
+        g.Command3_Click();
+        QVERIFY(tickUntilShown(g, folderInTheWay ? QStringLiteral("90") : QStringLiteral("50")));
+        for (int i = 1; i <= 24; ++i)
+            dropAtHome(g, Integer(i), homes[i]);
+        if (folderInTheWay) {
+            dropAtHome(g, 25, homes[25]);
+        } else {
+#ifdef Q_OS_UNIX
+            NoFileGrowth limit;
+            dropAtHome(g, 25, homes[25]);
+#else
+            QSKIP("needs a file size limit");
+#endif
+        }
+
+        QCOMPARE(h.messages, QStringList{QStringLiteral("書込エラーです。")});
+        QCOMPARE(h.ends, 0);
+        QCOMPARE(int(Module1::level), level + 1);
+        QCOMPARE(g.Label1.Caption(), QStringLiteral("レベルUP"));
+        QCOMPARE(g.Label2.Caption(), result);
+        QCOMPARE(g.Command4.Enabled(), true);
+        QCOMPARE(g.Timer1.Enabled(), false);
+        if (folderInTheWay)
+            QVERIFY(QFileInfo(h.progressFile()).isDir());
+        else
+            QCOMPARE(h.readProgress(), stored);
+        // Nothing half written is left beside it.
+        QCOMPARE(QDir(h.folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("re.ken")),
+                 folderInTheWay ? QStringList() : QStringList{QStringLiteral("re.ken")});
+
+        g.Command4_Click();
+        QCOMPARE(int(Module1::level), level);
+        QCOMPARE(g.Command2.Enabled(), level != 0);
+        QCOMPARE(g.Command1.Enabled(), true);
+        QCOMPARE(h.messages.size(), 1);
+    }
+
+    // A whole adult game with nothing but the mouse: buttons, thumbnail
+    // and every piece carried home with the pointer running ahead of it.
+    void adultGameByMouse()
+    {
+        Harness h;
+        playgamen &g = h.openGame();
+        PlaygamenProbe p(g);
+        QVERIFY(!g.Command2.widget()->isEnabled());
+        QTest::mouseClick(g.Command1.widget(), Qt::LeftButton);
+        QVERIFY(g.Image1(1).widget()->isVisible());
+        QTest::mouseClick(g.Image1(1).widget(), Qt::LeftButton);
+        QCOMPARE(g.Picture2.count(), std::size_t(26));
+        const std::vector<Spot> homes = homesOf(g, false);
+        QTest::mouseClick(g.Command3.widget(), Qt::LeftButton);
+        QCOMPARE(g.Timer1.Enabled(), true);
+        for (int tick = 0; tick < 4; ++tick)
+            g.Timer1.tickForTest();
+        QCOMPARE(g.Label1.Caption(), QStringLiteral("107"));
+
+        // An order that is neither forwards nor backwards.
+        for (int k = 0; k < 25; ++k) {
+            const auto i = Integer((k * 7) % 25 + 1);
+            PictureBox &box = g.Picture2(i);
+            carryHomeByMouse(box, homes[i], QPoint(8 + k, 30 - k));
+            QCOMPARE(p.pieceLocked(i), True);
+            QCOMPARE(box.Left(), homes[i].x);
+            QCOMPARE(box.Top(), homes[i].y);
+            QCOMPARE(p.placedCount(), Integer(k + 1));
+            QCOMPARE(p.dragging(), False);
+            if (k < 24)
+                QCOMPARE(g.Label2.Caption(), QString());
+        }
+
+        QCOMPARE(g.Label2.Caption(), QStringLiteral("クリア！106秒"));
+        QCOMPARE(g.Label1.Caption(), QStringLiteral("レベルUP"));
+        QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
+        QCOMPARE(h.messages, QStringList());
+        QVERIFY(g.Command4.widget()->isEnabled());
+
+        QTest::mouseClick(g.Command4.widget(), Qt::LeftButton);
+        QVERIFY(g.Command2.widget()->isEnabled());
+        QVERIFY(g.Command1.widget()->isEnabled());
+        QVERIFY(!g.Command4.widget()->isEnabled());
+        QCOMPARE(g.Label1.Caption(), QString());
+        QCOMPARE(g.Label2.Caption(), QString());
+        QCOMPARE(g.Picture2.count(), std::size_t(1));
+    }
+
+    // A whole child game with nothing but the mouse.
+    void childGameByMouse()
+    {
+        Harness h;
+        h.writeProgress("1\r\n");
+        playgamen &g = h.openGame();
+        PlaygamenProbe p(g);
+        QVERIFY(g.Command2.widget()->isEnabled());
+        QTest::mouseClick(g.Command2.widget(), Qt::LeftButton);
+        QVERIFY(!g.Command1.widget()->isEnabled());
+        QVERIFY(g.Image1(1).widget()->isVisible());
+        QTest::mouseClick(g.Image1(1).widget(), Qt::LeftButton);
+        QCOMPARE(g.Picture2.count(), std::size_t(10));
+        const std::vector<Spot> homes = homesOf(g, true);
+        QTest::mouseClick(g.Command3.widget(), Qt::LeftButton);
+        QVERIFY(tickUntilShown(g, QStringLiteral("42")));
+
+        const Integer order[] = {5, 9, 1, 3, 7, 2, 8, 4, 6};
+        int placed = 0;
+        for (Integer i : order) {
+            PictureBox &box = g.Picture2(i);
+            carryHomeByMouse(box, homes[i], QPoint(20, 15));
+            QCOMPARE(p.pieceLocked(i), True);
+            QCOMPARE(box.Left(), homes[i].x);
+            QCOMPARE(box.Top(), homes[i].y);
+            QCOMPARE(p.placedCount(), Integer(++placed));
+        }
+
+        QCOMPARE(g.Label2.Caption(), QStringLiteral("できた！42秒"));
+        QCOMPARE(g.Label1.Caption(), QStringLiteral("42"));
+        QCOMPARE(int(Module1::level), 1);
+        QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
+        QCOMPARE(g.Timer1.Enabled(), false);
+        QCOMPARE(h.messages, QStringList());
+
+        QTest::mouseClick(g.Command4.widget(), Qt::LeftButton);
+        QVERIFY(g.Command2.widget()->isEnabled());
+        QVERIFY(g.Command1.widget()->isEnabled());
+        QCOMPARE(g.Picture2.count(), std::size_t(1));
+    }
+};
+
+QTEST_MAIN(TestCompletion)
+#include "tst_completion.moc"
