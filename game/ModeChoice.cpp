@@ -56,6 +56,10 @@ void playgamen::Command4_Click()
     Cls();
     placedCount = 0;
     dragging = 0;
+    // The clock is already off after every ending but one: a puzzle finished
+    // before Start and then started. Left running, it would time out with no
+    // pieces and offer a restart that has none to clear.
+    Timer1.setEnabled(false);
 }
 
 // Nothing is saved here: the level was saved when it rose.

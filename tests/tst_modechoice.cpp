@@ -166,6 +166,32 @@ private slots:
         QVERIFY(harness.messages.isEmpty());
     }
 
+    void restartStopsAClockStartedAfterTheEnd()
+    {
+        Harness harness;
+        playgamen &game = harness.openGame();
+        game.Command1_Click();
+        game.Image1_Click(1);
+        // Every piece clicked home before Start: finished, Start still on.
+        for (Integer i = 1; i <= 25; ++i) {
+            game.Picture2_MouseDown(i, 1, 0, 0, 0);
+            game.Picture2_MouseUp(i, 1, 0, 0, 0);
+        }
+        QVERIFY(game.Command4.Enabled());
+        QTest::mouseClick(game.Command3.widget(), Qt::LeftButton);
+        QVERIFY(game.Timer1.Enabled());
+        QTest::mouseClick(game.Command4.widget(), Qt::LeftButton);
+
+        QVERIFY(!game.Timer1.Enabled());
+        for (int tick = 0; tick < 200; ++tick)
+            game.Timer1.tickForTest();
+        QCOMPARE(game.Label1.Caption(), QString());
+        QVERIFY(!game.Command4.Enabled());
+        QVERIFY(game.Command1.Enabled());
+        QCOMPARE(harness.ends, 0);
+        QVERIFY(harness.messages.isEmpty());
+    }
+
     void thumbnailLeftFromAnAdultGameIsCutInTheChildMode()
     {
         Harness harness;
