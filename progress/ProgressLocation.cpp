@@ -4,21 +4,33 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace progress {
 
 namespace {
 const QString FileEntry = QStringLiteral("\\re.ken");
 
+// Asks the file system itself by creating (and at once removing) a file:
+// the permission bits say yes where a write would fail (Windows does not
+// look at NTFS rights by default, so "Program Files" looks writable to a
+// user who may not write there; a read-only mount; network shares).
 bool programFolderWritable()
 {
-    const QFileInfo folder(platform::App::Path());
-    return folder.isDir() && folder.isWritable();
+    const QString folder = platform::App::Path();
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".re.ken-XXXXXX")));
+    return probe.open();
 }
 
-QString perUserFolder()
+QString perUserFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // No own data folder at all: never a file relative to the working folder.
+    if (folder.isEmpty())
+        return platform::App::pathOf(FileEntry);
+    return QDir(folder).filePath(QStringLiteral("re.ken"));
 }
 } // namespace
 
@@ -26,14 +38,16 @@ QString progressFilePath()
 {
     if (programFolderWritable())
         return platform::App::pathOf(FileEntry);
-    return QDir(perUserFolder()).filePath(QStringLiteral("re.ken"));
+    return perUserFile();
 }
 
 QString progressFileToRead()
 {
-    const QString path = progressFilePath();
-    if (programFolderWritable() || QFileInfo::exists(path))
-        return path;
+    if (programFolderWritable())
+        return platform::App::pathOf(FileEntry);
+    const QString own = perUserFile();
+    if (QFileInfo::exists(own))
+        return own;
     return platform::App::pathOf(FileEntry);
 }
 

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl-dev
   fonts-ipafont-gothic
   xvfb xauth xdotool imagemagick
+  dpkg-dev lintian desktop-file-utils appstream binutils-mingw-w64-x86-64
 )
 
 missing=()

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Starts the game on a virtual screen of its own and plays as a parent
+# would: a key on the splash opens the game window, "おとな" and the first
+# picture lay it out on the board (so the picture beside the program was
+# found), "おわり" ends the program, which must exit with 0.
+# Usage: play_headless.sh COMMAND PICTURE_1_JPG
+. "$(dirname "$0")/lib.sh"
+command=$1 picture=$2
+need Xvfb xvfb
+need xdotool xdotool
+need convert imagemagick
+need import imagemagick
+work=$(mktemp -d)
+game=''
+xvfb=''
+cleanup() {
+    [ -n "$game" ] && kill "$game" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The screen: Xvfb picks a free display and tells us which, so parallel
+# tests never share one.
+width=1024 height=768
+Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb gave no display"
+export DISPLAY=:$(cat "$work/display")
+
+# The game talks to the X server, not to the offscreen platform of the unit
+# tests, and keeps whatever it writes in a home of its own.
+unset QT_QPA_PLATFORM QT_QPA_FONTDIR QT_SCALE_FACTOR
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+"$command" >"$work/game.log" 2>&1 &
+game=$!
+
+alive() {
+    kill -0 "$game" 2>/dev/null || { cat "$work/game.log"; fail "the game ended early"; }
+}
+
+# A visible window found by xdotool SEARCH_ARGS... with the given size;
+# 20 seconds at most.
+window_of_size() {
+    local size=$1 w g
+    shift
+    for _ in $(seq 200); do
+        alive
+        for w in $(xdotool search --onlyvisible "$@" 2>/dev/null); do
+            g=$(xdotool getwindowgeometry --shell "$w" | awk -F= '/^WIDTH/{w=$2} /^HEIGHT/{h=$2} END{print w "x" h}')
+            [ "$g" = "$size" ] && { echo "$w"; return 0; }
+        done
+        sleep 0.1
+    done
+    xdotool search --onlyvisible --classname '^tanapiko$' getwindowgeometry %@ >&2 || true
+    fail "no window $* of $size"
+}
+
+# The mean colour of a screen area, as "r g b".
+mean_of() { # FILE GEOMETRY
+    convert "$1" -crop "$2" +repage -resize '1x1!' -format '%[fx:int(255*r+.5)] %[fx:int(255*g+.5)] %[fx:int(255*b+.5)]' info:
+}
+near() { # "r g b" "r g b" TOLERANCE
+    local a=($1) b=($2)
+    for i in 0 1 2; do
+        local d=$((a[i] - b[i]))
+        [ ${d#-} -le "$3" ] || return 1
+    done
+}
+
+# The splash: the program's window of 7485 x 4455 twips, without a title.
+splash=$(window_of_size 499x297 --classname '^tanapiko$')
+timeout 5 xdotool windowfocus --sync "$splash" || true
+xdotool key space
+
+# The game window: titled tanapiko and as large as the screen.
+main=$(window_of_size ${width}x$height --name '^tanapiko$')
+[ "$main" != "$splash" ] || fail "the splash grew instead of the game window opening"
+
+# The preview at the right (904, 447, 100 x 100) is empty (black) until a
+# picture is chosen, then shows picture 1 shrunk into it.
+preview=80x80+914+457
+import -window root "$work/before.png"
+[ "$(mean_of "$work/before.png" $preview)" = "0 0 0" ] || fail "the preview is not empty before a picture is chosen"
+expected=$(mean_of "$picture" 302x302+38+38)
+xdotool mousemove 954 116 click 1   # おとな
+sleep 0.3
+xdotool mousemove 133 40 click 1    # the first picture
+shown=''
+for _ in $(seq 50); do
+    alive
+    import -window root "$work/after.png"
+    shown=$(mean_of "$work/after.png" $preview)
+    near "$shown" "$expected" 12 && break
+    sleep 0.2
+done
+near "$shown" "$expected" 12 || fail "the preview shows $shown, picture 1 is $expected on average"
+
+xdotool mousemove 954 330 click 1   # おわり
+for _ in $(seq 200); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+if kill -0 "$game" 2>/dev/null; then
+    cat "$work/game.log"
+    fail "the game did not end after おわり"
+fi
+status=0
+wait "$game" || status=$?
+game=''
+cat "$work/game.log"
+[ $status -eq 0 ] || fail "the game exited with $status"
+echo "played: splash, game window, picture 1 on the board, exit 0"

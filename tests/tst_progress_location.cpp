@@ -1,0 +1,308 @@
+// Where the progress is kept for a copy installed for the whole system
+// (program folder not writable: each user's own data folder) and for a
+// portable copy (beside the program), and that two users of one computer
+// never see each other's progress.
+//
+// Root writes everywhere, whatever the permissions say: when the tests run
+// as root, every player is a forked child that has dropped to an
+// unprivileged user id first. Run as an ordinary user, the players share
+// that user id and differ in their home folders only.
+#include "game/Module1.h"
+#include "platform/Runtime.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// Two players; as root they are two different users.
+struct Player {
+    uid_t uid;
+    QString home;
+};
+
+QString line(const QString &key, const QString &value)
+{
+    return key + QLatin1Char('=') + value + QLatin1Char('\n');
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+// Every file below a folder, hidden ones too, relative to it.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// Runs body as the player, in a child process: the user id and the home
+// folder are the player's, the program folder is appFolder. The child
+// answers with "key=value" lines; "exit" is added from its status.
+template <class Body>
+QMap<QString, QString> asPlayer(const Player &player, const QString &appFolder, Body body)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return {{QStringLiteral("exit"), QStringLiteral("no pipe")}};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (::geteuid() == 0
+            && (::setgroups(0, nullptr) != 0 || ::setgid(player.uid) != 0 || ::setuid(player.uid) != 0))
+            ::_exit(3);
+        if (!QFileInfo(QDir(appFolder).filePath(QStringLiteral("1.jpg"))).isReadable())
+            ::_exit(5); // the temporary folder's parents are closed to the player
+        qputenv("HOME", QFile::encodeName(player.home));
+        qunsetenv("XDG_DATA_HOME");
+        QStringList messages;
+        platform::testing::setMessageBoxHandler([&](const QString &text) { messages << text; });
+        platform::testing::setAppPath(QDir::toNativeSeparators(appFolder));
+        QString report = body();
+        report += line(QStringLiteral("messages"), messages.join(QLatin1Char('|')));
+        const QByteArray bytes = report.toUtf8();
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fds[1], bytes.constData() + done, size_t(bytes.size() - done));
+            if (n <= 0)
+                ::_exit(4);
+            done += n;
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray bytes;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, n);
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    QMap<QString, QString> values;
+    for (const QString &entry : QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const qsizetype eq = entry.indexOf(QLatin1Char('='));
+        values.insert(entry.left(eq), entry.mid(eq + 1));
+    }
+    values.insert(QStringLiteral("exit"),
+                  WIFEXITED(status) ? QString::number(WEXITSTATUS(status)) : QStringLiteral("signal"));
+    return values;
+}
+
+#define SKIP_IF_OUT_OF_REACH(report) \
+    if ((report).value(QStringLiteral("exit")) == QLatin1String("5")) \
+        QSKIP("the temporary folder's parents are closed to the unprivileged user")
+
+QString loaded()
+{
+    Module1::level = 99; // a load always sets it
+    Module1::LoadLevel();
+    return QString::number(Module1::level);
+}
+
+void save(int level)
+{
+    Module1::level = static_cast<platform::Integer>(level);
+    Module1::SaveLevel();
+}
+
+// One computer: a copy of the game (a picture, perhaps an old re.ken) and
+// the home folders of two players. The copy is either installed for
+// everyone (only root may write its folder) or portable (the first
+// player's own).
+struct Computer {
+    QTemporaryDir root;
+    QString app, homeA, homeB;
+    Player a, b;
+
+    explicit Computer(bool appWritable, const QByteArray &oldProgress = {})
+    {
+        const bool asRoot = ::geteuid() == 0;
+        const uid_t first = asRoot ? 65534 : ::geteuid();
+        const uid_t second = asRoot ? 65533 : ::geteuid();
+        ::chmod(QFile::encodeName(root.path()).constData(), 0755);
+        app = root.filePath(QStringLiteral("tanapiko"));
+        homeA = root.filePath(QStringLiteral("home-a"));
+        homeB = root.filePath(QStringLiteral("home-b"));
+        QDir().mkpath(app);
+        QDir().mkpath(homeA);
+        QDir().mkpath(homeB);
+        QFile picture(QDir(app).filePath(QStringLiteral("1.jpg")));
+        if (picture.open(QIODevice::WriteOnly))
+            picture.write("\xFF\xD8\xFF\xD9");
+        picture.close();
+        if (!oldProgress.isNull()) {
+            QFile old(QDir(app).filePath(QStringLiteral("re.ken")));
+            if (old.open(QIODevice::WriteOnly))
+                old.write(oldProgress);
+        }
+        ::chmod(QFile::encodeName(homeA).constData(), 0700);
+        ::chmod(QFile::encodeName(homeB).constData(), 0700);
+        if (asRoot) {
+            [[maybe_unused]] int ignored = ::chown(QFile::encodeName(homeA).constData(), first, first);
+            ignored = ::chown(QFile::encodeName(homeB).constData(), second, second);
+            // A portable copy is the player's own, files and all.
+            if (appWritable)
+                for (const QString &path : {app, QDir(app).filePath(QStringLiteral("1.jpg")),
+                                            QDir(app).filePath(QStringLiteral("re.ken"))})
+                    ignored = ::chown(QFile::encodeName(path).constData(), first, first);
+        }
+        ::chmod(QFile::encodeName(app).constData(), appWritable ? 0755 : 0555);
+        a = {first, homeA};
+        b = {second, homeB};
+    }
+    ~Computer()
+    {
+        ::chmod(QFile::encodeName(app).constData(), 0755);
+    }
+
+    static QString ownFile(const QString &home)
+    {
+        // What QStandardPaths gives on Linux for the names the program gives itself.
+        return QDir(home).filePath(QStringLiteral(".local/share/tanapiko/tanapiko/re.ken"));
+    }
+};
+#endif
+
+} // namespace
+
+class TestProgressLocation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("the players are separate processes with user ids of their own: Unix only");
+#endif
+        // The names platform::run gives the program: they name its data folder.
+        QCoreApplication::setApplicationName(QStringLiteral("tanapiko"));
+        QCoreApplication::setOrganizationName(QStringLiteral("tanapiko"));
+    }
+
+#ifdef Q_OS_UNIX
+    // Installed for everyone: the player's progress goes to their own data
+    // folder and is read back from there. The old re.ken beside the program
+    // is read only until the player has one of their own, and never written.
+    void installedCopyKeepsProgressInTheUsersFolder()
+    {
+        Computer computer(false, "2\r\n");
+        const auto report = asPlayer(computer.a, computer.app, [&] {
+            QString out;
+            QFile probe(QDir(computer.app).filePath(QStringLiteral("probe")));
+            out += line(QStringLiteral("folder writable"), probe.open(QIODevice::WriteOnly) ? "yes" : "no");
+            out += line(QStringLiteral("before"), loaded());
+            save(5);
+            out += line(QStringLiteral("after"), loaded());
+            return out;
+        });
+        SKIP_IF_OUT_OF_REACH(report);
+        QCOMPARE(report.value(QStringLiteral("exit")), QStringLiteral("0"));
+        QCOMPARE(report.value(QStringLiteral("folder writable")), QStringLiteral("no"));
+        QCOMPARE(report.value(QStringLiteral("messages")), QString());
+        QCOMPARE(report.value(QStringLiteral("before")), QStringLiteral("2"));
+        QCOMPARE(report.value(QStringLiteral("after")), QStringLiteral("5"));
+        QCOMPARE(contentOf(Computer::ownFile(computer.homeA)), QByteArray("5\r\n"));
+        QCOMPARE(filesBelow(computer.homeA), QStringList{QStringLiteral(".local/share/tanapiko/tanapiko/re.ken")});
+        QCOMPARE(contentOf(QDir(computer.app).filePath(QStringLiteral("re.ken"))), QByteArray("2\r\n"));
+        QCOMPARE(filesBelow(computer.app), (QStringList{QStringLiteral("1.jpg"), QStringLiteral("re.ken")}));
+    }
+
+    // A fresh installation without any re.ken: the first game starts at 0
+    // and the first save makes the player's own data folder.
+    void installedCopyStartsFromNothing()
+    {
+        Computer computer(false);
+        const auto report = asPlayer(computer.a, computer.app, [&] {
+            QString out = line(QStringLiteral("before"), loaded());
+            save(1);
+            out += line(QStringLiteral("after"), loaded());
+            return out;
+        });
+        SKIP_IF_OUT_OF_REACH(report);
+        QCOMPARE(report.value(QStringLiteral("exit")), QStringLiteral("0"));
+        QCOMPARE(report.value(QStringLiteral("messages")), QString());
+        QCOMPARE(report.value(QStringLiteral("before")), QStringLiteral("0"));
+        QCOMPARE(report.value(QStringLiteral("after")), QStringLiteral("1"));
+        QCOMPARE(contentOf(Computer::ownFile(computer.homeA)), QByteArray("1\r\n"));
+        QCOMPARE(filesBelow(computer.app), QStringList{QStringLiteral("1.jpg")});
+    }
+
+    // A portable copy (a folder the player may write): re.ken stays beside
+    // the program, the player's data folder is left alone.
+    void portableCopyKeepsProgressBesideItself()
+    {
+        Computer computer(true, "3\r\n");
+        const auto report = asPlayer(computer.a, computer.app, [&] {
+            QString out = line(QStringLiteral("before"), loaded());
+            save(6);
+            out += line(QStringLiteral("after"), loaded());
+            return out;
+        });
+        SKIP_IF_OUT_OF_REACH(report);
+        QCOMPARE(report.value(QStringLiteral("exit")), QStringLiteral("0"));
+        QCOMPARE(report.value(QStringLiteral("messages")), QString());
+        QCOMPARE(report.value(QStringLiteral("before")), QStringLiteral("3"));
+        QCOMPARE(report.value(QStringLiteral("after")), QStringLiteral("6"));
+        QCOMPARE(contentOf(QDir(computer.app).filePath(QStringLiteral("re.ken"))), QByteArray("6\r\n"));
+        QCOMPARE(filesBelow(computer.app), (QStringList{QStringLiteral("1.jpg"), QStringLiteral("re.ken")}));
+        QCOMPARE(filesBelow(computer.homeA), QStringList());
+    }
+
+    // Two players of one installation: each reads back only what they
+    // saved themselves. Both start from the old re.ken beside the program.
+    void twoUsersDoNotShareProgress()
+    {
+        Computer computer(false, "1\r\n");
+        const auto a1 = asPlayer(computer.a, computer.app, [&] {
+            QString out = line(QStringLiteral("start"), loaded());
+            save(4);
+            return out;
+        });
+        SKIP_IF_OUT_OF_REACH(a1);
+        const auto b1 = asPlayer(computer.b, computer.app, [&] {
+            QString out = line(QStringLiteral("start"), loaded());
+            save(2);
+            out += line(QStringLiteral("own"), loaded());
+            return out;
+        });
+        const auto a2 = asPlayer(computer.a, computer.app, [&] { return line(QStringLiteral("again"), loaded()); });
+        for (const auto &report : {a1, b1, a2}) {
+            QCOMPARE(report.value(QStringLiteral("exit")), QStringLiteral("0"));
+            QCOMPARE(report.value(QStringLiteral("messages")), QString());
+        }
+        QCOMPARE(a1.value(QStringLiteral("start")), QStringLiteral("1"));
+        QCOMPARE(b1.value(QStringLiteral("start")), QStringLiteral("1")); // not a's 4
+        QCOMPARE(b1.value(QStringLiteral("own")), QStringLiteral("2"));
+        QCOMPARE(a2.value(QStringLiteral("again")), QStringLiteral("4")); // not b's 2
+        QCOMPARE(contentOf(Computer::ownFile(computer.homeA)), QByteArray("4\r\n"));
+        QCOMPARE(contentOf(Computer::ownFile(computer.homeB)), QByteArray("2\r\n"));
+        QCOMPARE(contentOf(QDir(computer.app).filePath(QStringLiteral("re.ken"))), QByteArray("1\r\n"));
+    }
+#endif
+};
+
+QTEST_MAIN(TestProgressLocation)
+#include "tst_progress_location.moc"
