@@ -44,4 +44,5 @@ export PYTHONDONTWRITEBYTECODE=1
 cd "$here/src"
 "$python" make_pictures.py
 "$python" make_design.py
+"$python" make_windows_icon.py
 "$python" check_assets.py

@@ -1,7 +1,8 @@
 #!/usr/bin/perl
 # Reads a compiled Windows resource file (.res) and checks what the program
-# file of tanapiko needs: icon group 1 holding every image of the icon, and
-# the version block 1 in Japanese with its strings and numbers.
+# file of tanapiko needs: icon group 1 holding the one image of the icon as
+# image 30001, both language neutral, and the version block 1 in Japanese
+# with its strings and numbers.
 # Usage: check_res.pl FILE.res ICON.ico
 use strict;
 use warnings;
@@ -28,14 +29,15 @@ sub check {
 sub align4 { return ($_[0] + 3) & ~3; }
 
 # A type or a name: 0xFFFF and a number, or a NUL-terminated UTF-16 string.
+# The third value says which: a name "30001" is not the id 30001.
 sub nameOrId {
     my ($offset) = @_;
     if (unpack('v', substr($res, $offset, 2)) == 0xFFFF) {
-        return (unpack('v', substr($res, $offset + 2, 2)), $offset + 4);
+        return (unpack('v', substr($res, $offset + 2, 2)), $offset + 4, 1);
     }
     my $end = $offset;
     $end += 2 while unpack('v', substr($res, $end, 2)) != 0;
-    return (decode('UTF-16LE', substr($res, $offset, $end - $offset)), $end + 2);
+    return (decode('UTF-16LE', substr($res, $offset, $end - $offset)), $end + 2, 0);
 }
 
 # Every resource: type, name, language, data.
@@ -45,11 +47,11 @@ while ($offset + 8 <= length $res) {
     my ($dataSize, $headerSize) = unpack('V V', substr($res, $offset, 8));
     last if $headerSize < 32;
     my ($type, $afterType) = nameOrId($offset + 8);
-    my ($name, $afterName) = nameOrId($afterType);
+    my ($name, $afterName, $numbered) = nameOrId($afterType);
     my $fixed = align4($afterName);
     my (undef, undef, $language) = unpack('V v v', substr($res, $fixed, 8));
     my $data = substr($res, $offset + $headerSize, $dataSize);
-    push @resources, { type => $type, name => $name, lang => $language, data => $data }
+    push @resources, { type => $type, name => $name, numbered => $numbered, lang => $language, data => $data }
         unless $dataSize == 0 && $type eq '0';
     $offset = align4($offset + $headerSize + $dataSize);
 }
@@ -59,27 +61,35 @@ my %RT = (ICON => 3, GROUP_ICON => 14, VERSION => 16);
 my @groups = grep { $_->{type} eq $RT{GROUP_ICON} } @resources;
 my @icons = grep { $_->{type} eq $RT{ICON} } @resources;
 
-# The icon group 1: one entry per image of the .ico, each the size of an
-# icon image that is there, and that image a bitmap or a PNG.
-check(@groups == 1 && $groups[0]{name} eq '1', "one icon group, numbered 1");
+# The icon group 1: exactly one entry, pointing at image 30001, which is the
+# .ico's one image byte for byte. The id 30001 is fixed; windres numbers the
+# images of an ICON statement itself (from 1), so the .rc must not use one.
+my $imageId = 30001;
+check(@groups == 1 && $groups[0]{numbered} && $groups[0]{name} eq '1', "one icon group, numbered 1");
+check(@groups && $groups[0]{lang} == 0, "the icon group is language neutral");
 my ($icoReserved, $icoType, $icoCount) = unpack('v v v', $ico);
-check($icoReserved == 0 && $icoType == 1 && $icoCount > 0, "the .ico has $icoCount images");
+check($icoReserved == 0 && $icoType == 1 && $icoCount == 1, "the .ico has one image ($icoCount)");
+my @icoEntry = unpack('C C C C v v V V', substr($ico, 6, 16));
+my ($icoBytes, $icoOffset) = @icoEntry[6, 7];
+my $icoImage = substr($ico, $icoOffset // 0, $icoBytes // 0);
+check(@icons == 1, "one icon image in the file (" . scalar(@icons) . ")");
 if (@groups) {
     my $group = $groups[0]{data};
     my ($reserved, $kind, $count) = unpack('v v v', $group);
     check($reserved == 0 && $kind == 1, "the group is an icon group");
-    check($count == $icoCount, "the group holds all $icoCount images of the .ico ($count)");
-    for my $i (0 .. $count - 1) {
-        my ($w, $h, $colours, undef, $planes, $bits, $bytes, $id) = unpack('C C C C v v V v', substr($group, 6 + 14 * $i, 14));
-        my ($image) = grep { $_->{name} eq $id } @icons;
-        check(defined $image && length($image->{data}) == $bytes, "image $id of the group is there, $bytes bytes");
-        next unless defined $image;
-        my $head = substr($image->{data}, 0, 8);
-        check(unpack('V', $head) == 40 || $head eq "\x89PNG\r\n\x1a\n", "image $id is a bitmap or a PNG");
-        # The same bytes as in the .ico, image by image.
-        my ($icoBytes, $icoOffset) = unpack('V V', substr($ico, 6 + 16 * $i + 8, 8));
-        check(substr($ico, $icoOffset, $icoBytes) eq $image->{data}, "image $id is the .ico's image " . ($i + 1));
-    }
+    check($count == 1 && length($group) == 6 + 14, "the group holds exactly one image ($count)");
+    my ($w, $h, $colours, $zero, $planes, $bits, $bytes, $id) = unpack('C C C C v v V v', substr($group, 6, 14));
+    check(($id // 0) == $imageId, "the group's image is $imageId (" . ($id // 'none') . ")");
+    check(join(',', map { $_ // '' } $w, $h, $colours, $zero, $planes, $bits, $bytes)
+          eq join(',', map { $_ // '' } @icoEntry[0 .. 6]),
+          "the group's entry is the .ico's entry (size, colours, planes, bits, bytes)");
+}
+my ($image) = grep { $_->{numbered} && $_->{name} eq $imageId } @icons;
+check(defined $image, "icon image $imageId is there");
+if (defined $image) {
+    check($image->{lang} == 0, "icon image $imageId is language neutral");
+    check(unpack('V', substr($image->{data}, 0, 4)) == 40, "icon image $imageId is a bitmap");
+    check($image->{data} eq $icoImage, "icon image $imageId is the .ico's image, $icoBytes bytes");
 }
 
 # The version block 1, Japanese.
