@@ -78,6 +78,11 @@ protected:
         }
     }
 
+    // The window shows no sign of having the focus: a click on a button,
+    // which takes the focus from it, must not repaint the whole window.
+    void focusInEvent(QFocusEvent *) override {}
+    void focusOutEvent(QFocusEvent *) override {}
+
     void keyPressEvent(QKeyEvent *event) override
     {
         const int keyAscii = keyAsciiOf(event);
@@ -181,16 +186,32 @@ void Form::setBackColor(Long color)
     m_widget->update();
 }
 
+namespace {
+// The pixels a stroke may cover, with a pixel to spare on each side.
+QRect pixelsOf(const Form::Stroke &stroke)
+{
+    const QPoint a(toPixels(stroke.x1), toPixels(stroke.y1));
+    const QPoint b(toPixels(stroke.x2), toPixels(stroke.y2));
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+        .adjusted(-1, -1, 1, 1);
+}
+} // namespace
+
 void Form::Line(Single x1, Single y1, Single x2, Single y2, Long color)
 {
     m_drawing.push_back({x1, y1, x2, y2, color});
-    m_widget->update();
+    // Only where the line lies: the grid is drawn while pieces are laid out.
+    m_widget->update(pixelsOf(m_drawing.back()));
 }
 
 void Form::Cls()
 {
+    QRegion drawn;
+    for (const Stroke &stroke : m_drawing)
+        drawn += pixelsOf(stroke);
     m_drawing.clear();
-    m_widget->update();
+    m_widget->update(drawn);
 }
 
 void Form::setFrameStyle(Frame frame)

@@ -9,6 +9,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth xdotool imagemagick
   dpkg-dev lintian desktop-file-utils appstream binutils-mingw-w64-x86-64
+  clang libclang-rt-14-dev libbenchmark-dev libx11-dev
 )
 
 missing=()

@@ -1,0 +1,350 @@
+// How fast the game answers a child: choosing a picture (a small one and a
+// camera photo), one step of carrying a piece, a snap, and a whole game.
+// Runs offscreen; "+paint" variants also let the window paint what the
+// event changed, which the offscreen platform really does (into its
+// backing store), so the painting is measured, not skipped. The counters
+// tell how many widgets painted and how many pixels per event.
+#include "support/Harness.h"
+#include "platform/Picture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <optional>
+
+using namespace platform;
+
+namespace {
+
+// Counts what the window paints.
+class PaintCounter : public QObject {
+public:
+    qint64 paints = 0; // paint events received by widgets
+    qint64 pixels = 0; // area those events asked to paint
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
+                pixels += qint64(r.width()) * r.height();
+        }
+        return false;
+    }
+};
+
+PaintCounter &paintCounter()
+{
+    static PaintCounter counter;
+    return counter;
+}
+
+// Let the window paint what changed, as the event loop would next.
+void paint()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
+// A camera photo: 4000 x 3000 pixels of detail, which is what makes a JPEG
+// slow to decode.
+const QString &photoPath()
+{
+    static QTemporaryDir folder;
+    static const QString path = [] {
+        QImage image(4000, 3000, QImage::Format_RGB32);
+        quint32 state = 2463534242u;
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                state ^= state << 13;
+                state ^= state >> 17;
+                state ^= state << 5;
+                const int noise = int(state & 63);
+                line[x] = qRgb((x / 7 + noise) & 255, (y / 5 + noise * 2) & 255, ((x + y) / 11 + noise) & 255);
+            }
+        }
+        const QString file = folder.filePath(QStringLiteral("1.jpg"));
+        image.save(file, "JPEG", 90);
+        return file;
+    }();
+    return path;
+}
+
+int pieces(playgamen &game)
+{
+    return int(game.Picture2.count()) - 1;
+}
+
+// The mouse as the window system reports it.
+struct Mouse {
+    QWindow *window;
+    Qt::MouseButtons held = Qt::NoButton;
+    int timestamp = 0;
+
+    void send(QEvent::Type type, Qt::MouseButton button, QPoint at)
+    {
+        if (type == QEvent::MouseButtonPress)
+            held |= button;
+        if (type == QEvent::MouseButtonRelease)
+            held &= ~Qt::MouseButtons(button);
+        timestamp += 500;
+        qt_handleMouseEvent(window, QPointF(at), window->mapToGlobal(QPointF(at)), held, button, type,
+                            Qt::NoModifier, timestamp);
+    }
+};
+
+// A point of the piece that no other piece covers.
+std::optional<QPoint> visiblePointOf(playgamen &game, int i)
+{
+    QWidget *widget = game.Picture2(Integer(i)).widget();
+    const QRect r = widget->geometry();
+    for (int y = r.top() + 2; y < r.bottom(); y += 4)
+        for (int x = r.left() + 2; x < r.right(); x += 4)
+            if (game.window()->childAt(QPoint(x, y)) == widget)
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+// Painting done while the timing is paused, left out of the counters.
+struct Untimed {
+    qint64 paints = 0, pixels = 0;
+    qint64 startPaints = 0, startPixels = 0;
+    void begin()
+    {
+        startPaints = paintCounter().paints;
+        startPixels = paintCounter().pixels;
+    }
+    void end()
+    {
+        paints += paintCounter().paints - startPaints;
+        pixels += paintCounter().pixels - startPixels;
+    }
+};
+
+void reportPaints(benchmark::State &state, qint64 paintsBefore, qint64 pixelsBefore, const Untimed &untimed = {})
+{
+    const PaintCounter &counter = paintCounter();
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["widgets_painted"] = double(counter.paints - paintsBefore - untimed.paints) / n;
+    state.counters["pixels_painted"] = double(counter.pixels - pixelsBefore - untimed.pixels) / n;
+}
+
+// "おとな" and a thumbnail: the picture is read, cut into 25 pieces, each
+// painted with its cell, laid on the board, the grid drawn.
+void PictureChoice(benchmark::State &state, bool photo, bool withPaint)
+{
+    Harness h;
+    if (photo) {
+        QFile::remove(h.folder() + QStringLiteral("/1.jpg"));
+        QFile::copy(photoPath(), h.folder() + QStringLiteral("/1.jpg"));
+    }
+    playgamen &game = h.openGame();
+    QCoreApplication::processEvents(); // shown and exposed
+    const qint64 paints = paintCounter().paints, pixels = paintCounter().pixels;
+    Untimed untimed;
+    for (auto _ : state) {
+        QTest::mouseClick(game.Command1.widget(), Qt::LeftButton);
+        QTest::mouseClick(game.Image1(1).widget(), Qt::LeftButton);
+        if (withPaint)
+            paint();
+        state.PauseTiming();
+        untimed.begin();
+        if (pieces(game) != 25 || !h.messages.isEmpty()) {
+            state.SkipWithError("the picture was not cut");
+            break;
+        }
+        game.Command4_Click(); // the pieces go again
+        paint();
+        untimed.end();
+        state.ResumeTiming();
+    }
+    reportPaints(state, paints, pixels, untimed);
+}
+
+// Reading the picture file alone: how much of a picture choice is decoding.
+void ReadPicture(benchmark::State &state, bool photo)
+{
+    const QString path = photo ? photoPath() : sourcePath(QStringLiteral("assets/pictures/1.jpg"));
+    for (auto _ : state) {
+        const Picture picture = LoadPicture(path);
+        benchmark::DoNotOptimize(picture.pixelWidth());
+    }
+}
+
+// A scattered board of 25 pieces, piece 1 taken up with the mouse.
+struct CarryingGame {
+    Harness h;
+    playgamen &game;
+    Mouse mouse;
+    QPoint pointer;
+
+    CarryingGame()
+        : game(h.openGame())
+        , mouse{nullptr}
+    {
+        QCoreApplication::processEvents();
+        QTest::mouseClick(game.Command1.widget(), Qt::LeftButton);
+        QTest::mouseClick(game.Image1(1).widget(), Qt::LeftButton);
+        QTest::mouseClick(game.Command3.widget(), Qt::LeftButton);
+        paint();
+        mouse.window = game.window()->windowHandle();
+    }
+
+    bool takeUp(int i)
+    {
+        const std::optional<QPoint> at = visiblePointOf(game, i);
+        if (!at)
+            return false;
+        pointer = *at;
+        mouse.send(QEvent::MouseButtonPress, Qt::LeftButton, pointer);
+        return PlaygamenProbe(game).dragging() == -1;
+    }
+};
+
+// One step of carrying a piece: a mouse move over a board of 25 pieces.
+void DragStep(benchmark::State &state, bool withPaint)
+{
+    CarryingGame g;
+    int taken = 1;
+    while (taken <= 25 && !g.takeUp(taken))
+        ++taken;
+    if (taken > 25) {
+        state.SkipWithError("no piece could be taken up");
+        return;
+    }
+    const qint64 paints = paintCounter().paints, pixels = paintCounter().pixels;
+    int step = 0;
+    for (auto _ : state) {
+        // To and fro, a few pixels at a time, as a hand moves.
+        const int dx = (step++ / 20) % 2 == 0 ? 3 : -3;
+        g.pointer += QPoint(dx, 1 - (step % 3));
+        g.mouse.send(QEvent::MouseMove, Qt::NoButton, g.pointer);
+        if (withPaint)
+            paint();
+    }
+    reportPaints(state, paints, pixels);
+    // The steps really carried the piece: one more moves it by 5 pixels.
+    const Single before = g.game.Picture2(Integer(taken)).Left();
+    g.mouse.send(QEvent::MouseMove, Qt::NoButton, g.pointer + QPoint(5, 0));
+    if (g.game.Picture2(Integer(taken)).Left() != before + 75)
+        state.SkipWithError("the piece does not follow the mouse");
+}
+
+// A piece dropped just off its home: it snaps in and is fixed.
+void Snap(benchmark::State &state)
+{
+    CarryingGame g;
+    PlaygamenProbe probe(g.game);
+    const qint64 paints = paintCounter().paints, pixels = paintCounter().pixels;
+    Untimed untimed;
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        untimed.begin();
+        i = i % 25 + 1;
+        PictureBox &piece = g.game.Picture2(Integer(i));
+        const Module1::HomePos home = Module1::homeAdult(i);
+        piece.ZOrder();
+        piece.Move(home.x + 45, home.y - 45);
+        paint();
+        QWidget *widget = piece.widget();
+        untimed.end();
+        state.ResumeTiming();
+
+        QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(20, 20));
+        paint();
+
+        state.PauseTiming();
+        if (probe.pieceLocked(i) != -1) {
+            state.SkipWithError("the piece did not snap");
+            break;
+        }
+        // Free again, for the next round; never all 25 at once.
+        probe.pieceLocked(i) = 0;
+        probe.placedCount() = Integer(probe.placedCount() - 1);
+        state.ResumeTiming();
+    }
+    reportPaints(state, paints, pixels, untimed);
+}
+
+// A whole game as a quick player plays it: mode, picture, Start, every
+// piece carried home in five steps with the window painting after each,
+// and the restart.
+void WholeGame(benchmark::State &state)
+{
+    Harness h;
+    h.writeProgress("1\r\n"); // picture 1 is cleared: no save in the way
+    playgamen &game = h.openGame();
+    QCoreApplication::processEvents();
+    Mouse mouse{game.window()->windowHandle()};
+    PlaygamenProbe probe(game);
+    for (auto _ : state) {
+        QTest::mouseClick(game.Command1.widget(), Qt::LeftButton);
+        QTest::mouseClick(game.Image1(1).widget(), Qt::LeftButton);
+        paint();
+        QTest::mouseClick(game.Command3.widget(), Qt::LeftButton);
+        paint();
+        for (int i = 1; i <= 25; ++i) {
+            PictureBox &piece = game.Picture2(Integer(i));
+            piece.ZOrder(); // on top, so the press finds it
+            const QPoint grip = piece.widget()->geometry().topLeft() + QPoint(10, 10);
+            const Module1::HomePos home = Module1::homeAdult(i);
+            const QPoint target = grip + QPoint(int(std::lround((home.x - piece.Left()) / 15.0)),
+                                                int(std::lround((home.y - piece.Top()) / 15.0)));
+            mouse.send(QEvent::MouseButtonPress, Qt::LeftButton, grip);
+            for (int s = 1; s <= 5; ++s) {
+                mouse.send(QEvent::MouseMove, Qt::NoButton, grip + (target - grip) * s / 5);
+                paint();
+            }
+            mouse.send(QEvent::MouseButtonRelease, Qt::LeftButton, target);
+            paint();
+        }
+        if (probe.placedCount() != 25 || !game.Command4.Enabled()) {
+            state.SkipWithError("the game was not finished");
+            break;
+        }
+        QTest::mouseClick(game.Command4.widget(), Qt::LeftButton);
+        paint();
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(PictureChoice, picture_378, false, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PictureChoice, picture_378_paint, false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PictureChoice, photo_4000x3000, true, false)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(PictureChoice, photo_4000x3000_paint, true, true)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(ReadPicture, picture_378, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ReadPicture, photo_4000x3000, true)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(DragStep, move, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, move_paint, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Snap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeGame)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    // Headless unless told otherwise, with the game's fonts.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_FONTDIR"))
+        qputenv("QT_QPA_FONTDIR", "/usr/share/fonts/opentype/ipafont-gothic");
+    QApplication app(argc, argv);
+    app.installEventFilter(&paintCounter());
+    photoPath(); // made before any timing
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,447 @@
+// What the world does to the game: the program killed in the middle of a
+// save, a folder the player may not write, a full disk, and pictures that
+// are not what their names say.
+#include "support/Harness.h"
+
+#include "platform/Runtime.h"
+#include "progress/LevelText.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <grp.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+const QString WriteError = QStringLiteral("書込エラーです。");
+
+// Set when a check cannot be made on this machine; main then reports the
+// test as skipped to ctest.
+bool skippedHere = false;
+
+#define SKIP_HERE(reason)                                                                                    \
+    do {                                                                                                     \
+        skippedHere = true;                                                                                  \
+        QSKIP(qPrintable(reason));                                                                           \
+    } while (false)
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush();
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                  QDir::Name);
+}
+
+bool isValidLevelFile(const QByteArray &content)
+{
+    for (int level = 1; level <= 7; ++level)
+        if (content == progress::levelText(platform::Integer(level)))
+            return true;
+    return false;
+}
+
+// The highest the process's memory has ever been, in kilobytes.
+long peakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A real JPEG whose frame header claims another size.
+QByteArray jpegClaiming(QByteArray jpeg, int width, int height)
+{
+    auto byteAt = [&](qsizetype i) { return int(uchar(jpeg.at(i))); };
+    qsizetype i = 2;
+    while (i + 9 < jpeg.size() && byteAt(i) == 0xFF) {
+        const int marker = byteAt(i + 1);
+        if (marker >= 0xC0 && marker <= 0xC2) {
+            jpeg[i + 5] = char(height >> 8);
+            jpeg[i + 6] = char(height & 0xFF);
+            jpeg[i + 7] = char(width >> 8);
+            jpeg[i + 8] = char(width & 0xFF);
+            return jpeg;
+        }
+        i += 2 + (byteAt(i + 2) << 8 | byteAt(i + 3));
+    }
+    return {};
+}
+
+struct HelperRun {
+    int exitCode = -1;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    QStringList messages;
+    QMap<QString, QString> values;
+    QString errors;
+};
+
+// The game in a process of its own; as the user "nobody" when we are root,
+// since root may write wherever it likes.
+HelperRun runHelper(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    if (::geteuid() == 0)
+        process.setChildProcessModifier([] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(77);
+        });
+    process.start(QStringLiteral(TANAPIKO_FAULT_HELPER), arguments);
+    HelperRun run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.exitCode = process.exitCode();
+    run.status = process.exitStatus();
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("message: ")))
+            run.messages << line.mid(9);
+        else
+            run.values.insert(line.section(QLatin1Char(' '), 0, 0), line.section(QLatin1Char(' '), 1));
+    }
+    return run;
+}
+
+int piecesOf(playgamen &game)
+{
+    return int(game.Picture2.count()) - 1;
+}
+
+// Clicks every piece as it lies: before Start that finishes the puzzle.
+void clickEveryPiece(playgamen &game)
+{
+    for (int i = 1; i <= piecesOf(game); ++i)
+        QTest::mouseClick(game.Picture2(Integer(i)).widget(), Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+} // namespace
+
+class TestFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The program killed at any moment while it saves: the progress file
+    // always holds one whole level, old or new.
+    void killedWhileSaving()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(QStringLiteral("re.ken"));
+        QVERIFY(writeFile(file, "1\r\n"));
+        // TANAPIKO_FAULT_SEED replays the same moments.
+        bool seeded = false;
+        const quint32 chosen = qEnvironmentVariable("TANAPIKO_FAULT_SEED").toUInt(&seeded);
+        const quint32 seed = seeded ? chosen : QRandomGenerator::global()->generate();
+        QRandomGenerator dice(seed);
+        qInfo() << "seed" << seed;
+
+        // What QSaveFile may leave when killed before it could rename or
+        // remove its temporary file.
+        const QRegularExpression temporary(QStringLiteral("^re\\.ken\\.[A-Za-z0-9]{6}$"));
+        const int kills = 240;
+        qint64 saves = 0;
+        int midLoop = 0;
+        QSet<QByteArray> seen;
+        QStringList leftovers;
+        for (int k = 0; k < kills; ++k) {
+            QProcess process;
+            process.start(QStringLiteral(TANAPIKO_FAULT_HELPER), {QStringLiteral("saveloop"), folder.path()});
+            QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+            if (dice.bounded(8) == 0) {
+                ::usleep(dice.bounded(30000)); // while it starts, or at its first save
+            } else {
+                QVERIFY2(process.waitForReadyRead(30000), "the save loop never saved");
+                ::usleep(dice.bounded(5000));
+                ++midLoop;
+            }
+            process.kill();
+            QVERIFY(process.waitForFinished(30000));
+            // Killed, not ended by itself on a failed save.
+            QVERIFY2(process.exitStatus() == QProcess::CrashExit,
+                     qPrintable(QString::fromLocal8Bit(process.readAllStandardError())));
+            saves += process.readAllStandardOutput().count('.');
+
+            const QByteArray content = contentOf(file);
+            QVERIFY2(isValidLevelFile(content), qPrintable(QStringLiteral("after kill %1: '%2'")
+                                                               .arg(k).arg(QString::fromLatin1(content.toPercentEncoding()))));
+            seen.insert(content);
+            for (const QString &entry : entriesOf(folder.path())) {
+                if (entry == QLatin1String("re.ken") || leftovers.contains(entry))
+                    continue;
+                QVERIFY2(temporary.match(entry).hasMatch(), qPrintable(QStringLiteral("stray file ") + entry));
+                leftovers << entry;
+            }
+        }
+        qInfo().noquote() << QStringLiteral("%1 kills (%2 in the middle of the save loop), %3 saves seen, "
+                                            "%4 temporary files left behind")
+                                 .arg(kills).arg(midLoop).arg(saves).arg(leftovers.size());
+        // The kills really fell among running saves.
+        QVERIFY2(seen.size() >= 3, "the level never changed between kills");
+        QVERIFY(leftovers.size() <= kills);
+
+        // And the game reads what is left, without a message.
+        QStringList messages;
+        testing::setMessageBoxHandler([&](const QString &text) { messages << text; });
+        testing::setAppPath(QDir::toNativeSeparators(folder.path()));
+        auto restore = qScopeGuard([] {
+            testing::setMessageBoxHandler({});
+            testing::setAppPath({});
+        });
+        Module1::level = -99;
+        Module1::LoadLevel();
+        QVERIFY2(Module1::level >= 1 && Module1::level <= 7, qPrintable(QString::number(Module1::level)));
+        QVERIFY(messages.isEmpty());
+    }
+
+    // A level-up in a folder the player may not write: the message shows,
+    // the game goes on, and the old level is what the restart finds.
+    void readOnlyFolder_data()
+    {
+        QTest::addColumn<bool>("fileOnly");
+        QTest::newRow("program folder read-only, no own data folder") << false;
+        QTest::newRow("progress file read-only") << true;
+    }
+
+    void readOnlyFolder()
+    {
+        QFETCH(bool, fileOnly);
+        QTemporaryDir base;
+        QVERIFY(base.isValid());
+        const QString program = base.filePath(QStringLiteral("program"));
+        QVERIFY(QDir().mkdir(program));
+        for (int n = 1; n <= 7; ++n)
+            QVERIFY(QFile::copy(sourcePath(QStringLiteral("assets/pictures/%1.jpg").arg(n)),
+                                program + QStringLiteral("/%1.jpg").arg(n)));
+        const QString file = program + QStringLiteral("/re.ken");
+        QVERIFY(writeFile(file, "2\r\n"));
+        const QStringList entriesBefore = entriesOf(program);
+        const QByteArray programName = QFile::encodeName(program);
+        QCOMPARE(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+        if (fileOnly) {
+            // The folder is the player's own, the file is not writable.
+            if (::geteuid() == 0)
+                QCOMPARE(::chown(programName.constData(), 65534, 65534), 0);
+            QCOMPARE(::chmod(programName.constData(), 0755), 0);
+            QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+        } else {
+            QCOMPARE(::chmod(programName.constData(), 0555), 0);
+        }
+        auto reopen = qScopeGuard([&] {
+            if (::geteuid() == 0)
+                ::chown(programName.constData(), 0, 0);
+            ::chmod(programName.constData(), 0755);
+        });
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The own data folder would lie inside the locked program folder.
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), program + QStringLiteral("/data"));
+        environment.insert(QStringLiteral("HOME"), program);
+        const HelperRun run = runHelper({QStringLiteral("levelup"), program}, environment);
+        if (run.exitCode == 77)
+            SKIP_HERE(QStringLiteral("cannot become the unprivileged user 65534 here"));
+        // A load of 0 means the file was out of sight: a parent folder is
+        // closed to the unprivileged user.
+        if (run.values.value(QStringLiteral("loaded")) == QLatin1String("0"))
+            SKIP_HERE(QStringLiteral("the temporary folder is out of the unprivileged user's reach"));
+        QVERIFY2(run.status == QProcess::NormalExit && run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(run.values.value(QStringLiteral("loaded")), QStringLiteral("2"));
+        QCOMPARE(run.values.value(QStringLiteral("pieces")), QStringLiteral("25"));
+        QCOMPARE(run.messages, QStringList{WriteError});
+        // The level-up is shown all the same; it lasts until the restart.
+        QCOMPARE(run.values.value(QStringLiteral("level")), QStringLiteral("3"));
+        QCOMPARE(run.values.value(QStringLiteral("clock")), QStringLiteral("レベルUP"));
+        QVERIFY(run.values.value(QStringLiteral("result")).startsWith(QStringLiteral("クリア！")));
+        QCOMPARE(run.values.value(QStringLiteral("restarted")), QStringLiteral("2"));
+        QCOMPARE(contentOf(file), QByteArray("2\r\n"));
+        QCOMPARE(entriesOf(program), entriesBefore);
+    }
+
+    // A full disk: the save fails with the message, the old level stays
+    // whole, and once there is room again the next level-up is kept.
+    void fullDisk()
+    {
+        if (::geteuid() != 0)
+            SKIP_HERE(QStringLiteral("mounting a small disk needs root"));
+        Harness h;
+        const QString program = h.folder() + QStringLiteral("/program");
+        QVERIFY(QDir().mkdir(program));
+        const QByteArray mountPoint = QFile::encodeName(program);
+        if (::mount("tanapiko-full", mountPoint.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16k,mode=0755") != 0)
+            SKIP_HERE(QStringLiteral("cannot mount a 16 KiB tmpfs here: ") + QString::fromLocal8Bit(std::strerror(errno)));
+        auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+
+        // The progress lives on the small disk, the pictures beside it.
+        testing::setAppPath(QDir::toNativeSeparators(program));
+        for (int n = 1; n <= 7; ++n)
+            Module1::pictureFile(n) = QStringLiteral("\\..\\%1.jpg").arg(n);
+        const QString file = program + QStringLiteral("/re.ken");
+        QVERIFY(writeFile(file, "2\r\n"));
+        {
+            QFile filler(program + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(1024, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        }
+        struct statvfs disk {};
+        QCOMPARE(::statvfs(mountPoint.constData(), &disk), 0);
+        QCOMPARE(qulonglong(disk.f_bavail), 0ULL);
+
+        playgamen &game = h.openGame();
+        QCOMPARE(Module1::level, Integer(2));
+        QTest::mouseClick(game.Command1.widget(), Qt::LeftButton);
+        QTest::mouseClick(game.Image1(3).widget(), Qt::LeftButton);
+        QCOMPARE(piecesOf(game), 25);
+        clickEveryPiece(game);
+
+        QCOMPARE(h.messages, QStringList{WriteError});
+        QCOMPARE(h.ends, 0);
+        QCOMPARE(Module1::level, Integer(3));
+        QCOMPARE(game.Label1.Caption(), QStringLiteral("レベルUP"));
+        QCOMPARE(contentOf(file), QByteArray("2\r\n"));
+        QCOMPARE(entriesOf(program), (QStringList{QStringLiteral("filler"), QStringLiteral("re.ken")}));
+        QTest::mouseClick(game.Command4.widget(), Qt::LeftButton);
+        QCOMPARE(Module1::level, Integer(2));
+
+        // Room again: the same picture, finished again, is kept.
+        QVERIFY(QFile::remove(program + QStringLiteral("/filler")));
+        QTest::mouseClick(game.Command1.widget(), Qt::LeftButton);
+        QTest::mouseClick(game.Image1(3).widget(), Qt::LeftButton);
+        clickEveryPiece(game);
+        QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(contentOf(file), QByteArray("3\r\n"));
+        QCOMPARE(entriesOf(program), QStringList{QStringLiteral("re.ken")});
+    }
+
+    // Whatever sits in a picture's place, choosing it never ends the game
+    // and never costs much memory: a picture that cannot be read is named
+    // in a message and another can be chosen. A PNG or GIF under a .jpg
+    // name is read by what it is, not by its name: the player gets the
+    // puzzle the picture shows, which is what a parent who saved it meant.
+    void badPictures()
+    {
+        const QByteArray jpeg = contentOf(sourcePath(QStringLiteral("assets/pictures/3.jpg")));
+        const QImage picture = QImage::fromData(jpeg);
+        QVERIFY(!picture.isNull());
+        QByteArray scrambled = jpeg;
+        for (qsizetype i = 700; i < scrambled.size() - 2; i += 7)
+            scrambled[i] = char(0xFF - uchar(scrambled[i]));
+
+        enum class Outcome { Message, Works, Either };
+        struct Row {
+            const char *name;
+            QByteArray content; // written as "3.jpg"
+            bool folder;
+            Outcome outcome;
+            QSize size;
+        };
+        const QByteArray gif = contentOf(sourcePath(QStringLiteral("assets/design/thumb1.gif")));
+        const QSize gifSize = QImage::fromData(gif).size();
+        QVERIFY(!gifSize.isEmpty());
+        const std::vector<Row> rows = {
+            {"zero bytes", {}, false, Outcome::Message, {}},
+            {"truncated JPEG", jpeg.left(jpeg.size() / 2), false, Outcome::Message, {}},
+            {"JPEG cut after its header", jpeg.left(650), false, Outcome::Message, {}},
+            {"text named .jpg", "this is not a picture, it is a shopping list\n", false, Outcome::Message, {}},
+            {"PNG named .jpg", encoded(picture, "PNG"), false, Outcome::Works, picture.size()},
+            {"GIF named .jpg", gif, false, Outcome::Works, gifSize},
+            {"folder named 3.jpg", {}, true, Outcome::Message, {}},
+            {"JPEG claiming 40000 x 40000", jpegClaiming(jpeg, 40000, 40000), false, Outcome::Message, {}},
+            {"JPEG claiming 16000 x 16000", jpegClaiming(jpeg, 16000, 16000), false, Outcome::Message, {}},
+            {"JPEG with scrambled picture data", scrambled, false, Outcome::Either, picture.size()},
+        };
+
+        const long peakBefore = peakMemoryKb();
+        for (const Row &row : rows) {
+            const QString name = QString::fromLatin1(row.name);
+            Harness h;
+            h.writeProgress("2\r\n");
+            const QString path = h.folder() + QStringLiteral("/3.jpg");
+            QVERIFY(QFile::remove(path));
+            if (row.folder)
+                QVERIFY(QDir().mkdir(path));
+            else
+                QVERIFY(writeFile(path, row.content));
+
+            playgamen &game = h.openGame();
+            PlaygamenProbe probe(game);
+            QTest::mouseClick(game.Command1.widget(), Qt::LeftButton);
+            QTest::mouseClick(game.Image1(3).widget(), Qt::LeftButton);
+            QVERIFY2(h.ends == 0, qPrintable(name));
+
+            const bool works = row.outcome == Outcome::Works || (row.outcome == Outcome::Either && piecesOf(game) > 0);
+            if (row.outcome == Outcome::Either)
+                qInfo().noquote() << name << (works ? "is shown as a picture" : "is refused");
+            if (works) {
+                QVERIFY2(h.messages.isEmpty(), qPrintable(name + QStringLiteral(": ") + h.messages.join(QLatin1Char('|'))));
+                QVERIFY2(piecesOf(game) == 25 && game.Command3.Enabled(), qPrintable(name));
+                QCOMPARE(QSize(game.Image1(0).Picture().pixelWidth(), game.Image1(0).Picture().pixelHeight()), row.size);
+                game.window()->grab(); // and it paints
+            } else {
+                QVERIFY2(h.messages.size() == 1, qPrintable(name + QStringLiteral(": ") + h.messages.join(QLatin1Char('|'))));
+                QVERIFY2(h.messages[0].contains(QDir::toNativeSeparators(path)), qPrintable(name + QStringLiteral(": ") + h.messages[0]));
+                QVERIFY2(piecesOf(game) == 0 && probe.pickArmed() == -1 && game.Image1(3).Visible()
+                             && !game.Command3.Enabled() && game.Picture1.Visible(),
+                         qPrintable(name));
+                // Another picture still works.
+                QTest::mouseClick(game.Image1(1).widget(), Qt::LeftButton);
+                QVERIFY2(piecesOf(game) == 25 && h.messages.size() == 1 && h.ends == 0, qPrintable(name));
+            }
+            QCOMPARE(Module1::level, Integer(2));
+        }
+        const long growthKb = peakMemoryKb() - peakBefore;
+        qInfo() << "peak memory grew by" << growthKb << "KiB over" << rows.size() << "pictures";
+        QVERIFY2(growthKb < 64 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(growthKb)));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestFaults test;
+    const int failures = QTest::qExec(&test, argc, argv);
+    // 77: ctest shows a check this machine cannot make as skipped.
+    return failures == 0 && skippedHere ? 77 : failures;
+}
+
+#include "tst_faults.moc"
