@@ -1,9 +1,8 @@
 // The clock: what Label1 shows tick by tick, the time-out that freezes the
 // board in the adult mode, and the stop at 9999 when the clock counts up.
 #include "support/Harness.h"
+#include "support/Pieces.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QtTest>
 
 #include <cmath>
@@ -13,40 +12,15 @@ using namespace platform;
 
 namespace {
 
-struct Spot {
-    Single x, y;
-};
-
-int piecesOf(bool child)
-{
-    return child ? 9 : 25;
-}
-
 // A game at the given level, picture 1 chosen and started.
 std::vector<Spot> startGame(Harness &h, bool child, int level)
 {
     if (level != 0)
         h.writeProgress(QByteArray::number(level) + "\r\n");
     playgamen &g = h.openGame();
-    if (child)
-        g.Command2_Click();
-    else
-        g.Command1_Click();
-    g.Image1_Click(1);
-    std::vector<Spot> homes(piecesOf(child) + 1, Spot{0, 0});
-    for (int i = 1; i <= piecesOf(child); ++i)
-        homes[i] = {g.Picture2(Integer(i)).Left(), g.Picture2(Integer(i)).Top()};
+    std::vector<Spot> homes = layOut(g, child, 1);
     QTest::mouseClick(g.Command3.widget(), Qt::LeftButton);
     return homes;
-}
-
-// A move with the button held, the pointer at `local` pixels from the
-// piece's top left corner (outside the piece too).
-void moveHeld(QWidget *piece, QPoint local)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(piece->mapTo(piece->window(), local)),
-                     QPointF(piece->mapToGlobal(local)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(piece, &move);
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 // The last piece home: the result line, the clock stopping, and in the
 // adult mode the level-up that is saved in re.ken at once.
 #include "support/Harness.h"
+#include "support/Pieces.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMouseEvent>
 #include <QtTest>
 
 #include <cmath>
@@ -21,15 +20,6 @@
 using namespace platform;
 
 namespace {
-
-struct Spot {
-    Single x, y;
-};
-
-int piecesOf(bool child)
-{
-    return child ? 9 : 25;
-}
 
 // A time long past, so that any writing of the file shows.
 const QDateTime LongAgo(QDate(2001, 2, 3), QTime(4, 5, 6));
@@ -46,25 +36,6 @@ QDateTime progressFileTime(const Harness &h)
     return QFileInfo(h.progressFile()).fileTime(QFileDevice::FileModificationTime);
 }
 
-// Where each piece lies right after the picture choice: its home cell.
-std::vector<Spot> homesOf(playgamen &g, bool child)
-{
-    std::vector<Spot> homes(piecesOf(child) + 1, Spot{0, 0});
-    for (int i = 1; i <= piecesOf(child); ++i)
-        homes[i] = {g.Picture2(Integer(i)).Left(), g.Picture2(Integer(i)).Top()};
-    return homes;
-}
-
-std::vector<Spot> layOut(playgamen &g, bool child, Integer picture)
-{
-    if (child)
-        g.Command2_Click();
-    else
-        g.Command1_Click();
-    g.Image1_Click(picture);
-    return homesOf(g, child);
-}
-
 // Pick the piece up, carry it exactly onto its cell, let go.
 void dropAtHome(playgamen &g, Integer i, const Spot &home)
 {
@@ -74,27 +45,12 @@ void dropAtHome(playgamen &g, Integer i, const Spot &home)
     g.Picture2_MouseUp(i, 1, 0, 0, 0);
 }
 
-void clickPiece(playgamen &g, Integer i)
-{
-    g.Picture2_MouseDown(i, 1, 0, 0, 0);
-    g.Picture2_MouseUp(i, 1, 0, 0, 0);
-}
-
 // Tick until the clock shows `shown`; false if it never does.
 bool tickUntilShown(playgamen &g, const QString &shown)
 {
     for (int tick = 0; tick <= 10001 && g.Label1.Caption() != shown; ++tick)
         g.Timer1.tickForTest();
     return g.Label1.Caption() == shown;
-}
-
-// A move with the button held, the pointer at `local` pixels from the
-// piece's top left corner (outside the piece too).
-void moveHeld(QWidget *piece, QPoint local)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(piece->mapTo(piece->window(), local)),
-                     QPointF(piece->mapToGlobal(local)), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(piece, &move);
 }
 
 // The grabbed point is under the pointer (pixels of the pieces' window),

@@ -3,11 +3,12 @@
 // and not a memory blow-up.
 #include "support/ErrorNumber.h"
 #include "support/Harness.h"
+#include "support/PeakMemory.h"
+#include "support/Pictures.h"
 
 #include "platform/Picture.h"
 #include "platform/RuntimeError.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -15,7 +16,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sys/resource.h>
 
 using namespace platform;
 
@@ -35,34 +35,10 @@ bool writeFile(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
-// A real JPEG whose frame header claims another size; the scan data stays
-// that of the small picture.
+// Picture 1 of the game, its frame header claiming another size.
 QByteArray jpegClaiming(int width, int height)
 {
-    QByteArray jpeg = readAll(sourcePath(QStringLiteral("assets/pictures/1.jpg")));
-    auto byteAt = [&](qsizetype i) { return int(uchar(jpeg.at(i))); };
-    qsizetype i = 2; // after the start-of-image marker
-    while (i + 9 < jpeg.size() && byteAt(i) == 0xFF) {
-        const int marker = byteAt(i + 1);
-        if (marker >= 0xC0 && marker <= 0xC2) { // start of frame
-            jpeg[i + 5] = char(height >> 8);
-            jpeg[i + 6] = char(height & 0xFF);
-            jpeg[i + 7] = char(width >> 8);
-            jpeg[i + 8] = char(width & 0xFF);
-            return jpeg;
-        }
-        i += 2 + (byteAt(i + 2) << 8 | byteAt(i + 3));
-    }
-    return {};
-}
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
+    return ::jpegClaiming(readAll(sourcePath(QStringLiteral("assets/pictures/1.jpg"))), width, height);
 }
 
 QImage sample(int width, int height)
@@ -72,14 +48,6 @@ QImage sample(int width, int height)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, qRgb(40 * x % 256, 60 * y % 256, 200));
     return image;
-}
-
-// The highest the process's memory has ever been, in kilobytes.
-long peakMemoryKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 } // namespace

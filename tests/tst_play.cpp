@@ -1,9 +1,8 @@
 // Playing a puzzle: Start throwing the pieces about and setting the clock,
 // and carrying pieces with the mouse until they snap into their cells.
 #include "support/Harness.h"
+#include "support/Pieces.h"
 
-#include <QApplication>
-#include <QMouseEvent>
 #include <QtTest>
 
 #include <cmath>
@@ -14,52 +13,11 @@ using namespace platform;
 
 namespace {
 
-struct Spot {
-    Single x, y;
-};
-
-int piecesOf(bool child)
-{
-    return child ? 9 : 25;
-}
-
-// Choose the mode and a picture: the pieces lie on their home cells.
-// Returns where each piece lies then, indexes 1 ... N.
-std::vector<Spot> layOut(playgamen &g, bool child, Integer picture = 1)
-{
-    if (child)
-        g.Command2_Click();
-    else
-        g.Command1_Click();
-    g.Image1_Click(picture);
-    std::vector<Spot> homes(piecesOf(child) + 1, Spot{0, 0});
-    for (int i = 1; i <= piecesOf(child); ++i)
-        homes[i] = {g.Picture2(Integer(i)).Left(), g.Picture2(Integer(i)).Top()};
-    return homes;
-}
-
-// Press and release on a piece without moving it.
-void clickPiece(playgamen &g, Integer i)
-{
-    g.Picture2_MouseDown(i, 1, 0, 0, 0);
-    g.Picture2_MouseUp(i, 1, 0, 0, 0);
-}
-
 // Where a piece lies among its parent's children: 0 is the back.
 int stackPlace(const playgamen &g, Integer i)
 {
     QWidget *w = g.Picture2(i).widget();
     return int(w->parentWidget()->children().indexOf(w));
-}
-
-// A move with the button held, the pointer at `local` pixels from the
-// piece's top left corner; outside the piece too, since the piece that got
-// the press keeps getting the mouse.
-void moveHeld(QWidget *piece, QPoint local, Qt::MouseButtons held = Qt::LeftButton)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(local), QPointF(piece->mapTo(piece->window(), local)),
-                     QPointF(piece->mapToGlobal(local)), Qt::NoButton, held, Qt::NoModifier);
-    QApplication::sendEvent(piece, &move);
 }
 
 // Every Single the clock can have given between two readings of it.

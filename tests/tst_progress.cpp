@@ -1,6 +1,8 @@
 // The progress file "re.ken": what each content gives when the game starts,
 // what a save writes, and that a failed save never costs the old progress.
+#include "support/ErrorNumber.h"
 #include "support/Harness.h"
+#include "support/Unprivileged.h"
 
 #include "progress/LevelText.h"
 #include "progress/ProgressFile.h"
@@ -14,10 +16,8 @@
 #include <QtTest>
 
 #include <csignal>
-#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -25,17 +25,6 @@ namespace {
 const QString ReadError = QStringLiteral("読込エラーです。");
 const QString WriteError = QStringLiteral("書込エラーです。");
 constexpr Module1::Integer Sentinel = 5; // "unchanged" is told apart from a load of 0
-
-template <class F>
-int errorNumberOf(F call)
-{
-    try {
-        call();
-    } catch (const platform::RuntimeError &error) {
-        return error.number();
-    }
-    return 0;
-}
 
 QStringList entriesOf(const QString &folder)
 {
@@ -47,58 +36,6 @@ QByteArray contentOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-// Run body in a child process, as the unprivileged user "nobody" when we
-// are root (root writes anywhere, whatever the permissions say). The child
-// reports "key=value" lines; the exit status is returned as "exit".
-template <class Body>
-QMap<QString, QString> inChild(bool asNobody, Body body)
-{
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return {{QStringLiteral("exit"), QStringLiteral("no pipe")}};
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        if (asNobody && ::geteuid() == 0) {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
-                ::_exit(3);
-        }
-        const QByteArray report = body().toUtf8();
-        qsizetype done = 0;
-        while (done < report.size()) {
-            const ssize_t n = ::write(fds[1], report.constData() + done, size_t(report.size() - done));
-            if (n <= 0)
-                ::_exit(4);
-            done += n;
-        }
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    QByteArray report;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
-        report.append(buffer, n);
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    QMap<QString, QString> values;
-    for (const QString &line : QString::fromUtf8(report).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        values.insert(line.left(eq), line.mid(eq + 1));
-    }
-    values.insert(QStringLiteral("exit"),
-                  WIFEXITED(status) ? QString::number(WEXITSTATUS(status)) : QStringLiteral("signal"));
-    return values;
-}
-
-QString line(const QString &key, const QString &value)
-{
-    return key + QLatin1Char('=') + value + QLatin1Char('\n');
 }
 
 } // namespace
@@ -256,16 +193,16 @@ private slots:
     {
         Harness h(1024, 768, false);
         h.writeProgress("2\r\n");
-        const auto report = inChild(false, [&] {
+        const auto report = inChild(false, NobodyId, [&] {
             // Files may grow to 2 bytes: "32767\r\n" cannot be written.
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{2, 2};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                return line(QStringLiteral("setup"), QStringLiteral("no rlimit"));
+                return reportLine(QStringLiteral("setup"), QStringLiteral("no rlimit"));
             Module1::level = 32767;
             Module1::SaveLevel();
-            return line(QStringLiteral("messages"), h.messages.join(QLatin1Char('|')))
-                   + line(QStringLiteral("ends"), QString::number(h.ends));
+            return reportLine(QStringLiteral("messages"), h.messages.join(QLatin1Char('|')))
+                   + reportLine(QStringLiteral("ends"), QString::number(h.ends));
         });
         QCOMPARE(report.value(QStringLiteral("setup")), QString());
         QCOMPARE(report.value(QStringLiteral("exit")), QStringLiteral("0"));
@@ -286,26 +223,26 @@ private slots:
         const QByteArray folder = QFile::encodeName(h.folder());
         const QByteArray file = QFile::encodeName(h.progressFile());
         QCOMPARE(::chmod(folder.constData(), 0555), 0);
-        const auto report = inChild(true, [&] {
+        const auto report = inChild(true, NobodyId, [&] {
             if (!QFileInfo::exists(h.progressFile()))
-                return line(QStringLiteral("setup"), QStringLiteral("folder out of reach"));
+                return reportLine(QStringLiteral("setup"), QStringLiteral("folder out of reach"));
             // The own data folder would be inside the locked program folder.
             qputenv("XDG_DATA_HOME", folder + "/data");
             QString out;
             Module1::level = Sentinel;
             Module1::LoadLevel();
-            out += line(QStringLiteral("loaded"), QString::number(Module1::level));
+            out += reportLine(QStringLiteral("loaded"), QString::number(Module1::level));
             Module1::level = 4;
             Module1::SaveLevel();
-            out += line(QStringLiteral("messages"), h.messages.join(QLatin1Char('|')));
+            out += reportLine(QStringLiteral("messages"), h.messages.join(QLatin1Char('|')));
             return out;
         });
         QCOMPARE(::chmod(file.constData(), 0), 0);
-        const auto unreadable = inChild(true, [&] {
+        const auto unreadable = inChild(true, NobodyId, [&] {
             Module1::level = Sentinel;
             Module1::LoadLevel();
-            return line(QStringLiteral("loaded"), QString::number(Module1::level))
-                   + line(QStringLiteral("messages"), h.messages.join(QLatin1Char('|')));
+            return reportLine(QStringLiteral("loaded"), QString::number(Module1::level))
+                   + reportLine(QStringLiteral("messages"), h.messages.join(QLatin1Char('|')));
         });
         ::chmod(file.constData(), 0644);
         ::chmod(folder.constData(), 0700);
@@ -335,20 +272,20 @@ private slots:
         const QByteArray folder = QFile::encodeName(h.folder());
         QCOMPARE(::chmod(folder.constData(), 0555), 0);
         QCOMPARE(::chmod(QFile::encodeName(data.path()).constData(), 0777), 0);
-        const auto report = inChild(true, [&] {
+        const auto report = inChild(true, NobodyId, [&] {
             if (!QFileInfo::exists(h.progressFile()))
-                return line(QStringLiteral("setup"), QStringLiteral("folder out of reach"));
+                return reportLine(QStringLiteral("setup"), QStringLiteral("folder out of reach"));
             qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
             QString out;
             Module1::level = Sentinel;
             Module1::LoadLevel();
-            out += line(QStringLiteral("first"), QString::number(Module1::level));
+            out += reportLine(QStringLiteral("first"), QString::number(Module1::level));
             Module1::level = 6;
             Module1::SaveLevel();
             Module1::level = Sentinel;
             Module1::LoadLevel();
-            out += line(QStringLiteral("second"), QString::number(Module1::level));
-            out += line(QStringLiteral("messages"), h.messages.join(QLatin1Char('|')));
+            out += reportLine(QStringLiteral("second"), QString::number(Module1::level));
+            out += reportLine(QStringLiteral("messages"), h.messages.join(QLatin1Char('|')));
             return out;
         });
         ::chmod(folder.constData(), 0700);

@@ -19,9 +19,9 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
-#include <grp.h>
+#include "support/Unprivileged.h"
+
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -33,11 +33,6 @@ struct Player {
     uid_t uid;
     QString home;
 };
-
-QString line(const QString &key, const QString &value)
-{
-    return key + QLatin1Char('=') + value + QLatin1Char('\n');
-}
 
 QByteArray contentOf(const QString &path)
 {
@@ -62,17 +57,7 @@ QStringList filesBelow(const QString &folder)
 template <class Body>
 QMap<QString, QString> asPlayer(const Player &player, const QString &appFolder, Body body)
 {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return {{QStringLiteral("exit"), QStringLiteral("no pipe")}};
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        if (::geteuid() == 0
-            && (::setgroups(0, nullptr) != 0 || ::setgid(player.uid) != 0 || ::setuid(player.uid) != 0))
-            ::_exit(3);
+    return inChild(true, player.uid, [&] {
         if (!QFileInfo(QDir(appFolder).filePath(QStringLiteral("1.jpg"))).isReadable())
             ::_exit(5); // the temporary folder's parents are closed to the player
         qputenv("HOME", QFile::encodeName(player.home));
@@ -81,34 +66,9 @@ QMap<QString, QString> asPlayer(const Player &player, const QString &appFolder, 
         platform::testing::setMessageBoxHandler([&](const QString &text) { messages << text; });
         platform::testing::setAppPath(QDir::toNativeSeparators(appFolder));
         QString report = body();
-        report += line(QStringLiteral("messages"), messages.join(QLatin1Char('|')));
-        const QByteArray bytes = report.toUtf8();
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::write(fds[1], bytes.constData() + done, size_t(bytes.size() - done));
-            if (n <= 0)
-                ::_exit(4);
-            done += n;
-        }
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    QByteArray bytes;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, n);
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    QMap<QString, QString> values;
-    for (const QString &entry : QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const qsizetype eq = entry.indexOf(QLatin1Char('='));
-        values.insert(entry.left(eq), entry.mid(eq + 1));
-    }
-    values.insert(QStringLiteral("exit"),
-                  WIFEXITED(status) ? QString::number(WEXITSTATUS(status)) : QStringLiteral("signal"));
-    return values;
+        report += reportLine(QStringLiteral("messages"), messages.join(QLatin1Char('|')));
+        return report;
+    });
 }
 
 #define SKIP_IF_OUT_OF_REACH(report) \
@@ -212,10 +172,10 @@ private slots:
         const auto report = asPlayer(computer.a, computer.app, [&] {
             QString out;
             QFile probe(QDir(computer.app).filePath(QStringLiteral("probe")));
-            out += line(QStringLiteral("folder writable"), probe.open(QIODevice::WriteOnly) ? "yes" : "no");
-            out += line(QStringLiteral("before"), loaded());
+            out += reportLine(QStringLiteral("folder writable"), probe.open(QIODevice::WriteOnly) ? "yes" : "no");
+            out += reportLine(QStringLiteral("before"), loaded());
             save(5);
-            out += line(QStringLiteral("after"), loaded());
+            out += reportLine(QStringLiteral("after"), loaded());
             return out;
         });
         SKIP_IF_OUT_OF_REACH(report);
@@ -236,9 +196,9 @@ private slots:
     {
         Computer computer(false);
         const auto report = asPlayer(computer.a, computer.app, [&] {
-            QString out = line(QStringLiteral("before"), loaded());
+            QString out = reportLine(QStringLiteral("before"), loaded());
             save(1);
-            out += line(QStringLiteral("after"), loaded());
+            out += reportLine(QStringLiteral("after"), loaded());
             return out;
         });
         SKIP_IF_OUT_OF_REACH(report);
@@ -256,9 +216,9 @@ private slots:
     {
         Computer computer(true, "3\r\n");
         const auto report = asPlayer(computer.a, computer.app, [&] {
-            QString out = line(QStringLiteral("before"), loaded());
+            QString out = reportLine(QStringLiteral("before"), loaded());
             save(6);
-            out += line(QStringLiteral("after"), loaded());
+            out += reportLine(QStringLiteral("after"), loaded());
             return out;
         });
         SKIP_IF_OUT_OF_REACH(report);
@@ -277,18 +237,18 @@ private slots:
     {
         Computer computer(false, "1\r\n");
         const auto a1 = asPlayer(computer.a, computer.app, [&] {
-            QString out = line(QStringLiteral("start"), loaded());
+            QString out = reportLine(QStringLiteral("start"), loaded());
             save(4);
             return out;
         });
         SKIP_IF_OUT_OF_REACH(a1);
         const auto b1 = asPlayer(computer.b, computer.app, [&] {
-            QString out = line(QStringLiteral("start"), loaded());
+            QString out = reportLine(QStringLiteral("start"), loaded());
             save(2);
-            out += line(QStringLiteral("own"), loaded());
+            out += reportLine(QStringLiteral("own"), loaded());
             return out;
         });
-        const auto a2 = asPlayer(computer.a, computer.app, [&] { return line(QStringLiteral("again"), loaded()); });
+        const auto a2 = asPlayer(computer.a, computer.app, [&] { return reportLine(QStringLiteral("again"), loaded()); });
         for (const auto &report : {a1, b1, a2}) {
             QCOMPARE(report.value(QStringLiteral("exit")), QStringLiteral("0"));
             QCOMPARE(report.value(QStringLiteral("messages")), QString());

@@ -2,12 +2,13 @@
 // save, a folder the player may not write, a full disk, and pictures that
 // are not what their names say.
 #include "support/Harness.h"
+#include "support/PeakMemory.h"
+#include "support/Pictures.h"
 
 #include "platform/Runtime.h"
 #include "progress/LevelText.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -23,7 +24,6 @@
 #include <cstring>
 #include <grp.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -68,42 +68,6 @@ bool isValidLevelFile(const QByteArray &content)
         if (content == progress::levelText(platform::Integer(level)))
             return true;
     return false;
-}
-
-// The highest the process's memory has ever been, in kilobytes.
-long peakMemoryKb()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-// A real JPEG whose frame header claims another size.
-QByteArray jpegClaiming(QByteArray jpeg, int width, int height)
-{
-    auto byteAt = [&](qsizetype i) { return int(uchar(jpeg.at(i))); };
-    qsizetype i = 2;
-    while (i + 9 < jpeg.size() && byteAt(i) == 0xFF) {
-        const int marker = byteAt(i + 1);
-        if (marker >= 0xC0 && marker <= 0xC2) {
-            jpeg[i + 5] = char(height >> 8);
-            jpeg[i + 6] = char(height & 0xFF);
-            jpeg[i + 7] = char(width >> 8);
-            jpeg[i + 8] = char(width & 0xFF);
-            return jpeg;
-        }
-        i += 2 + (byteAt(i + 2) << 8 | byteAt(i + 3));
-    }
-    return {};
 }
 
 struct HelperRun {
