@@ -64,7 +64,7 @@ void playgamen::Image1_Click(Integer Index)
         home.x = CInt(piece.Left());
         home.y = CInt(piece.Top());
 
-        piece.PaintPicture(Picture1.Picture(), 0, 0, w, h, x, y, w, h, PictureBox::vbSrcCopy);
+        piece.PaintPicture(Picture1.Picture(), 0, 0, w, h, x, y, w, h, PictureBox::SourceCopy);
 
         // Running sums, rounded at every step, as the grid lines are.
         x = CInt(w + x);

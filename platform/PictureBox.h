@@ -29,9 +29,9 @@ public:
     // Copy the source rectangle (x2, y2, w2, h2) of a picture into this
     // box's rectangle (x1, y1, w1, h1), all in twips, inner coordinates.
     // What is painted stays until the box goes.
-    static constexpr Long vbSrcCopy = 0xCC0020;
+    static constexpr Long SourceCopy = 0xCC0020;
     void PaintPicture(const platform::Picture &source, Single x1, Single y1, Single w1, Single h1,
-                      Single x2, Single y2, Single w2, Single h2, Long rasterOp = vbSrcCopy);
+                      Single x2, Single y2, Single w2, Single h2, Long rasterOp = SourceCopy);
 
     // Button: 1 left, 2 right, 4 middle. Shift: 1 Shift, 2 Ctrl, 4 Alt.
     // X, Y: twips from the box's top left corner.

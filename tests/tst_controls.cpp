@@ -381,7 +381,7 @@ private slots:
         image.fill(Qt::red);
         const Picture picture = Picture::fromImage(image);
         box.PaintPicture(picture, 0, 0, 60, 60, 15, 15, 30, 30);
-        box.PaintPicture(picture, 60, 0, 60, 60, 0, 0, 60, 60, PictureBox::vbSrcCopy);
+        box.PaintPicture(picture, 60, 0, 60, 60, 0, 0, 60, 60, PictureBox::SourceCopy);
         box.PaintPicture(Picture(), 0, 0, 60, 60, 0, 0, 60, 60); // nothing to paint
         QCOMPARE(box.paintings().size(), std::size_t(2));
         QCOMPARE(box.paintings()[0].x2, Single(15));
