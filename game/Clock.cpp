@@ -1,40 +1,31 @@
 // The clock: once a second it shows its value and moves on, down against
 // the time limit or up when there is none.
-#include "Module1.h"
-#include "Playgamen.h"
+#include "Clock.h"
+#include "GameWindow.h"
 
 using namespace platform;
-using namespace Module1;
 
-void playgamen::Timer1_Timer()
+void Clock::start(Mode mode, int level)
 {
-    Label1.setCaption(CStr(timeCount));
+    if (mode == Mode::Child)
+        m_next = rules::childClockStart;
+    else if (level >= 0 && level <= rules::highestLevel)
+        m_next = Integer(rules::adultClockStart[std::size_t(level)]);
+}
 
-    if (childMode == True)
-        timeCount = static_cast<Integer>(timeCount + 1);
+Clock::Tick Clock::tick(Mode mode, int level)
+{
+    const Integer shown = m_next;
+    const bool countsUp = mode == Mode::Child || level == rules::highestLevel;
+    const bool timeUp = mode == Mode::Adult && shown == 0;
+    m_next = Integer(countsUp ? m_next + 1 : m_next - 1);
+    return {shown, timeUp || m_next > rules::clockCap};
+}
 
-    if (childMode == False) {
-        // Time is up: every piece stays where it lies.
-        if (timeCount == 0) {
-            for (Integer i = 1; i <= 25; ++i)
-                pieceLocked(i) = True;
-            dragging = False;
-            Timer1.setEnabled(false);
-            Command4.setEnabled(true);
-        }
-        if (level == 7)
-            timeCount = static_cast<Integer>(timeCount + 1);
-        else
-            timeCount = static_cast<Integer>(timeCount - 1);
-    }
-
-    // The display stops at 9999.
-    if (timeCount > 9999) {
-        const Integer N = childMode == False ? 25 : 9;
-        for (Integer i = 1; i <= N; ++i)
-            pieceLocked(i) = True;
-        dragging = False;
-        Timer1.setEnabled(false);
-        Command4.setEnabled(true);
-    }
+void GameWindow::tick()
+{
+    const Clock::Tick now = clock.tick(mode, level);
+    clockLabel.setText(QString::number(now.shown));
+    if (now.gameEnds)
+        endGame();
 }

@@ -1,54 +1,46 @@
 // Carrying pieces: a free piece follows the pointer and snaps home when it
 // is dropped close enough to its own cell.
-#include "Module1.h"
-#include "Playgamen.h"
+#include "GameWindow.h"
 
 #include <cmath>
 
 using namespace platform;
-using namespace Module1;
 
-void playgamen::Picture2_MouseDown(Integer Index, Integer Button, Integer Shift, Single X, Single Y)
+void GameWindow::pickUp(Integer piece, Twips x, Twips y)
 {
-    if (pieceLocked(Index) != 0)
+    if (pieceFixed[piece])
         return;
-    dragging = True;
-    Picture2(Index).ZOrder(); // carried above every other piece
-    grabX = X;
-    grabY = Y;
+    carrying = true;
+    pieces[piece].bringToFront(); // carried above every other piece
+    grabX = x;
+    grabY = y;
 }
 
-void playgamen::Picture2_MouseMove(Integer Index, Integer Button, Integer Shift, Single X, Single Y)
+void GameWindow::carry(Integer piece, Twips x, Twips y)
 {
-    if (dragging != True)
+    if (!carrying)
         return;
     // The point taken hold of stays under the pointer.
-    const Single newLeft = (X - grabX) + Picture2(Index).Left();
-    const Single newTop = (Y - grabY) + Picture2(Index).Top();
-    Picture2(Index).Move(newLeft, newTop);
+    PictureBox &box = pieces[piece];
+    box.move((x - grabX) + box.left(), (y - grabY) + box.top());
 }
 
-void playgamen::Picture2_MouseUp(Integer Index, Integer Button, Integer Shift, Single X, Single Y)
+void GameWindow::drop(Integer piece)
 {
-    auto drop = [&](const HomePos &home, Single tolerance) {
-        if (pieceLocked(Index) != 0)
-            return;
-        PictureBox &piece = Picture2(Index);
+    if (!pieceFixed[piece]) {
+        PictureBox &box = pieces[piece];
+        const HomeCell &home = pieceHome[piece];
+        const Twips tolerance = modeRules().snapTolerance;
         // Snap when both distances are under the tolerance.
-        if (std::fabs(piece.Left() - static_cast<Single>(home.x)) < tolerance
-            && std::fabs(piece.Top() - static_cast<Single>(home.y)) < tolerance) {
-            piece.setLeft(home.x);
-            piece.setTop(home.y);
-            pieceLocked(Index) = True;
-            placedCount = static_cast<Integer>(placedCount + 1);
-            piece.ZOrder(1); // free pieces pass over the finished part
+        if (std::fabs(box.left() - Twips(home.left)) < tolerance
+            && std::fabs(box.top() - Twips(home.top)) < tolerance) {
+            box.setLeft(home.left);
+            box.setTop(home.top);
+            pieceFixed[piece] = true;
+            ++piecesHome;
+            box.sendToBack(); // free pieces pass over the finished part
         }
-        dragging = False;
-    };
-    if (childMode == False)
-        drop(homeAdult(Index), 100);
-    if (childMode == True)
-        drop(homeChild(Index), 300);
-
-    CheckCompletion();
+        carrying = false;
+    }
+    checkCompletion();
 }

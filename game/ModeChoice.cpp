@@ -1,74 +1,67 @@
 // Opening the window, choosing the mode, starting over and leaving.
-#include "Module1.h"
-#include "Playgamen.h"
+#include "GameWindow.h"
 
 using namespace platform;
-using namespace Module1;
 
-void playgamen::Form_Load()
+void GameWindow::onLoad()
 {
-    ArrangeControls();
-    LoadLevel();
+    arrangeControls();
+    loadLevel();
     if (level != 0)
-        Command2.setEnabled(true);
-    placedCount = 0;
-    dragging = 0;
+        childButton.setEnabled(true);
+    piecesHome = 0;
+    carrying = false;
 }
 
-// The adult mode offers every cleared picture and the next one to clear.
-void playgamen::Command1_Click()
+void GameWindow::chooseAdultMode()
 {
-    Command1.setEnabled(false);
-    Command2.setEnabled(false);
-    pickArmed = True;
-    childMode = False;
-    if (level >= 0 && level <= 7)
-        for (Integer n = 1; n <= std::min<Integer>(level + 1, 7); ++n)
-            Image1(n).setVisible(true);
-    rowEnd = 5;
+    adultButton.setEnabled(false);
+    childButton.setEnabled(false);
+    choosingPicture = true;
+    mode = Mode::Adult;
+    for (int n = 1; n <= rules::picturesOffered(mode, level); ++n)
+        thumbnails[Integer(n)].setVisible(true);
 }
 
-// The child mode offers the cleared pictures only.
-void playgamen::Command2_Click()
+void GameWindow::chooseChildMode()
 {
-    Command2.setEnabled(false);
-    Command1.setEnabled(false);
-    pickArmed = True;
-    childMode = True;
-    if (level >= 0 && level <= 7)
-        for (Integer n = 1; n <= level; ++n)
-            Image1(n).setVisible(true);
-    rowEnd = 3;
+    childButton.setEnabled(false);
+    adultButton.setEnabled(false);
+    choosingPicture = true;
+    mode = Mode::Child;
+    for (int n = 1; n <= rules::picturesOffered(mode, level); ++n)
+        thumbnails[Integer(n)].setVisible(true);
 }
 
-void playgamen::Command4_Click()
+void GameWindow::restart()
 {
-    pieceTotal = childMode == False ? 25 : 9;
-    for (Integer i = 1; i <= pieceTotal; ++i)
-        Picture2.Unload(i);
-    LoadLevel();
+    const int pieceCount = modeRules().pieceCount();
+    for (int i = 1; i <= pieceCount; ++i)
+        pieces.unload(Integer(i));
+    loadLevel();
     if (level != 0)
-        Command2.setEnabled(true);
-    Command1.setEnabled(true);
-    Command4.setEnabled(false);
-    Label2.setCaption(QString());
-    Label1.setCaption(QString());
-    Cls();
-    placedCount = 0;
-    dragging = 0;
+        childButton.setEnabled(true);
+    adultButton.setEnabled(true);
+    restartButton.setEnabled(false);
+    resultLabel.setText(QString());
+    clockLabel.setText(QString());
+    clearDrawing();
+    piecesHome = 0;
+    carrying = false;
     // The clock is already off after every ending but one: a puzzle finished
     // before Start and then started. Left running, it would time out with no
     // pieces and offer a restart that has none to clear.
-    Timer1.setEnabled(false);
+    clockTimer.setEnabled(false);
 }
 
 // Nothing is saved here: the level was saved when it rose.
-void playgamen::Command5_Click()
+void GameWindow::quit()
 {
-    Unload();
+    unload();
 }
 
-void playgamen::Form_Close()
+// The close box leaves as "おわり" does.
+void GameWindow::onClose()
 {
-    Command5_Click();
+    quit();
 }

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-inline QColor toQColor(Long color)
+inline QColor toQColor(Color color)
 {
     if (color == SystemWindowColor)
         return QGuiApplication::palette().color(QPalette::Base);

@@ -30,8 +30,8 @@ CommandButton::CommandButton(const Container &parent)
 {
     m_button->owner = this;
     QObject::connect(m_button, &QPushButton::clicked, m_button, [button = m_button] {
-        if (button->owner && button->owner->Click)
-            runHandler(button->owner->Click);
+        if (button->owner && button->owner->onClick)
+            runHandler(button->owner->onClick);
     });
 }
 
@@ -41,17 +41,17 @@ CommandButton::~CommandButton()
         m_button->owner = nullptr;
 }
 
-QString CommandButton::Caption() const
+QString CommandButton::text() const
 {
     return m_button->text();
 }
 
-void CommandButton::setCaption(const QString &caption)
+void CommandButton::setText(const QString &text)
 {
-    // Plain text: an ampersand in a caption is shown, not an accelerator.
-    QString text = caption;
-    m_button->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
-    m_button->setAccessibleName(caption);
+    // Plain text: an ampersand is shown, not an accelerator.
+    QString shown = text;
+    m_button->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    m_button->setAccessibleName(text);
 }
 
 void CommandButton::setFont(const Font &font)
@@ -59,7 +59,7 @@ void CommandButton::setFont(const Font &font)
     m_button->setFont(toQFont(font));
 }
 
-void CommandButton::setBackColor(Long color)
+void CommandButton::setBackColor(Color color)
 {
     QPalette palette = m_button->palette();
     palette.setColor(QPalette::Button, toQColor(color));

@@ -1,5 +1,6 @@
 #pragma once
 // A push button with a caption.
+#include "Color.h"
 #include "Control.h"
 #include "Fonts.h"
 
@@ -14,12 +15,12 @@ public:
     explicit CommandButton(const Container &parent);
     ~CommandButton() override;
 
-    QString Caption() const;
-    void setCaption(const QString &caption);
+    QString text() const;
+    void setText(const QString &text);
     void setFont(const Font &font);
-    void setBackColor(Long color);
+    void setBackColor(Color color);
 
-    std::function<void()> Click;
+    std::function<void()> onClick;
 
     // As a person would: a click delivered to the button, ignored while
     // it is disabled.

@@ -39,40 +39,40 @@ QWidget *Control::widget() const
     return m_widget;
 }
 
-void Control::setLeft(Single left)
+void Control::setLeft(Twips left)
 {
     m_left = left;
     applyGeometry();
 }
 
-void Control::setTop(Single top)
+void Control::setTop(Twips top)
 {
     m_top = top;
     applyGeometry();
 }
 
-void Control::setWidth(Single width)
+void Control::setWidth(Twips width)
 {
     m_width = width;
     applyGeometry();
     sizeChanged();
 }
 
-void Control::setHeight(Single height)
+void Control::setHeight(Twips height)
 {
     m_height = height;
     applyGeometry();
     sizeChanged();
 }
 
-void Control::Move(Single left, Single top)
+void Control::move(Twips left, Twips top)
 {
     m_left = left;
     m_top = top;
     applyGeometry();
 }
 
-void Control::setBounds(Single left, Single top, Single width, Single height)
+void Control::setGeometry(Twips left, Twips top, Twips width, Twips height)
 {
     m_left = left;
     m_top = top;
@@ -84,8 +84,8 @@ void Control::setBounds(Single left, Single top, Single width, Single height)
 
 void Control::setSizeFromPixels(int width, int height)
 {
-    m_width = static_cast<Single>(toTwips(width));
-    m_height = static_cast<Single>(toTwips(height));
+    m_width = static_cast<Twips>(toTwips(width));
+    m_height = static_cast<Twips>(toTwips(height));
     applyGeometry();
 }
 
@@ -116,25 +116,24 @@ void Control::setEnabled(bool enabled)
         m_widget->setEnabled(enabled);
 }
 
-void Control::ZOrder(int position)
+void Control::bringToFront()
 {
     if (!m_widget)
         return;
-    if (position == 0) {
-        if (m_lightweight) {
-            // Front of the surface, still behind the windows.
-            m_widget->raise();
-            stackBehindWindows();
-        } else {
-            m_widget->raise();
-        }
+    m_widget->raise();
+    // Labels and images stay on the window's surface, behind the windows.
+    if (m_lightweight)
+        stackBehindWindows();
+}
+
+void Control::sendToBack()
+{
+    if (!m_widget)
         return;
-    }
-    if (m_lightweight) {
+    if (m_lightweight)
         m_widget->lower();
-        return;
-    }
-    stackBehindWindows();
+    else
+        stackBehindWindows();
 }
 
 void Control::stackBehindWindows()
@@ -155,7 +154,7 @@ void Control::stackBehindWindows()
         m_widget->lower();
 }
 
-void Control::setToolTipText(const QString &text)
+void Control::setToolTip(const QString &text)
 {
     if (m_widget)
         m_widget->setToolTip(text);

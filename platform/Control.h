@@ -1,7 +1,7 @@
 #pragma once
 // What every control on a form has: a place and size in twips, visibility,
 // enabled state and a place in the stacking order.
-#include "Basic.h"
+#include "Numbers.h"
 
 #include <QPointer>
 #include <QString>
@@ -23,29 +23,30 @@ public:
     Control(const Control &) = delete;
     Control &operator=(const Control &) = delete;
 
-    Single Left() const { return m_left; }
-    Single Top() const { return m_top; }
-    Single Width() const { return m_width; }
-    Single Height() const { return m_height; }
-    void setLeft(Single left);
-    void setTop(Single top);
-    void setWidth(Single width);
-    void setHeight(Single height);
+    Twips left() const { return m_left; }
+    Twips top() const { return m_top; }
+    Twips width() const { return m_width; }
+    Twips height() const { return m_height; }
+    void setLeft(Twips left);
+    void setTop(Twips top);
+    void setWidth(Twips width);
+    void setHeight(Twips height);
     // Left and top together; the size stays.
-    void Move(Single left, Single top);
-    void setBounds(Single left, Single top, Single width, Single height);
+    void move(Twips left, Twips top);
+    void setGeometry(Twips left, Twips top, Twips width, Twips height);
 
-    bool Visible() const { return m_visible; }
+    bool isVisible() const { return m_visible; }
     void setVisible(bool visible);
-    bool Enabled() const { return m_enabled; }
+    bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
 
-    // 0: to the front. 1: to the back, behind every other window-like
-    // control but still above labels and images, which are painted on the
-    // form itself.
-    void ZOrder(int position = 0);
+    // In front of every other control of its kind.
+    void bringToFront();
+    // Behind every other button and picture box, but still above labels and
+    // images, which are painted on the window itself.
+    void sendToBack();
 
-    void setToolTipText(const QString &text);
+    void setToolTip(const QString &text);
     void setAccessibleName(const QString &name);
 
     QWidget *widget() const; // the layer's and tests' way to the Qt widget
@@ -64,10 +65,10 @@ private:
 
     QPointer<QWidget> m_widget;
     bool m_lightweight;
-    Single m_left = 0;
-    Single m_top = 0;
-    Single m_width = 0;
-    Single m_height = 0;
+    Twips m_left = 0;
+    Twips m_top = 0;
+    Twips m_width = 0;
+    Twips m_height = 0;
     bool m_visible = true;
     bool m_enabled = true;
 };

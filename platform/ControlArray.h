@@ -1,7 +1,7 @@
 #pragma once
-// Controls that share a name and are told apart by an index. Element 0 is
-// designed; Load makes a hidden copy of it under a new index, Unload takes
-// one away. Asking for an element that does not exist is a run-time error.
+// Controls of one kind told apart by an index. Element 0 is the template:
+// load(i) makes a hidden copy of it under index i, unload(i) takes one away.
+// Asking for an element that does not exist is a run-time error.
 #include "Control.h"
 #include "RuntimeError.h"
 
@@ -20,7 +20,7 @@ public:
     {
     }
 
-    T &operator()(Integer index) const
+    T &operator[](Integer index) const
     {
         const auto found = m_elements.find(index);
         if (found == m_elements.end())
@@ -60,11 +60,11 @@ public:
         return *element;
     }
 
-    void Load(Integer index)
+    void load(Integer index)
     {
         if (exists(index))
             throw RuntimeError(RuntimeError::ObjectAlreadyLoaded, QStringLiteral("index %1").arg(index));
-        const T &templateElement = (*this)(0);
+        const T &templateElement = (*this)[0];
         auto element = std::make_unique<T>(m_parent);
         element->copyDesignOf(templateElement);
         if (m_wire)
@@ -72,7 +72,7 @@ public:
         m_elements[index] = std::move(element);
     }
 
-    void Unload(Integer index)
+    void unload(Integer index)
     {
         if (!exists(index))
             throw RuntimeError(RuntimeError::ControlArrayElementMissing, QStringLiteral("index %1").arg(index));

@@ -92,7 +92,7 @@ protected:
         }
         event->accept();
         Form *form = m_form;
-        runHandler([form, keyAscii] { form->Form_KeyPress(static_cast<Integer>(keyAscii)); });
+        runHandler([form, keyAscii] { form->onKeyPress(keyAscii); });
     }
 
     void closeEvent(QCloseEvent *event) override
@@ -102,7 +102,7 @@ protected:
         if (!m_form->m_loaded || messageBoxOpen())
             return;
         Form *form = m_form;
-        runHandler([form] { form->Form_Close(); });
+        runHandler([form] { form->onClose(); });
     }
 
 private:
@@ -130,14 +130,14 @@ QWidget *Form::window() const
     return m_widget;
 }
 
-void Form::Show()
+void Form::show()
 {
     if (!m_loaded) {
         m_loaded = true;
         Forms::noteLoaded(this);
-        Form_Load();
+        onLoad();
         if (!m_loaded)
-            return; // Form_Load unloaded it again
+            return; // onLoad unloaded it again
     }
     if (!m_shownOnce) {
         m_shownOnce = true;
@@ -149,7 +149,7 @@ void Form::Show()
     m_widget->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void Form::Unload()
+void Form::unload()
 {
     if (!m_loaded)
         return;
@@ -158,29 +158,29 @@ void Form::Unload()
     Forms::noteUnloaded(this);
 }
 
-void Form::setCaption(const QString &caption)
+void Form::setTitle(const QString &title)
 {
-    m_widget->setWindowTitle(caption);
+    m_widget->setWindowTitle(title);
 }
 
-QString Form::Caption() const
+QString Form::title() const
 {
     return m_widget->windowTitle();
 }
 
-void Form::setWidth(Single width)
+void Form::setWidth(Twips width)
 {
     m_width = width;
     m_widget->setFixedSize(toPixels(m_width), toPixels(m_height));
 }
 
-void Form::setHeight(Single height)
+void Form::setHeight(Twips height)
 {
     m_height = height;
     m_widget->setFixedSize(toPixels(m_width), toPixels(m_height));
 }
 
-void Form::setBackColor(Long color)
+void Form::setBackColor(Color color)
 {
     m_widget->back = toQColor(color);
     m_widget->update();
@@ -198,14 +198,14 @@ QRect pixelsOf(const Form::Stroke &stroke)
 }
 } // namespace
 
-void Form::Line(Single x1, Single y1, Single x2, Single y2, Long color)
+void Form::drawLine(Twips x1, Twips y1, Twips x2, Twips y2, Color color)
 {
     m_drawing.push_back({x1, y1, x2, y2, color});
     // Only where the line lies: the grid is drawn while pieces are laid out.
     m_widget->update(pixelsOf(m_drawing.back()));
 }
 
-void Form::Cls()
+void Form::clearDrawing()
 {
     QRegion drawn;
     for (const Stroke &stroke : m_drawing)

@@ -1,7 +1,7 @@
 #pragma once
 // A window: its controls, a drawing surface under them that keeps what is
 // drawn, and the events of the window itself.
-#include "Basic.h"
+#include "Color.h"
 #include "Control.h"
 #include "Picture.h"
 
@@ -22,28 +22,28 @@ public:
     Form(const Form &) = delete;
     Form &operator=(const Form &) = delete;
 
-    // Loads the window the first time (Form_Load runs before it shows),
+    // Loads the window the first time (onLoad runs before it shows),
     // then shows it, modeless; returns at once.
-    void Show();
+    void show();
     // Closes the window; when no window is loaded any more, the program ends.
-    void Unload();
+    void unload();
     bool isLoaded() const { return m_loaded; }
 
-    void setCaption(const QString &caption);
-    QString Caption() const;
-    Single Width() const { return m_width; }
-    Single Height() const { return m_height; }
-    void setWidth(Single width);
-    void setHeight(Single height);
-    void setBackColor(Long color);
+    void setTitle(const QString &title);
+    QString title() const;
+    Twips width() const { return m_width; }
+    Twips height() const { return m_height; }
+    void setWidth(Twips width);
+    void setHeight(Twips height);
+    void setBackColor(Color color);
 
-    // A white, one-pixel line on the window's surface, under its controls,
-    // from (x1, y1) to (x2, y2) in twips. It stays until Cls.
-    void Line(Single x1, Single y1, Single x2, Single y2, Long color);
-    void Cls();
+    // A one-pixel line on the window's surface, under its controls, from
+    // (x1, y1) to (x2, y2) in twips. It stays until clearDrawing().
+    void drawLine(Twips x1, Twips y1, Twips x2, Twips y2, Color color);
+    void clearDrawing();
     struct Stroke {
-        Single x1, y1, x2, y2;
-        Long color;
+        Twips x1, y1, x2, y2;
+        Color color;
     };
     const std::vector<Stroke> &drawing() const { return m_drawing; }
 
@@ -59,11 +59,12 @@ protected:
     void setKeyPreview(bool keyPreview);
     void setIcon(const Picture &icon);
 
-    virtual void Form_Load() {}
-    // A key that produces a character; KeyAscii is its code.
-    virtual void Form_KeyPress(Integer KeyAscii) { (void)KeyAscii; }
+    // Runs once, before the window is first shown.
+    virtual void onLoad() {}
+    // A key that produces a character; `character` is its code.
+    virtual void onKeyPress(int character) { (void)character; }
     // The window's close box: the same as unloading it.
-    virtual void Form_Close() { Unload(); }
+    virtual void onClose() { unload(); }
 
 private:
     friend class FormWidget;
@@ -72,8 +73,8 @@ private:
     FormWidget *m_widget;
     bool m_loaded = false;
     bool m_shownOnce = false;
-    Single m_width = 0;
-    Single m_height = 0;
+    Twips m_width = 0;
+    Twips m_height = 0;
     std::vector<Stroke> m_drawing;
 };
 

@@ -65,7 +65,7 @@ void closeAll()
     const std::vector<Form *> forms = loaded();
     loaded().clear();
     for (Form *form : forms)
-        form->Unload();
+        form->unload();
 }
 
 void destroyAll()

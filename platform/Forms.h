@@ -10,14 +10,15 @@ namespace platform::Forms {
 
 std::vector<std::unique_ptr<Form>> &defaultInstances();
 
-// The form's one instance, created the first time it is asked for.
-template <class T>
-T &instance()
+// The window's one instance, made from `arguments` the first time it is
+// asked for; it lives until the program ends.
+template <class T, class... Arguments>
+T &instance(Arguments &&...arguments)
 {
     for (auto &form : defaultInstances())
         if (auto *found = dynamic_cast<T *>(form.get()))
             return *found;
-    defaultInstances().push_back(std::make_unique<T>());
+    defaultInstances().push_back(std::make_unique<T>(std::forward<Arguments>(arguments)...));
     return static_cast<T &>(*defaultInstances().back());
 }
 

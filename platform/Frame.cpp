@@ -55,8 +55,8 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (m_click.release(event, this) && owner && owner->Click)
-            runHandler(owner->Click);
+        if (m_click.release(event, this) && owner && owner->onClick)
+            runHandler(owner->onClick);
     }
 
 private:
@@ -76,12 +76,12 @@ Frame::~Frame()
         m_frame->owner = nullptr;
 }
 
-void Frame::setCaption(const QString &caption)
+void Frame::setTitle(const QString &title)
 {
-    m_frame->setTitle(caption);
+    m_frame->setTitle(title);
 }
 
-QString Frame::Caption() const
+QString Frame::title() const
 {
     return m_frame->title();
 }
@@ -91,13 +91,13 @@ void Frame::setFont(const Font &font)
     m_frame->setFont(toQFont(font));
 }
 
-void Frame::setForeColor(Long color)
+void Frame::setForeColor(Color color)
 {
     m_frame->fore = toQColor(color);
     m_frame->update();
 }
 
-void Frame::setBackColor(Long color)
+void Frame::setBackColor(Color color)
 {
     m_frame->back = toQColor(color);
     m_frame->update();

@@ -1,6 +1,7 @@
 #pragma once
 // A group frame with a caption on its top edge; controls can lie in it,
 // and a click on its free area is its own.
+#include "Color.h"
 #include "Control.h"
 #include "Fonts.h"
 
@@ -15,15 +16,15 @@ public:
     explicit Frame(const Container &parent);
     ~Frame() override;
 
-    void setCaption(const QString &caption);
-    QString Caption() const;
+    void setTitle(const QString &title);
+    QString title() const;
     void setFont(const Font &font);
-    void setForeColor(Long color);
-    void setBackColor(Long color);
+    void setForeColor(Color color);
+    void setBackColor(Color color);
 
     QWidget *containerWidget() const override;
 
-    std::function<void()> Click;
+    std::function<void()> onClick;
 
 private:
     FrameWidget *m_frame;

@@ -60,8 +60,8 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (m_click.release(event, this) && owner && owner->Click)
-            runHandler(owner->Click);
+        if (m_click.release(event, this) && owner && owner->onClick)
+            runHandler(owner->onClick);
     }
 
 private:

@@ -14,11 +14,11 @@ public:
     explicit Image(const Container &parent);
     ~Image() override;
 
-    const platform::Picture &Picture() const { return m_picture; }
+    const platform::Picture &picture() const { return m_picture; }
     void setPicture(const platform::Picture &picture);
     void setStretch(bool stretch); // scale the picture to the box
 
-    std::function<void()> Click;
+    std::function<void()> onClick;
 
 private:
     ImageWidget *m_image;

@@ -33,27 +33,27 @@ Label::Label(const Container &parent)
 
 Label::~Label() = default;
 
-void Label::setCaption(const QString &caption)
+void Label::setText(const QString &text)
 {
-    m_caption = caption;
-    m_label->setText(caption);
-    fitCaption();
+    m_text = text;
+    m_label->setText(text);
+    fitText();
 }
 
 void Label::setFont(const Font &font)
 {
     m_label->setFont(toQFont(font));
-    fitCaption();
+    fitText();
 }
 
-void Label::setForeColor(Long color)
+void Label::setForeColor(Color color)
 {
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::WindowText, toQColor(color));
     m_label->setPalette(palette);
 }
 
-void Label::setBackColor(Long color)
+void Label::setBackColor(Color color)
 {
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::Window, toQColor(color));
@@ -77,15 +77,15 @@ void Label::setAlignment(Alignment alignment)
 void Label::setAutoSize(bool autoSize)
 {
     m_autoSize = autoSize;
-    fitCaption();
+    fitText();
 }
 
-void Label::fitCaption()
+void Label::fitText()
 {
     if (!m_autoSize)
         return;
     const QFontMetrics metrics(m_label->font());
-    const int width = m_caption.isEmpty() ? 0 : metrics.horizontalAdvance(m_caption) + 2;
+    const int width = m_text.isEmpty() ? 0 : metrics.horizontalAdvance(m_text) + 2;
     setSizeFromPixels(width, metrics.height());
 }
 

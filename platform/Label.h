@@ -1,5 +1,6 @@
 #pragma once
 // A line of text on the form's surface.
+#include "Color.h"
 #include "Control.h"
 #include "Fonts.h"
 
@@ -14,20 +15,20 @@ public:
     explicit Label(const Container &parent);
     ~Label() override;
 
-    QString Caption() const { return m_caption; }
-    void setCaption(const QString &caption);
+    QString text() const { return m_text; }
+    void setText(const QString &text);
     void setFont(const Font &font);
-    void setForeColor(Long color);
-    void setBackColor(Long color);
+    void setForeColor(Color color);
+    void setBackColor(Color color);
     void setTransparent(bool transparent); // BackStyle 0
     void setAlignment(Alignment alignment);
-    void setAutoSize(bool autoSize); // the size follows the caption
+    void setAutoSize(bool autoSize); // the size follows the text
 
 private:
-    void fitCaption();
+    void fitText();
 
     LabelWidget *m_label;
-    QString m_caption;
+    QString m_text;
     bool m_autoSize = false;
 };
 

@@ -80,7 +80,7 @@ bool sizeAcceptable(QSize size)
 }
 } // namespace
 
-Picture LoadPicture(const QString &path)
+Picture loadPicture(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())

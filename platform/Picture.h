@@ -22,7 +22,7 @@ private:
 
 // Read a JPEG, GIF, BMP or icon file. A missing file, a folder, a file that
 // is not a picture or one too large to decode safely is a run-time error.
-Picture LoadPicture(const QString &path);
+Picture loadPicture(const QString &path);
 
 // The largest picture we agree to decode, in pixels.
 constexpr long long MaxPicturePixels = 32LL * 1000 * 1000;

@@ -14,29 +14,6 @@ namespace platform {
 namespace {
 constexpr int BorderPixels = 2;
 
-Integer buttonOf(Qt::MouseButtons buttons)
-{
-    Integer result = 0;
-    if (buttons & Qt::LeftButton)
-        result |= 1;
-    if (buttons & Qt::RightButton)
-        result |= 2;
-    if (buttons & Qt::MiddleButton)
-        result |= 4;
-    return result;
-}
-
-Integer shiftOf(Qt::KeyboardModifiers modifiers)
-{
-    Integer result = 0;
-    if (modifiers & Qt::ShiftModifier)
-        result |= 1;
-    if (modifiers & Qt::ControlModifier)
-        result |= 2;
-    if (modifiers & Qt::AltModifier)
-        result |= 4;
-    return result;
-}
 } // namespace
 
 class PictureBoxWidget : public QWidget {
@@ -74,11 +51,8 @@ protected:
             painter.drawImage(QPointF(0, 0), owner->m_picture.image());
         // Replayed at the device's resolution, so a 2x screen gets the
         // picture's own pixels rather than an enlarged copy.
-        for (const PictureBox::Painting &p : owner->m_paintings) {
-            const QRectF target(toPixelsF(p.x1), toPixelsF(p.y1), toPixelsF(p.w1), toPixelsF(p.h1));
-            const QRectF from(toPixelsF(p.x2), toPixelsF(p.y2), toPixelsF(p.w2), toPixelsF(p.h2));
-            painter.drawImage(target, p.source.image(), from);
-        }
+        for (const PictureBox::Painting &p : owner->m_paintings)
+            painter.drawImage(toPixelsF(p.into), p.source.image(), toPixelsF(p.from));
         painter.restore();
 
         if (border)
@@ -88,32 +62,31 @@ protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         event->accept();
-        deliver(owner ? owner->MouseDown : PictureBox::MouseHandler(), buttonOf(event->button()), event);
+        deliver(owner ? owner->onPress : PictureBox::MouseHandler(), event);
     }
 
     void mouseMoveEvent(QMouseEvent *event) override
     {
         event->accept();
-        deliver(owner ? owner->MouseMove : PictureBox::MouseHandler(), buttonOf(event->buttons()), event);
+        deliver(owner ? owner->onMove : PictureBox::MouseHandler(), event);
     }
 
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         event->accept();
-        deliver(owner ? owner->MouseUp : PictureBox::MouseHandler(), buttonOf(event->button()), event);
+        deliver(owner ? owner->onRelease : PictureBox::MouseHandler(), event);
     }
 
 private:
-    void deliver(const PictureBox::MouseHandler &handler, Integer button, QMouseEvent *event)
+    void deliver(const PictureBox::MouseHandler &handler, QMouseEvent *event)
     {
         if (!handler || messageBoxOpen())
             return;
-        const Integer shift = shiftOf(event->modifiers());
-        const auto x = static_cast<Single>(toTwips(event->position().x()));
-        const auto y = static_cast<Single>(toTwips(event->position().y()));
+        const auto x = static_cast<Twips>(toTwips(event->position().x()));
+        const auto y = static_cast<Twips>(toTwips(event->position().y()));
         // Copy: the handler may unload this very box.
         const PictureBox::MouseHandler call = handler;
-        runHandler([&] { call(button, shift, x, y); });
+        runHandler([&] { call(x, y); });
     }
 
     void paintSunkenBorder(QPainter &painter)
@@ -157,29 +130,27 @@ void PictureBox::setBorder(bool fixedSingle3D)
     m_box->update();
 }
 
-void PictureBox::setBackColor(Long color)
+void PictureBox::setBackColor(Color color)
 {
     m_backColor = color;
     m_box->update();
 }
 
-Single PictureBox::ScaleWidth() const
+Twips PictureBox::innerWidth() const
 {
-    return std::max<Single>(0, Width() - (m_border ? static_cast<Single>(toTwips(2 * BorderPixels)) : 0));
+    return std::max<Twips>(0, width() - (m_border ? static_cast<Twips>(toTwips(2 * BorderPixels)) : 0));
 }
 
-Single PictureBox::ScaleHeight() const
+Twips PictureBox::innerHeight() const
 {
-    return std::max<Single>(0, Height() - (m_border ? static_cast<Single>(toTwips(2 * BorderPixels)) : 0));
+    return std::max<Twips>(0, height() - (m_border ? static_cast<Twips>(toTwips(2 * BorderPixels)) : 0));
 }
 
-void PictureBox::PaintPicture(const platform::Picture &source, Single x1, Single y1, Single w1, Single h1,
-                              Single x2, Single y2, Single w2, Single h2, Long)
+void PictureBox::paintPicture(const platform::Picture &source, const TwipsRect &from, const TwipsRect &into)
 {
-    // Only plain copies are ever asked for; any raster operation copies.
     if (source.isNull())
         return;
-    m_paintings.push_back({source, x1, y1, w1, h1, x2, y2, w2, h2});
+    m_paintings.push_back({source, from, into});
     m_box->update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A box with a border that shows a picture and keeps what is painted into
 // it, and reports the mouse in twips.
+#include "Color.h"
 #include "Control.h"
 #include "Picture.h"
 
@@ -16,29 +17,28 @@ public:
     explicit PictureBox(const Container &parent);
     ~PictureBox() override;
 
-    const platform::Picture &Picture() const { return m_picture; }
+    const platform::Picture &picture() const { return m_picture; }
     void setPicture(const platform::Picture &picture);
 
     void setBorder(bool fixedSingle3D); // 2 pixels on each side
-    void setBackColor(Long color);
+    void setBackColor(Color color);
 
     // The inner size, border taken off, in twips.
-    Single ScaleWidth() const;
-    Single ScaleHeight() const;
+    Twips innerWidth() const;
+    Twips innerHeight() const;
 
-    // Copy the source rectangle (x2, y2, w2, h2) of a picture into this
-    // box's rectangle (x1, y1, w1, h1), all in twips, inner coordinates.
-    // What is painted stays until the box goes.
-    static constexpr Long SourceCopy = 0xCC0020;
-    void PaintPicture(const platform::Picture &source, Single x1, Single y1, Single w1, Single h1,
-                      Single x2, Single y2, Single w2, Single h2, Long rasterOp = SourceCopy);
+    // Copy the part `from` of a picture into this box at `into`, both in
+    // twips (the picture's own and the box's inner coordinates). What is
+    // painted stays until the box goes.
+    void paintPicture(const platform::Picture &source, const TwipsRect &from, const TwipsRect &into);
 
-    // Button: 1 left, 2 right, 4 middle. Shift: 1 Shift, 2 Ctrl, 4 Alt.
-    // X, Y: twips from the box's top left corner.
-    using MouseHandler = std::function<void(Integer Button, Integer Shift, Single X, Single Y)>;
-    MouseHandler MouseDown;
-    MouseHandler MouseMove;
-    MouseHandler MouseUp;
+    // A press, a move while pressed and the release, with any button: where
+    // the pointer is, in twips from the box's top left corner. The box that
+    // got the press gets the moves and the release, wherever the pointer goes.
+    using MouseHandler = std::function<void(Twips x, Twips y)>;
+    MouseHandler onPress;
+    MouseHandler onMove;
+    MouseHandler onRelease;
 
     // A new element of a control array: every setting of the template,
     // none of its painting, and hidden.
@@ -46,7 +46,8 @@ public:
 
     struct Painting {
         platform::Picture source;
-        Single x1, y1, w1, h1, x2, y2, w2, h2;
+        TwipsRect from;
+        TwipsRect into;
     };
     const std::vector<Painting> &paintings() const { return m_paintings; }
 
@@ -56,7 +57,7 @@ private:
     platform::Picture m_picture;
     std::vector<Painting> m_paintings;
     bool m_border = false;
-    Long m_backColor;
+    Color m_backColor;
 };
 
 } // namespace platform

@@ -28,15 +28,15 @@ void runHandler(const std::function<void()> &handler)
     try {
         handler();
     } catch (const RuntimeError &error) {
-        MsgBox(error.description());
-        End();
+        showMessage(error.description());
+        endProgram();
     } catch (const std::exception &error) {
-        MsgBox(QStringLiteral("実行時エラー:\n\n") + QString::fromLocal8Bit(error.what()));
-        End();
+        showMessage(QStringLiteral("実行時エラー:\n\n") + QString::fromLocal8Bit(error.what()));
+        endProgram();
     }
 }
 
-void MsgBox(const QString &text)
+void showMessage(const QString &text)
 {
     ++openMessageBoxes;
     struct Closed { ~Closed() { --openMessageBoxes; } } closed;
@@ -55,7 +55,7 @@ bool messageBoxOpen()
     return openMessageBoxes > 0;
 }
 
-void End()
+void endProgram()
 {
     if (endHandler) {
         endHandler();
@@ -77,18 +77,16 @@ void programEnds(int exitCode)
     QCoreApplication::exit(exitCode);
 }
 
-QString App::Path()
+QString programFolder()
 {
     if (!appPathOverride.isEmpty())
         return appPathOverride;
     return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
 }
 
-QString App::pathOf(const QString &entry)
+QString programFile(const QString &name)
 {
-    QString path = Path() + entry;
-    path.replace(QLatin1Char('\\'), QDir::separator());
-    return path;
+    return programFolder() + QDir::separator() + name;
 }
 
 namespace {
@@ -102,12 +100,12 @@ QSize screenPixels()
 }
 } // namespace
 
-Single Screen::Width()
+Twips screenWidth()
 {
     return toTwips(screenPixels().width());
 }
 
-Single Screen::Height()
+Twips screenHeight()
 {
     return toTwips(screenPixels().height());
 }
@@ -122,7 +120,7 @@ void testing::setEndHandler(std::function<void()> handler)
     endHandler = std::move(handler);
 }
 
-void testing::setAppPath(const QString &path)
+void testing::setProgramFolder(const QString &path)
 {
     appPathOverride = path;
 }
@@ -133,7 +131,7 @@ void testing::setScreenPixels(int width, int height)
     screenHeightPx = height;
 }
 
-int run(int &argc, char **argv, void (*startup)())
+int run(int &argc, char **argv, const std::function<void()> &startup)
 {
     QApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, true);
     QApplication app(argc, argv);

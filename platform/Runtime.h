@@ -2,7 +2,7 @@
 // The running program: where handlers are called from, how an error that no
 // handler takes ends the program, the message box, the program folder and
 // the screen.
-#include "Basic.h"
+#include "Numbers.h"
 
 #include <QString>
 #include <functional>
@@ -14,38 +14,33 @@ namespace platform {
 void runHandler(const std::function<void()> &handler);
 
 // A modal message box with an OK button only, titled "tanapiko".
-void MsgBox(const QString &text);
+void showMessage(const QString &text);
 
 // True while a message box is open: events of the game wait for it.
 bool messageBoxOpen();
 
-// End the program: every window goes, the event loop stops.
-void End();
+// End the program after an error: every window goes, the event loop stops.
+void endProgram();
 
-namespace App {
 // The program's folder, without a trailing separator.
-QString Path();
-// App.Path followed directly by a name such as "\re.ken"; the backslash
-// becomes this system's separator.
-QString pathOf(const QString &entry);
-} // namespace App
+QString programFolder();
+// A file in the program's folder.
+QString programFile(const QString &name);
 
-namespace Screen {
 // The screen's size in twips.
-Single Width();
-Single Height();
-} // namespace Screen
+Twips screenWidth();
+Twips screenHeight();
 
 // Hooks for tests and tools: they replace what a person would see.
 namespace testing {
 void setMessageBoxHandler(std::function<void(const QString &text)> handler);
 void setEndHandler(std::function<void()> handler);
-void setAppPath(const QString &path); // empty: the real folder
+void setProgramFolder(const QString &path); // empty: the real folder
 void setScreenPixels(int width, int height); // 0, 0: the real screen
 } // namespace testing
 
 // Start the program: set up the toolkit, call the startup procedure, run
 // the events until the last window is gone.
-int run(int &argc, char **argv, void (*startup)());
+int run(int &argc, char **argv, const std::function<void()> &startup);
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
-// A fixed table with the indexes First ... Last; any other index is the
-// "subscript out of range" run-time error.
-#include "Basic.h"
+// A table with the indexes First ... Last, as the rules count (pieces from
+// 1); any other index is the "subscript out of range" run-time error.
+#include "Numbers.h"
 #include "RuntimeError.h"
 
 #include <array>
@@ -11,12 +11,12 @@ namespace platform {
 template <class T, int First, int Last>
 class Table {
 public:
-    T &operator()(int index)
+    T &operator[](int index)
     {
         check(index);
         return m_items[static_cast<std::size_t>(index - First)];
     }
-    const T &operator()(int index) const
+    const T &operator[](int index) const
     {
         check(index);
         return m_items[static_cast<std::size_t>(index - First)];

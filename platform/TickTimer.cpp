@@ -12,8 +12,8 @@ TickTimer::TickTimer()
     QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(), [this] {
         // A tick that falls while a message box waits is dropped, not made
         // up later: every handler runs to its end before the next.
-        if (m_enabled && Tick && !messageBoxOpen())
-            runHandler(Tick);
+        if (m_enabled && onTick && !messageBoxOpen())
+            runHandler(onTick);
     });
 }
 
@@ -25,7 +25,7 @@ void TickTimer::setEnabled(bool enabled)
     restart();
 }
 
-void TickTimer::setInterval(Long milliseconds)
+void TickTimer::setInterval(int milliseconds)
 {
     m_interval = milliseconds;
     restart();
@@ -41,8 +41,8 @@ void TickTimer::restart()
 
 void TickTimer::tickForTest()
 {
-    if (m_enabled && Tick)
-        runHandler(Tick);
+    if (m_enabled && onTick)
+        runHandler(onTick);
 }
 
 } // namespace platform

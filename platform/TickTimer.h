@@ -1,6 +1,6 @@
 #pragma once
 // A timer that ticks once per interval while it is enabled.
-#include "Basic.h"
+#include "Numbers.h"
 
 #include <functional>
 #include <memory>
@@ -16,12 +16,12 @@ public:
     TickTimer(const TickTimer &) = delete;
     TickTimer &operator=(const TickTimer &) = delete;
 
-    bool Enabled() const { return m_enabled; }
+    bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
-    Long Interval() const { return m_interval; }
-    void setInterval(Long milliseconds);
+    int interval() const { return m_interval; }
+    void setInterval(int milliseconds);
 
-    std::function<void()> Tick;
+    std::function<void()> onTick; // runs once per interval while enabled
 
     // Deliver one tick now, as the timer would if it is enabled.
     void tickForTest();
@@ -31,7 +31,7 @@ private:
 
     std::unique_ptr<QTimer> m_timer;
     bool m_enabled = false;
-    Long m_interval = 0;
+    int m_interval = 0;
 };
 
 } // namespace platform

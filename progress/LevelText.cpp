@@ -5,31 +5,33 @@
 
 namespace progress {
 
-using platform::RuntimeError;
-
-platform::Integer parseLevelText(const QByteArray &content)
+std::optional<platform::Integer> parseLevelText(const QByteArray &content)
 {
     qsizetype end = 0;
     while (end < content.size() && content[end] != ',' && content[end] != '\r' && content[end] != '\n')
         ++end;
     const QByteArray item = content.left(end).trimmed();
     if (item.isEmpty())
-        throw RuntimeError(RuntimeError::InputPastEndOfFile);
+        return std::nullopt;
 
     static const QRegularExpression number(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
     const QString text = QString::fromLatin1(item);
     if (!number.match(text).hasMatch())
-        throw RuntimeError(13); // type mismatch
+        return std::nullopt;
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok)
-        throw RuntimeError(13);
-    return platform::CInt(value);
+        return std::nullopt;
+    try {
+        return platform::toInteger(value);
+    } catch (const platform::RuntimeError &) {
+        return std::nullopt; // beyond 16 bits
+    }
 }
 
 QByteArray levelText(platform::Integer level)
 {
-    return platform::CStr(level).toLatin1() + "\r\n";
+    return QByteArray::number(level) + "\r\n";
 }
 
 } // namespace progress

@@ -1,8 +1,6 @@
 #include "ProgressFile.h"
 #include "LevelText.h"
 #include "ProgressLocation.h"
-#include "platform/Runtime.h"
-#include "platform/RuntimeError.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,11 +11,7 @@
 #include <unistd.h>
 #endif
 
-namespace Module1 {
-
-using platform::RuntimeError;
-
-Integer level = 0;
+namespace progress {
 
 namespace {
 // A plain file of that name, not a folder and not hidden.
@@ -28,48 +22,40 @@ bool plainFileExists(const QString &path)
 }
 } // namespace
 
-void LoadLevel()
+LevelRead readLevel()
 {
-    try {
-        const QString path = progress::progressFileToRead();
-        if (!plainFileExists(path)) {
-            level = 0;
-            return;
-        }
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw RuntimeError(RuntimeError::PathFileAccessError, path);
-        const QByteArray content = file.read(progress::MaxLevelFileRead);
-        if (file.error() != QFileDevice::NoError)
-            throw RuntimeError(RuntimeError::PathFileAccessError, path);
-        level = progress::parseLevelText(content);
-    } catch (const RuntimeError &) {
-        platform::MsgBox(QStringLiteral("読込エラーです。"));
-    }
+    const QString path = progressFileToRead();
+    if (!plainFileExists(path))
+        return {LevelRead::Outcome::NoFile, 0};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {LevelRead::Outcome::Unreadable, 0};
+    const QByteArray content = file.read(MaxLevelFileRead);
+    if (file.error() != QFileDevice::NoError)
+        return {LevelRead::Outcome::Unreadable, 0};
+    const std::optional<platform::Integer> level = parseLevelText(content);
+    if (!level)
+        return {LevelRead::Outcome::Unreadable, 0};
+    return {LevelRead::Outcome::Read, *level};
 }
 
-void SaveLevel()
+LevelWrite writeLevel(platform::Integer level)
 {
-    try {
-        const QString path = progress::progressFilePath();
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        // Written beside the old file and put in its place in one step, so
-        // a full disk or a crash never leaves it empty or half written.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            throw RuntimeError(RuntimeError::PathFileAccessError, path);
-        const QByteArray text = progress::levelText(level);
-        if (file.write(text) != text.size() || !file.flush())
-            throw RuntimeError(RuntimeError::PathFileAccessError, path);
+    const QString path = progressFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Written beside the old file and put in its place in one step, so a
+    // full disk or a crash never leaves it empty or half written.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false};
+    const QByteArray text = levelText(level);
+    if (file.write(text) != text.size() || !file.flush())
+        return {false};
 #ifdef Q_OS_UNIX
-        if (::fsync(file.handle()) != 0)
-            throw RuntimeError(RuntimeError::PathFileAccessError, path);
+    if (::fsync(file.handle()) != 0)
+        return {false};
 #endif
-        if (!file.commit())
-            throw RuntimeError(RuntimeError::PathFileAccessError, path);
-    } catch (const RuntimeError &) {
-        platform::MsgBox(QStringLiteral("書込エラーです。"));
-    }
+    return {file.commit()};
 }
 
-} // namespace Module1
+} // namespace progress

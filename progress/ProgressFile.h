@@ -1,21 +1,31 @@
 #pragma once
-// The player's progress: the level, and the file "re.ken" that keeps it.
-#include "platform/Basic.h"
+// The player's progress: the level, one number in the file "re.ken".
+#include "platform/Numbers.h"
 
-namespace Module1 {
+#include <QString>
 
-using platform::Integer;
+namespace progress {
 
-// How many pictures have been cleared in the adult mode, 0 ... 7.
-extern Integer level;
+struct LevelRead {
+    enum class Outcome {
+        Read,       // the file holds `level`
+        NoFile,     // nothing saved yet: level 0
+        Unreadable, // a file that cannot be read or holds no number
+    };
+    Outcome outcome = Outcome::NoFile;
+    platform::Integer level = 0;
+};
 
-// Read the level from the progress file; no file means level 0. A file that
-// cannot be read shows "読込エラーです。" and leaves the level as it was.
-void LoadLevel();
+// The level kept in the progress file.
+LevelRead readLevel();
 
-// Write the level to the progress file as its digits and CR LF. The new
-// content replaces the old in one step: a failure shows "書込エラーです。"
-// and leaves the old file as it was.
-void SaveLevel();
+struct LevelWrite {
+    bool written = false;
+};
 
-} // namespace Module1
+// Keeps the level in the progress file, as its digits and CR LF. The new
+// content replaces the old in one step: a failure leaves the old file as
+// it was.
+LevelWrite writeLevel(platform::Integer level);
+
+} // namespace progress

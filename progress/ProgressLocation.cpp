@@ -9,7 +9,7 @@
 namespace progress {
 
 namespace {
-const QString FileEntry = QStringLiteral("\\re.ken");
+const QString FileName = QStringLiteral("re.ken");
 
 // Asks the file system itself by creating (and at once removing) a file:
 // the permission bits say yes where a write would fail (Windows does not
@@ -17,7 +17,7 @@ const QString FileEntry = QStringLiteral("\\re.ken");
 // user who may not write there; a read-only mount; network shares).
 bool programFolderWritable()
 {
-    const QString folder = platform::App::Path();
+    const QString folder = platform::programFolder();
     if (!QFileInfo(folder).isDir())
         return false;
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".re.ken-XXXXXX")));
@@ -29,26 +29,26 @@ QString perUserFile()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     // No own data folder at all: never a file relative to the working folder.
     if (folder.isEmpty())
-        return platform::App::pathOf(FileEntry);
-    return QDir(folder).filePath(QStringLiteral("re.ken"));
+        return platform::programFile(FileName);
+    return QDir(folder).filePath(FileName);
 }
 } // namespace
 
 QString progressFilePath()
 {
     if (programFolderWritable())
-        return platform::App::pathOf(FileEntry);
+        return platform::programFile(FileName);
     return perUserFile();
 }
 
 QString progressFileToRead()
 {
     if (programFolderWritable())
-        return platform::App::pathOf(FileEntry);
+        return platform::programFile(FileName);
     const QString own = perUserFile();
     if (QFileInfo::exists(own))
         return own;
-    return platform::App::pathOf(FileEntry);
+    return platform::programFile(FileName);
 }
 
 } // namespace progress

@@ -16,15 +16,12 @@ Harness::Harness(int screenWidth, int screenHeight, bool withPictures)
     platform::installFontSubstitutes();
     platform::testing::setMessageBoxHandler([this](const QString &text) { messages << text; });
     platform::testing::setEndHandler([this] { ++ends; });
-    platform::testing::setAppPath(QDir::toNativeSeparators(m_folder.path()));
+    platform::testing::setProgramFolder(QDir::toNativeSeparators(m_folder.path()));
     platform::testing::setScreenPixels(screenWidth, screenHeight);
     if (withPictures)
         for (int n = 1; n <= 7; ++n)
             QFile::copy(sourcePath(QStringLiteral("assets/pictures/%1.jpg").arg(n)),
                         m_folder.filePath(QStringLiteral("%1.jpg").arg(n)));
-    Module1::level = 0;
-    for (int n = 1; n <= 7; ++n)
-        Module1::pictureFile(n) = QStringLiteral("\\%1.jpg").arg(n);
 }
 
 Harness::~Harness()
@@ -32,7 +29,7 @@ Harness::~Harness()
     m_game.reset();
     platform::testing::setMessageBoxHandler({});
     platform::testing::setEndHandler({});
-    platform::testing::setAppPath({});
+    platform::testing::setProgramFolder({});
     platform::testing::setScreenPixels(0, 0);
 }
 
@@ -51,9 +48,9 @@ QByteArray Harness::readProgress() const
     return file.readAll();
 }
 
-playgamen &Harness::openGame()
+GameWindow &Harness::openGame()
 {
-    m_game = std::make_unique<playgamen>();
-    m_game->Show();
+    m_game = std::make_unique<GameWindow>();
+    m_game->show();
     return *m_game;
 }

@@ -2,8 +2,7 @@
 // A game without a person in front of it: message boxes are collected
 // instead of shown, the program's end is noted instead of taken, the
 // program folder is a fresh temporary folder with the puzzle pictures.
-#include "game/Module1.h"
-#include "game/Playgamen.h"
+#include "game/GameWindow.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -21,35 +20,35 @@ public:
     QByteArray readProgress() const;
 
     // The game window, loaded and shown, as the splash window opens it.
-    playgamen &openGame();
-    playgamen &game() { return *m_game; }
+    GameWindow &openGame();
+    GameWindow &game() { return *m_game; }
 
     QStringList messages; // every message box, in order
     int ends = 0;         // how often the program would have ended
 
 private:
     QTemporaryDir m_folder;
-    std::unique_ptr<playgamen> m_game;
+    std::unique_ptr<GameWindow> m_game;
 };
 
 QString sourcePath(const QString &relative);
 
-// The game window's own variables, for the tests' eyes only.
-class PlaygamenProbe {
+// The game window's own state, for the tests' eyes (and, to set up a
+// situation, hands) only.
+class GameWindowProbe {
 public:
-    explicit PlaygamenProbe(playgamen &game) : g(game) {}
-    platform::Integer &rowEnd() { return g.rowEnd; }
-    platform::Integer &timeCount() { return g.timeCount; }
-    platform::Integer &pieceLocked(int i) { return g.pieceLocked(i); }
-    platform::Integer &placedCount() { return g.placedCount; }
-    platform::Integer &dragging() { return g.dragging; }
-    platform::Integer &childMode() { return g.childMode; }
-    platform::Integer &pickArmed() { return g.pickArmed; }
-    platform::Integer &pictureNo() { return g.pictureNo; }
-    platform::Single &grabX() { return g.grabX; }
-    platform::Single &grabY() { return g.grabY; }
-    platform::Integer &pieceTotal() { return g.pieceTotal; }
+    explicit GameWindowProbe(GameWindow &game) : g(game) {}
+    Mode &mode() { return g.mode; }
+    platform::Integer &chosenPicture() { return g.chosenPicture; }
+    bool &pieceFixed(int i) { return g.pieceFixed[i]; }
+    const HomeCell &pieceHome(int i) { return g.pieceHome[i]; }
+    platform::Integer &piecesHome() { return g.piecesHome; }
+    bool &carrying() { return g.carrying; }
+    platform::Twips &grabX() { return g.grabX; }
+    platform::Twips &grabY() { return g.grabY; }
+    platform::Integer nextClockValue() { return g.clock.nextValue(); }
+    platform::Integer &level() { return g.level; }
 
 private:
-    playgamen &g;
+    GameWindow &g;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // Laying out a puzzle and handling its pieces, as several tests of play do.
-#include "game/Playgamen.h"
+#include "game/GameWindow.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -10,7 +10,7 @@
 
 // A place on the board, in twips.
 struct Spot {
-    platform::Single x, y;
+    platform::Twips x, y;
 };
 
 inline int piecesOf(bool child)
@@ -20,31 +20,31 @@ inline int piecesOf(bool child)
 
 // Where each piece lies right after the picture choice: its home cell.
 // Indexes 1 ... N; index 0 is unused.
-inline std::vector<Spot> homesOf(playgamen &g, bool child)
+inline std::vector<Spot> homesOf(GameWindow &g, bool child)
 {
     std::vector<Spot> homes(piecesOf(child) + 1, Spot{0, 0});
     for (int i = 1; i <= piecesOf(child); ++i)
-        homes[i] = {g.Picture2(platform::Integer(i)).Left(), g.Picture2(platform::Integer(i)).Top()};
+        homes[i] = {g.pieces[platform::Integer(i)].left(), g.pieces[platform::Integer(i)].top()};
     return homes;
 }
 
 // Choose the mode and a picture: the pieces lie on their home cells.
 // Returns where each piece lies then.
-inline std::vector<Spot> layOut(playgamen &g, bool child, platform::Integer picture = 1)
+inline std::vector<Spot> layOut(GameWindow &g, bool child, platform::Integer picture = 1)
 {
     if (child)
-        g.Command2_Click();
+        g.chooseChildMode();
     else
-        g.Command1_Click();
-    g.Image1_Click(picture);
+        g.chooseAdultMode();
+    g.choosePicture(picture);
     return homesOf(g, child);
 }
 
 // Press and release on a piece without moving it.
-inline void clickPiece(playgamen &g, platform::Integer i)
+inline void clickPiece(GameWindow &g, platform::Integer i)
 {
-    g.Picture2_MouseDown(i, 1, 0, 0, 0);
-    g.Picture2_MouseUp(i, 1, 0, 0, 0);
+    g.pickUp(i, 0, 0);
+    g.drop(i);
 }
 
 // A move with the button held, the pointer at `local` pixels from the

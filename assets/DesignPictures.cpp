@@ -19,7 +19,7 @@ namespace {
 platform::Picture load(const QString &name)
 {
     initDesignPictures();
-    return platform::LoadPicture(QStringLiteral(":/design/") + name);
+    return platform::loadPicture(QStringLiteral(":/design/") + name);
 }
 } // namespace
 

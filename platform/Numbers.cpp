@@ -1,4 +1,4 @@
-#include "Basic.h"
+#include "Numbers.h"
 #include "RuntimeError.h"
 
 #include <QTime>
@@ -8,7 +8,7 @@
 
 namespace platform {
 
-Integer CInt(double value)
+Integer toInteger(double value)
 {
     if (std::isnan(value))
         throw RuntimeError(RuntimeError::Overflow);
@@ -25,41 +25,31 @@ Integer CInt(double value)
     return static_cast<Integer>(rounded);
 }
 
-double Int(double value)
-{
-    return std::floor(value);
-}
-
-QString CStr(Long value)
-{
-    return QString::number(value);
-}
-
 namespace {
 // A 24-bit linear congruential generator: small, fast, and plenty for
 // throwing puzzle pieces about.
-std::uint32_t rndState = 0x50000;
+std::uint32_t randomState = 0x50000;
 }
 
-void Randomize(Single seed)
+void seedRandom(float seed)
 {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &seed, sizeof bits);
     // Fold all 32 bits of the float into the 24-bit state so that seeds a
     // fraction of a second apart still give different sequences.
-    rndState = (bits ^ (bits >> 8) ^ (bits >> 24)) & 0xFFFFFFu;
+    randomState = (bits ^ (bits >> 8) ^ (bits >> 24)) & 0xFFFFFFu;
 }
 
-Single Rnd()
+float nextRandom()
 {
-    rndState = (rndState * 1140671485u + 12820163u) & 0xFFFFFFu;
-    return static_cast<Single>(rndState) / 16777216.0f;
+    randomState = (randomState * 1140671485u + 12820163u) & 0xFFFFFFu;
+    return static_cast<float>(randomState) / 16777216.0f;
 }
 
-Single Timer()
+float secondsSinceMidnight()
 {
     const QTime now = QTime::currentTime();
-    return static_cast<Single>(now.msecsSinceStartOfDay()) / 1000.0f;
+    return static_cast<float>(now.msecsSinceStartOfDay()) / 1000.0f;
 }
 
 } // namespace platform

@@ -1,0 +1,34 @@
+// The last piece home: the result, and a level-up for the newest picture.
+#include "GameWindow.h"
+
+using namespace platform;
+
+void GameWindow::checkCompletion()
+{
+    if (piecesHome != modeRules().pieceCount())
+        return;
+
+    if (mode == Mode::Adult) {
+        // Finishing the newest picture offered unlocks the next one.
+        if (chosenPicture == level + 1) {
+            level = Integer(std::min(level + 1, rules::highestLevel));
+            saveLevel();
+            clockLabel.setText(QStringLiteral("レベルUP"));
+        }
+        resultLabel.setText(QStringLiteral("クリア！%1秒").arg(clock.nextValue()));
+    } else {
+        resultLabel.setText(QStringLiteral("できた！%1秒").arg(clockLabel.text()));
+    }
+    endGame();
+}
+
+// The game is over: no piece moves any more, the clock stops and
+// "はじめから" leads on.
+void GameWindow::endGame()
+{
+    for (int i = 1; i <= modeRules().pieceCount(); ++i)
+        pieceFixed[i] = true;
+    carrying = false;
+    clockTimer.setEnabled(false);
+    restartButton.setEnabled(true);
+}

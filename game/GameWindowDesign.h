@@ -1,0 +1,32 @@
+#pragma once
+// The game window as designed: thumbnails along the top, the board, the
+// column of buttons with the clock and the preview, the result line.
+#include "platform/CommandButton.h"
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/PictureBox.h"
+#include "platform/TickTimer.h"
+
+class GameWindowDesign : public platform::Form {
+public:
+    GameWindowDesign();
+
+    // Size the window to the screen and move the right-hand column into place.
+    void arrangeControls();
+
+    // Created in this order, which is also their stacking order.
+    platform::TickTimer clockTimer;
+    platform::ControlArray<platform::PictureBox> pieces{*this}; // 1 ... 25; element 0 is their template
+    platform::CommandButton quitButton{*this};    // "おわり"
+    platform::CommandButton restartButton{*this}; // "はじめから"
+    platform::CommandButton startButton{*this};   // "スタート"
+    platform::CommandButton childButton{*this};   // "こども"
+    platform::CommandButton adultButton{*this};   // "おとな"
+    platform::PictureBox board{*this}; // the parents' notice, then the chosen picture the pieces are cut from
+    platform::Label resultLabel{*this};
+    platform::Label clockLabel{*this};
+    platform::ControlArray<platform::Image> thumbnails{*this}; // 1 ... 7, picture n behind thumbnail n
+    platform::Image preview{*this}; // the chosen picture, whole
+};

@@ -1,0 +1,6 @@
+#pragma once
+// The puzzle pictures: "1.jpg" ... "7.jpg" beside the program.
+#include <QString>
+
+// The file of picture n, 1 ... 7.
+QString pictureFilePath(int picture);

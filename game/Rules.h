@@ -1,0 +1,67 @@
+#pragma once
+// The rules' numbers, in one place. Positions and distances are twips, in
+// the game window's coordinates.
+#include <array>
+
+enum class Mode {
+    Adult, // against the clock, 5 x 5 pieces; clearing a picture unlocks the next
+    Child, // no time limit, 3 x 3 pieces, only pictures a grown-up has cleared
+};
+
+struct ModeRules {
+    int piecesPerSide;   // the picture is cut into piecesPerSide x piecesPerSide pieces
+    float snapTolerance; // a dropped piece snaps home when both distances are under this
+    double scatterWidth; // Start throws each piece's left edge to 1 ... scatterWidth
+    double scatterHeight; // and its top edge to scatterTop ... scatterTop + scatterHeight - 1
+
+    constexpr int pieceCount() const { return piecesPerSide * piecesPerSide; }
+};
+
+namespace rules {
+
+constexpr ModeRules adult{5, 100, 7449, 5730};
+// Bigger pieces, easier to place, thrown over a smaller area.
+constexpr ModeRules child{3, 300, 5730, 4775};
+
+constexpr const ModeRules &of(Mode mode)
+{
+    return mode == Mode::Adult ? adult : child;
+}
+
+// The most pieces a puzzle has.
+constexpr int maxPieces = adult.pieceCount();
+
+// The top left corner of the board, where the picture's cells lie.
+constexpr int boardLeft = 1500;
+constexpr int boardTop = 1500;
+
+// The scattered pieces' left edges start here, their top edges at the board's.
+constexpr int scatterLeft = 1;
+constexpr int scatterTop = boardTop;
+
+// Pictures 1 ... pictureCount, unlocked one by one in the adult mode.
+constexpr int pictureCount = 7;
+
+// The level counts the pictures cleared in the adult mode.
+constexpr int highestLevel = 7;
+
+// The adult clock's start by level, in seconds. At the highest level every
+// picture is cleared and the clock counts up from 1 with no time limit.
+constexpr std::array<int, highestLevel + 1> adultClockStart{110, 100, 90, 80, 70, 70, 50, 1};
+constexpr int childClockStart = 0; // the child's clock always counts up
+
+// The clock's display stops here and the game ends with it.
+constexpr int clockCap = 9999;
+constexpr int tickMilliseconds = 1000;
+
+// The adult mode offers every cleared picture and the next one to clear;
+// the child mode only the cleared ones.
+constexpr int picturesOffered(Mode mode, int level)
+{
+    if (level < 0 || level > highestLevel)
+        return 0;
+    const int offered = mode == Mode::Adult ? level + 1 : level;
+    return offered < pictureCount ? offered : pictureCount;
+}
+
+} // namespace rules

@@ -1,0 +1,31 @@
+// Start: the pieces are thrown about the window and the clock runs.
+#include "GameWindow.h"
+
+#include <cmath>
+
+using namespace platform;
+
+void GameWindow::start()
+{
+    // After a restart that followed a puzzle finished before Start there
+    // are no pieces left to throw: Start only switches itself off.
+    if (!pieces.exists(1)) {
+        startButton.setEnabled(false);
+        return;
+    }
+
+    seedRandom(secondsSinceMidnight());
+
+    // Two draws per piece, in order: the first for its left edge, the second for its top.
+    const ModeRules &thisMode = modeRules();
+    for (int i = 1; i <= thisMode.pieceCount(); ++i) {
+        const double left = std::floor(double(nextRandom()) * thisMode.scatterWidth) + rules::scatterLeft;
+        const double top = std::floor(double(nextRandom()) * thisMode.scatterHeight) + rules::scatterTop;
+        pieces[Integer(i)].setLeft(toInteger(left));
+        pieces[Integer(i)].setTop(toInteger(top));
+    }
+
+    startButton.setEnabled(false);
+    clockTimer.setEnabled(true);
+    clock.start(mode, level);
+}
