@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Regenerates every picture of tanapiko from the sources in assets/src.
+# Regenerates every picture of tanapiko (each at 1x, 2x and 3x) and every
+# sound from the sources in assets/src, then checks them all.
 #
 # Needs Debian packages: librsvg2-bin, python3-pil, fonts-motoya-l-maruberi,
 # nodejs + npm (for the pinned Noto Emoji package), and for the final checks
 # optionally qt6-base-dev-tools (rcc) and binutils-mingw-w64-x86-64 (windres).
+# The sounds need nothing beyond Python 3 itself.
 #
 # The npm package goes into a scratch folder outside the repository:
 #   ${TANAPIKO_SCRATCH:-${TMPDIR:-/tmp}/tanapiko-assets}
@@ -45,4 +47,6 @@ cd "$here/src"
 "$python" make_pictures.py
 "$python" make_design.py
 "$python" make_windows_icon.py
+"$python" make_sounds.py
 "$python" check_assets.py
+"$python" check_sounds.py

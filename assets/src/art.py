@@ -20,6 +20,20 @@ SCRATCH = os.environ.get("TANAPIKO_SCRATCH",
                          os.path.join(os.environ.get("TMPDIR", "/tmp"), "tanapiko-assets"))
 NOTO_JSON = os.path.join(SCRATCH, "node_modules", "@iconify-json", "noto", "icons.json")
 
+# Every picture is also drawn at these multiples of its size, for the zoomed
+# game and for HiDPI screens, and saved beside its 1x file the way Qt looks
+# for them: thumb1.gif, thumb1@2x.gif, thumb1@3x.gif.
+SCALES = (2, 3)
+
+
+def at_scale(rel, n):
+    """File name of the n-times variant of rel ("design/thumb1.gif", 2 -> "design/thumb1@2x.gif")."""
+    if n == 1:
+        return rel
+    base, ext = os.path.splitext(rel)
+    return "%s@%dx%s" % (base, n, ext)
+
+
 # The six puzzle animals, in thumbnail order.
 ANIMALS = [
     "front-facing-baby-chick",

@@ -11,7 +11,7 @@ HIST_MIN, or when its mean colours differ by at least MEAN_MIN.
 import itertools
 import math
 
-from PIL import Image
+from PIL import Image, ImageChops, ImageStat
 
 HIST_MIN = 0.25
 MEAN_MIN = 30.0
@@ -27,12 +27,16 @@ def cells(im, n):
 
 
 def features(cell):
-    px = list(cell.convert("RGB").getdata())
-    k = len(px)
-    mean = tuple(sum(p[i] for p in px) / k for i in range(3))
-    hist = [0.0] * 64
-    for r, g, b in px:
-        hist[(r >> 6) * 16 + (g >> 6) * 4 + (b >> 6)] += 1.0 / k
+    """Mean colour and 4 x 4 x 4 colour histogram (fractions) of a cell."""
+    rgb = cell.convert("RGB")
+    k = rgb.width * rgb.height
+    mean = tuple(s / k for s in ImageStat.Stat(rgb).sum)
+    # bin number (r >> 6) * 16 + (g >> 6) * 4 + (b >> 6) of every pixel, counted by Pillow:
+    # the 2x and 3x pictures have up to nine times the pixels of the 1x ones
+    r, g, b = rgb.split()
+    bins = ImageChops.add(ImageChops.add(r.point(lambda v: (v >> 6) * 16), g.point(lambda v: (v >> 6) * 4)),
+                          b.point(lambda v: v >> 6))
+    hist = [c / k for c in bins.histogram()[:64]]
     return mean, hist
 
 

@@ -1,5 +1,8 @@
 """Checks every generated picture: formats, exact sizes, and that the puzzle
-pieces of each picture can be told apart.  Exits non-zero on any problem."""
+pieces of each picture can be told apart; and that every 2x and 3x variant
+is exactly that multiple of its 1x file, in the same format, looks like the
+1x file when shrunk back, sits exactly where it does, and really holds finer
+detail than an enlargement of the 1x file.  Exits non-zero on any problem."""
 
 import os
 import re
@@ -8,13 +11,48 @@ import struct
 import subprocess
 import sys
 import tempfile
+import xml.etree.ElementTree as ET
 
-from PIL import Image
+from PIL import Image, ImageChops, ImageFilter, ImageStat
 
 import cells
-from art import ASSETS
+from art import ASSETS, SCALES, at_scale
+
+# The 1x pictures and their sizes; every one also comes at each of SCALES.
+PUZZLES = ["pictures/%d.jpg" % n for n in range(1, 8)]
+THUMB_SIZES = [(97, 111), (105, 111), (77, 124), (108, 114), (110, 120), (115, 114)]
+
+# A variant shrunk to 1x (every n x n block averaged) is compared with the 1x
+# file, channel by channel, as the mean absolute difference (0..255).  Both
+# files carry their own JPEG error (1 to 2 levels at our qualities) or GIF
+# colour reduction, and anti-aliased edges fall a little differently at each
+# resolution: measured 0.3 to 2.8 over the whole picture, up to 4.5 in a
+# single puzzle cell.  A different picture, or a cell showing its
+# neighbour's part, differs by tens.
+VARIANT_MAD_MAX = 4.0
+VARIANT_CELL_MAD_MAX = 6.0
+# Placement: of all shifts of the shrunk variant by up to ALIGN_RANGE 1x pixels,
+# none may match the 1x file better than no shift.  (One pixel off gives
+# 2 to 10 where the true placement gives the values above.)
+ALIGN_RANGE = 2
+# The see-through parts of a GIF: share of the 1x file's opaque pixels whose
+# opacity differs in the shrunk variant.  Only rounding along the outline
+# differs: measured up to 1.3 %.  An outline one 1x pixel too thin or too
+# thick all round (say, not scaled with the picture) gives 3 to 10 %.
+MASK_MISMATCH_MAX = 0.025
+# Detail: the strongest steps between neighbouring pixels (mean of the top
+# 1 %), times n, against the 1x file's.  An enlargement of the 1x file spreads
+# every edge over n pixels and comes to 1.0; drawn afresh, our variants come
+# to 1.3 to 2.6.
+DETAIL_MIN = 1.2
 
 problems = []
+# the folder the checks look at: assets/, or a scratch copy in the self-test
+root = ASSETS
+
+
+def where(rel):
+    return os.path.join(root, rel)
 
 
 def fail(msg):
@@ -49,7 +87,7 @@ def jpeg_info(path):
 
 
 def check_jpeg(rel, size, dpi=None):
-    path = os.path.join(ASSETS, rel)
+    path = where(rel)
     info = jpeg_info(path)
     im = Image.open(path)
     if im.format != "JPEG" or im.size != size or im.mode != "RGB":
@@ -68,7 +106,7 @@ def check_jpeg(rel, size, dpi=None):
 
 
 def check_gif(rel, size):
-    path = os.path.join(ASSETS, rel)
+    path = where(rel)
     with open(path, "rb") as f:
         head = f.read(6)
     im = Image.open(path)
@@ -82,27 +120,27 @@ def check_gif(rel, size):
     used = {c for _, c in im.getcolors(256)}
     if t not in used:
         fail("%s: transparent index %d is not used" % (rel, t))
-    # the light outline: every opaque pixel that touches a transparent one is light
-    px = im.load()
+    # the light outline: every opaque pixel that touches a transparent one
+    # (left, right, above or below) is light
+    indices = im.tobytes()
+    holes = Image.frombytes("L", im.size, indices.translate(bytes(255 if i == t else 0 for i in range(256))))
+    framed = Image.new("L", (im.width + 2, im.height + 2), 0)
+    framed.paste(holes, (1, 1))
+    near_hole = Image.new("L", im.size, 0)
+    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
+        near_hole = ImageChops.lighter(near_hole, framed.crop((1 + dx, 1 + dy, 1 + dx + im.width,
+                                                               1 + dy + im.height)))
     pal = im.getpalette()
-    dark_edges = 0
-    for y in range(im.height):
-        for x in range(im.width):
-            if px[x, y] == t:
-                continue
-            near_hole = any(0 <= x + dx < im.width and 0 <= y + dy < im.height and px[x + dx, y + dy] == t
-                            for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
-            if near_hole:
-                r, g, b = pal[px[x, y] * 3:px[x, y] * 3 + 3]
-                if r + g + b < 600:
-                    dark_edges += 1
+    dark = bytes(255 if i != t and sum(pal[i * 3:i * 3 + 3]) < 600 else 0 for i in range(256))
+    dark_px = Image.frombytes("L", im.size, indices.translate(dark))
+    dark_edges = ImageChops.multiply(dark_px, near_hole).histogram()[255]
     if dark_edges:
         fail("%s: %d edge pixels are not light" % (rel, dark_edges))
     print("ok %-24s GIF89a %dx%d, 1 frame, transparent index %d" % (rel, im.width, im.height, t))
 
 
 def check_ico(rel):
-    path = os.path.join(ASSETS, rel)
+    path = where(rel)
     with open(path, "rb") as f:
         data = f.read()
     reserved, kind, count = struct.unpack("<HHH", data[:6])
@@ -118,7 +156,7 @@ def check_ico(rel):
 
 
 def check_png(rel, size):
-    path = os.path.join(ASSETS, rel)
+    path = where(rel)
     im = Image.open(path)
     if im.format != "PNG" or im.size != size:
         fail("%s: %s %s" % (rel, im.format, im.size))
@@ -127,7 +165,7 @@ def check_png(rel, size):
 
 
 def check_svg(rel):
-    with open(os.path.join(ASSETS, rel), encoding="utf-8") as f:
+    with open(where(rel), encoding="utf-8") as f:
         text = f.read()
     if re.search(r'href="(?!#)', text) or "url(http" in text or "<image" in text:
         fail("%s: refers to other files" % rel)
@@ -136,9 +174,8 @@ def check_svg(rel):
 
 
 def check_cells():
-    for n in range(1, 8):
-        rel = "pictures/%d.jpg" % n
-        im = Image.open(os.path.join(ASSETS, rel))
+    for rel in [at_scale(p, k) for p in PUZZLES for k in (1,) + SCALES]:
+        im = Image.open(where(rel))
         for grid in (5, 3):
             worst, min_md, min_hd, fails = cells.summary(im, grid)
             msg = ("%s %dx%d: weakest pair %s/%s at %.2f of the bar (mean colour %.1f, histogram %.2f)"
@@ -149,15 +186,215 @@ def check_cells():
                 print("ok " + msg)
 
 
+def flattened(rel):
+    """The picture of a file as RGB (see-through parts white, the outline
+    colour) and its opacity."""
+    im = Image.open(where(rel))
+    im.load()
+    rgba = im.convert("RGBA")
+    flat = Image.new("RGBA", rgba.size, (255, 255, 255, 255))
+    flat.alpha_composite(rgba)
+    return flat.convert("RGB"), rgba.getchannel("A")
+
+
+def shrunk(im, n):
+    return im.resize((im.width // n, im.height // n), Image.Resampling.BOX)
+
+
+def mad(a, b):
+    """Mean absolute difference, the worst of the channels."""
+    return max(ImageStat.Stat(ImageChops.difference(a, b)).mean)
+
+
+def best_shift(one, small):
+    """The shift (dx, dy) of `small` that matches `one` best, and the
+    difference there and at no shift."""
+    r = ALIGN_RANGE
+    w, h = one.size
+    inner = one.crop((r, r, w - r, h - r))
+    scores = {(dx, dy): mad(inner, small.crop((r + dx, r + dy, w - r + dx, h - r + dy)))
+              for dy in range(-r, r + 1) for dx in range(-r, r + 1)}
+    best = min(scores, key=lambda d: (scores[d], d != (0, 0)))
+    return best, scores[best], scores[(0, 0)]
+
+
+def strongest_steps(im):
+    """Mean of the largest 1 % of the grey steps between neighbouring pixels."""
+    g = im.convert("L")
+    w, h = g.size
+    hist = [a + b for a, b in zip(
+        ImageChops.difference(g.crop((0, 0, w - 1, h)), g.crop((1, 0, w, h))).histogram(),
+        ImageChops.difference(g.crop((0, 0, w, h - 1)), g.crop((0, 1, w, h))).histogram())]
+    want = sum(hist) / 100.0
+    taken = total = 0.0
+    for step in range(255, -1, -1):
+        if taken >= want:
+            break
+        take = min(hist[step], want - taken)
+        taken += take
+        total += take * step
+    return total / taken if taken else 0.0
+
+
+def check_variant(rel, n, puzzle=False):
+    """The n-times variant of rel against rel itself."""
+    vrel = at_scale(rel, n)
+    failed_before = len(problems)
+    one, one_alpha = flattened(rel)
+    big, big_alpha = flattened(vrel)
+    if big.size != (one.width * n, one.height * n):
+        fail("%s: %dx%d, want exactly %d times %s: %dx%d"
+             % (vrel, big.width, big.height, n, rel, one.width * n, one.height * n))
+        return
+    small = shrunk(big, n)
+    notes = []
+    d = mad(one, small)
+    notes.append("differs by %.2f" % d)
+    if d > VARIANT_MAD_MAX:
+        fail("%s shrunk to 1x differs from %s by %.2f, more than %g" % (vrel, rel, d, VARIANT_MAD_MAX))
+    shift, at_best, at_zero = best_shift(one, small)
+    if shift != (0, 0):
+        fail("%s sits %r 1x pixels off %s (%.2f there, %.2f in place)" % (vrel, shift, rel, at_best, at_zero))
+    else:
+        notes.append("in place")
+    if Image.open(where(rel)).format == "GIF":
+        m1 = one_alpha.point(lambda a: 255 if a >= 128 else 0)
+        m2 = shrunk(big_alpha, n).point(lambda a: 255 if a >= 128 else 0)
+        opaque = m1.histogram()[255]
+        share = ImageChops.difference(m1, m2).histogram()[255] / max(1, opaque)
+        notes.append("outline mismatch %.1f %%" % (100 * share))
+        if share > MASK_MISMATCH_MAX:
+            fail("%s: see-through parts differ from %s in %.1f %% of its pixels, more than %.1f %%"
+                 % (vrel, rel, 100 * share, 100 * MASK_MISMATCH_MAX))
+    detail = n * strongest_steps(big) / max(1e-9, strongest_steps(one))
+    notes.append("detail %.2f" % detail)
+    if detail < DETAIL_MIN:
+        fail("%s: detail %.2f of what %d times %s would have, less than %g: enlarged, not drawn at %dx?"
+             % (vrel, detail, n, rel, DETAIL_MIN, n))
+    if puzzle:
+        worst = 0.0
+        for grid in (5, 3):
+            for (pos, a), (_, b) in zip(cells.cells(one, grid), cells.cells(small, grid)):
+                cd = mad(a, b)
+                worst = max(worst, cd)
+                if cd > VARIANT_CELL_MAD_MAX:
+                    fail("%s: %dx%d cell %s shrunk differs from the 1x cell by %.2f, more than %g"
+                         % (vrel, grid, grid, pos, cd, VARIANT_CELL_MAD_MAX))
+        notes.append("worst cell %.2f" % worst)
+    if len(problems) == failed_before:
+        print("ok %-24s like %s: %s" % (vrel, rel, ", ".join(notes)))
+
+
+def self_test():
+    """Spoils copies of a puzzle picture variant and a thumbnail variant in a
+    scratch folder, one fault at a time, and makes sure the checks catch each."""
+    global root
+    import contextlib
+    import io
+    from make_design import save_gif
+
+    one = Image.open(where("pictures/1.jpg")).convert("RGB")
+    good = Image.open(where("pictures/1@2x.jpg")).convert("RGB")
+    other = Image.open(where("pictures/2@2x.jpg")).convert("RGB")
+    w, h = good.size
+
+    def moved(im, dx):
+        out = Image.new("RGB", im.size)
+        out.paste(im.crop((0, 0, w - dx, h)), (dx, 0))
+        out.paste(im.crop((0, 0, dx, h)), (0, 0))
+        return out
+
+    def swapped(im):
+        cs = [box for box in ((round(c * w / 5), round(r * h / 5), round((c + 1) * w / 5), round((r + 1) * h / 5))
+                              for r in range(5) for c in range(5))]
+        a, b = cs[6], cs[8]  # two pieces of the same row, not the same size everywhere: crop to the smaller
+        size = (min(a[2] - a[0], b[2] - b[0]), min(a[3] - a[1], b[3] - b[1]))
+        out = im.copy()
+        out.paste(im.crop((b[0], b[1], b[0] + size[0], b[1] + size[1])), a[:2])
+        out.paste(im.crop((a[0], a[1], a[0] + size[0], a[1] + size[1])), b[:2])
+        return out
+
+    thumb = Image.open(where("design/thumb1@2x.gif")).convert("RGBA")
+    opaque = thumb.getchannel("A").point(lambda a: 255 if a >= 128 else 0)
+    # an outline of the 1x width, as if the radius had not been scaled: 2 pixels thinner
+    thinner = opaque.filter(ImageFilter.MinFilter(5))
+    white = Image.new("RGB", thumb.size, (255, 255, 255))
+    white.paste(thumb.convert("RGB"), (0, 0), thumb)
+
+    picture_faults = {
+        "enlarged from 1x": (lambda p: one.resize((w, h), Image.Resampling.LANCZOS).save(p, quality=90), "enlarged"),
+        "moved by one 1x pixel": (lambda p: moved(good, 2).save(p, quality=90), "sits"),
+        "two pieces swapped": (lambda p: swapped(good).save(p, quality=90), "cell"),
+        "another picture": (lambda p: other.save(p, quality=90), "differs from"),
+        "progressive": (lambda p: good.save(p, quality=90, progressive=True), "baseline"),
+        "a pixel too small": (lambda p: good.resize((w - 1, h - 1)).save(p, quality=90), "want exactly"),
+    }
+    thumb_faults = {
+        "outline not scaled": (lambda p: save_gif(white, thinner, p), "see-through"),
+        "no transparent colour": (lambda p: white.quantize(255).save(p), "transparency"),
+    }
+    caught = 0
+    with tempfile.TemporaryDirectory() as tmp:
+        for folder in ("pictures", "design"):
+            os.makedirs(os.path.join(tmp, folder))
+        shutil.copy(where("pictures/1.jpg"), os.path.join(tmp, "pictures/1.jpg"))
+        shutil.copy(where("design/thumb1.gif"), os.path.join(tmp, "design/thumb1.gif"))
+        real_root, real_problems = root, list(problems)
+        try:
+            root = tmp
+            for rel, faults, size in (("pictures/1.jpg", picture_faults, (w, h)),
+                                      ("design/thumb1.gif", thumb_faults, thumb.size)):
+                for what, (make, word) in faults.items():
+                    make(os.path.join(tmp, at_scale(rel, 2)))
+                    del problems[:]
+                    with contextlib.redirect_stdout(io.StringIO()):
+                        if rel.endswith(".jpg"):
+                            check_jpeg(at_scale(rel, 2), size)
+                        else:
+                            check_gif(at_scale(rel, 2), size)
+                        check_variant(rel, 2, puzzle=rel.startswith("pictures/"))
+                    if any(word in p for p in problems):
+                        caught += 1
+                    else:
+                        real_problems.append("self-test: a variant %s is not caught (%s)"
+                                             % (what, "; ".join(problems) or "no complaint"))
+                        print("FAIL:", real_problems[-1])
+        finally:
+            root = real_root
+            problems[:] = real_problems
+    total = len(picture_faults) + len(thumb_faults)
+    if caught == total:
+        print("ok self-test: all %d spoilt variants are caught" % total)
+
+
+def check_qrc():
+    """assets.qrc holds every design picture at every scale, by its own name."""
+    tree = ET.parse(os.path.join(ASSETS, "assets.qrc"))
+    aliases = {f.get("alias"): f.text for f in tree.iter("file")}
+    design = ["design/thumb%d.gif" % n for n in range(1, 7)] + [
+        "design/thumb7.jpg", "design/notice.jpg", "design/logo.gif"]
+    missing = [at_scale(rel, k) for rel in design for k in (1,) + SCALES
+               if aliases.get(at_scale(rel, k)) != at_scale(rel, k)]
+    puzzles = [a for a in aliases if a.startswith("pictures/")]
+    if missing:
+        fail("assets.qrc: missing %s" % ", ".join(missing))
+    if puzzles:
+        fail("assets.qrc: the puzzle pictures live beside the program, not in it: %s" % ", ".join(puzzles))
+    if not missing and not puzzles:
+        print("ok %-24s all %d design pictures at %s" % ("assets.qrc", len(design), ", ".join(
+            "%dx" % k for k in (1,) + SCALES)))
+
+
 def check_tools():
     rcc = "/usr/lib/qt6/libexec/rcc"
     if os.path.exists(rcc):
-        r = subprocess.run([rcc, os.path.join(ASSETS, "assets.qrc"), "-o", os.devnull],
-                           capture_output=True, text=True)
-        if r.returncode:
-            fail("assets.qrc: " + r.stderr.strip())
-        else:
-            print("ok %-24s rcc accepts it" % "assets.qrc")
+        for qrc in ("assets.qrc", "sounds.qrc"):
+            r = subprocess.run([rcc, os.path.join(ASSETS, qrc), "-o", os.devnull],
+                               capture_output=True, text=True)
+            if r.returncode:
+                fail("%s: %s" % (qrc, r.stderr.strip()))
+            else:
+                print("ok %-24s rcc accepts it" % qrc)
     windres = shutil.which("x86_64-w64-mingw32-windres")
     if windres:
         with tempfile.TemporaryDirectory() as tmp:
@@ -180,31 +417,60 @@ def check_tools():
             print("ok %-24s windres compiles it, strings present" % "windows/tanapiko.rc")
 
 
+# Bytes: the 1x pictures and everything else as before; the 2x and 3x
+# variants, which the game only needs when zoomed or on dense screens, on a
+# budget of their own; no single variant over 1.5 MB.
+BUDGET_1X = 2 * 1024 * 1024
+BUDGET_VARIANTS = 5 * 1024 * 1024
+BUDGET_ONE_VARIANT = 1536 * 1024
+BUDGET_SOUNDS = 512 * 1024
+
+
 def check_size():
-    total = 0
+    totals = {"1x": 0, "variants": 0, "sounds": 0}
     for root, dirs, files in os.walk(ASSETS):
         dirs[:] = [d for d in dirs if d not in ("node_modules", "__pycache__")]
-        total += sum(os.path.getsize(os.path.join(root, f)) for f in files)
-    if total > 2 * 1024 * 1024:
-        fail("assets/ holds %d bytes, more than 2 MB" % total)
-    else:
-        print("ok assets/ holds %d bytes" % total)
+        for name in files:
+            size = os.path.getsize(os.path.join(root, name))
+            if any("@%dx." % k in name for k in SCALES):
+                totals["variants"] += size
+                if size > BUDGET_ONE_VARIANT:
+                    fail("%s holds %d bytes, more than %d" % (name, size, BUDGET_ONE_VARIANT))
+            elif os.path.basename(root) == "sounds" and name.endswith(".wav"):
+                totals["sounds"] += size
+            else:
+                totals["1x"] += size
+    for what, budget in (("1x", BUDGET_1X), ("variants", BUDGET_VARIANTS), ("sounds", BUDGET_SOUNDS)):
+        if totals[what] > budget:
+            fail("assets/: the %s files hold %d bytes, more than %d" % (what, totals[what], budget))
+        else:
+            print("ok assets/ %-8s %d bytes (at most %d)" % (what, totals[what], budget))
 
 
 def main():
-    for n in range(1, 8):
-        check_jpeg("pictures/%d.jpg" % n, (378, 378))
-    sizes = [(97, 111), (105, 111), (77, 124), (108, 114), (110, 120), (115, 114)]
-    for n, size in enumerate(sizes, start=1):
-        check_gif("design/thumb%d.gif" % n, size)
-    check_jpeg("design/thumb7.jpg", (1536, 1536), dpi=(300, 300))
-    check_jpeg("design/notice.jpg", (378, 378), dpi=(96, 96))
-    check_gif("design/logo.gif", (425, 425))
+    self_test()
+    for rel in PUZZLES:
+        for k in (1,) + SCALES:
+            check_jpeg(at_scale(rel, k), (378 * k, 378 * k))
+    for n, (w, h) in enumerate(THUMB_SIZES, start=1):
+        for k in (1,) + SCALES:
+            check_gif(at_scale("design/thumb%d.gif" % n, k), (w * k, h * k))
+    for k in (1,) + SCALES:
+        check_jpeg(at_scale("design/thumb7.jpg", k), (1536 * k, 1536 * k), dpi=(300 * k, 300 * k))
+        check_jpeg(at_scale("design/notice.jpg", k), (378 * k, 378 * k), dpi=(96 * k, 96 * k))
+        check_gif(at_scale("design/logo.gif", k), (425 * k, 425 * k))
     check_ico("design/icon.ico")
     for px in (64, 128, 256):
         check_png("icons/%dx%d/tanapiko.png" % (px, px), (px, px))
     check_svg("icons/scalable/tanapiko.svg")
+    for k in SCALES:
+        for rel in PUZZLES:
+            check_variant(rel, k, puzzle=True)
+        for rel in ["design/thumb%d.gif" % n for n in range(1, 7)] + [
+                "design/thumb7.jpg", "design/notice.jpg", "design/logo.gif"]:
+            check_variant(rel, k)
     check_cells()
+    check_qrc()
     check_tools()
     check_size()
     if problems:

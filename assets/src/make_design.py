@@ -1,5 +1,9 @@
 """Draws the small design pictures: the six animal thumbnails, the splash logo,
-the parents' notice, and the application icons (ICO, PNG, SVG)."""
+the parents' notice, and the application icons (ICO, PNG, SVG).
+
+The thumbnails, the logo and the notice are also drawn at 2x and 3x
+(design/thumb1@2x.gif, ...): from the vector drawings at that size, with the
+outline and the text scaled along, not enlarged from the 1x picture."""
 
 import os
 import re
@@ -9,7 +13,7 @@ import sys
 
 from PIL import Image, ImageChops, ImageDraw, ImageFont
 
-from art import ANIMALS, ASSETS, HERE, icon_data, render, render_file, save_jpeg, svg_doc
+from art import ANIMALS, ASSETS, HERE, SCALES, at_scale, icon_data, render, render_file, save_jpeg, svg_doc
 
 DESIGN = os.path.join(ASSETS, "design")
 MASCOT = os.path.join(HERE, "mascot.svg")
@@ -54,8 +58,9 @@ def disc_dilate(mask, radius):
     return out
 
 
-def outlined(fig, canvas_size, radius):
-    """Centres fig on a transparent canvas and rings it with a light outline.
+def outlined(fig, canvas_size, radius, at=None):
+    """Puts fig on a transparent canvas, its top-left corner at `at` (centred
+    if not given), and rings it with a light outline.
 
     Returns an RGB image and a 1-bit opacity mask: inside the mask every pixel
     is solid (figure blended onto the outline colour), outside is see-through,
@@ -63,12 +68,31 @@ def outlined(fig, canvas_size, radius):
     """
     W, H = canvas_size
     canvas = Image.new("RGBA", (W, H), (0, 0, 0, 0))
-    canvas.paste(fig, ((W - fig.width) // 2, (H - fig.height) // 2), fig)
+    if at is None:
+        at = ((W - fig.width) // 2, (H - fig.height) // 2)
+    canvas.paste(fig, at, fig)
     cover = canvas.getchannel("A").point(lambda a: 255 if a > 20 else 0)
     ring = disc_dilate(cover, radius)
     base = Image.new("RGBA", (W, H), OUTLINE + (255,))
     base.alpha_composite(canvas)
     return base.convert("RGB"), ring
+
+
+def placed_like(centre, k, frame_size, crop=(0, 0)):
+    """Top-left corner for a drawing at k times its 1x size, so that it sits
+    where it sits at 1x.
+
+    The drawing was rendered into a frame_size frame and cut to its visible
+    part starting at crop; centre is the middle of that frame on the 1x canvas.
+    The frame's middle goes to k * centre: the variants then line up with the
+    1x picture to a fraction of a 1x pixel, however the sizes round."""
+    return (round(k * centre[0] - frame_size[0] / 2 + crop[0]),
+            round(k * centre[1] - frame_size[1] / 2 + crop[1]))
+
+
+def scales_from_1x(scales):
+    """The scales to draw, 1x first: the variants are placed after the 1x picture."""
+    return [1] + [k for k in scales if k != 1]
 
 
 def save_gif(rgb, mask, path):
@@ -89,28 +113,43 @@ def save_gif(rgb, mask, path):
 
 # -------------------------------------------------------------- thumbnails --
 
-def make_thumbs():
+def make_thumbs(scales=(1,) + SCALES):
     for n, (name, (w, h)) in enumerate(zip(ANIMALS, THUMB_SIZES), start=1):
-        radius = 2
-        fig = tight_render(name, w - 2 * radius - 2, h - 2 * radius - 2)
-        rgb, mask = outlined(fig, (w, h), radius)
-        save_gif(rgb, mask, os.path.join(DESIGN, "thumb%d.gif" % n))
-        print("design/thumb%d.gif (%s)" % (n, name))
+        centre = None
+        for k in scales_from_1x(scales):
+            # at 1x: a 2 pixel outline and 1 pixel of air around it
+            radius = 2 * k
+            fig = tight_render(name, k * w - 2 * radius - 2 * k, k * h - 2 * radius - 2 * k)
+            if centre is None:
+                centre = ((w - fig.width) // 2 + fig.width / 2, (h - fig.height) // 2 + fig.height / 2)
+            rgb, mask = outlined(fig, (k * w, k * h), radius, placed_like(centre, k, fig.size))
+            if k in scales:
+                rel = at_scale("design/thumb%d.gif" % n, k)
+                save_gif(rgb, mask, os.path.join(ASSETS, rel))
+                print("%s (%s)" % (rel, name))
 
 
 # -------------------------------------------------------------------- logo --
 
-def make_logo():
-    size, radius = 425, 5
-    fig = render_file(MASCOT, 512, 512)
-    fig = fig.crop(alpha_bbox(fig))
-    fit = size - 2 * radius - 6
-    k = fit / max(fig.size)
-    fig = render_file(MASCOT, round(512 * k), round(512 * k))
-    fig = fig.crop(alpha_bbox(fig))
-    rgb, mask = outlined(fig, (size, size), radius)
-    save_gif(rgb, mask, os.path.join(DESIGN, "logo.gif"))
-    print("design/logo.gif")
+def make_logo(scales=(1,) + SCALES):
+    probe = render_file(MASCOT, 512, 512)
+    probe = probe.crop(alpha_bbox(probe))
+    centre = None
+    for n in scales_from_1x(scales):
+        size, radius = 425 * n, 5 * n
+        fit = size - 2 * radius - 6 * n
+        k = fit / max(probe.size)
+        px = round(512 * k)
+        frame = render_file(MASCOT, px, px)
+        box = alpha_bbox(frame)
+        fig = frame.crop(box)
+        if centre is None:
+            centre = ((size - fig.width) // 2 - box[0] + px / 2, (size - fig.height) // 2 - box[1] + px / 2)
+        rgb, mask = outlined(fig, (size, size), radius, placed_like(centre, n, (px, px), box[:2]))
+        if n in scales:
+            rel = at_scale("design/logo.gif", n)
+            save_gif(rgb, mask, os.path.join(ASSETS, rel))
+            print(rel)
 
 
 # ------------------------------------------------------------------ notice --
@@ -129,10 +168,18 @@ def find_font():
     sys.exit("the rounded font is missing: apt-get install fonts-motoya-l-maruberi")
 
 
-def make_notice():
-    size = 378
-    scale = 3  # draw large, then shrink, for smooth letters
-    S = size * scale
+def make_notice(scales=(1,) + SCALES):
+    for n in scales:
+        notice(n)
+
+
+def notice(n):
+    """The notice at n times its 378 x 378 size."""
+    size = 378 * n
+    # pixels per unit of the 378 x 378 layout: draw 3 times larger than the
+    # picture, then shrink, for smooth letters
+    scale = 3 * n
+    S = 378 * scale
     bg = """
       <linearGradient id="bg" x1="0" y1="0" x2="0" y2="1">
         <stop offset="0" stop-color="#fff8dc"/><stop offset="1" stop-color="#ffe9c2"/></linearGradient>"""
@@ -158,8 +205,9 @@ def make_notice():
         w = draw.textlength(line, font=font)
         draw.text(((S - w) / 2, top + i * line_h + 4 * scale), line, font=font, fill=(61, 43, 31))
     im = im.convert("RGB").resize((size, size), Image.Resampling.LANCZOS)
-    save_jpeg(im, os.path.join(DESIGN, "notice.jpg"), quality=92, dpi=(96, 96), subsampling="4:4:4")
-    print("design/notice.jpg")
+    rel = at_scale("design/notice.jpg", n)
+    save_jpeg(im, os.path.join(ASSETS, rel), quality=92, dpi=(96 * n, 96 * n), subsampling="4:4:4")
+    print(rel)
 
 
 # ------------------------------------------------------------------- icons --

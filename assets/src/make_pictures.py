@@ -1,4 +1,5 @@
-"""Draws the seven puzzle pictures (pictures/1.jpg .. 7.jpg) and thumb7.jpg.
+"""Draws the seven puzzle pictures (pictures/1.jpg .. 7.jpg) and thumb7.jpg,
+each also at 2x and 3x (pictures/1@2x.jpg, design/thumb7@3x.jpg, ...).
 
 Every picture is cut into 5 x 5 (and 3 x 3) pieces, so each scene spreads
 things over the whole square: sky with a sun and clouds on top, hills in the
@@ -8,8 +9,8 @@ middle, a flowery meadow below, and the picture's animal in the middle.
 import os
 import sys
 
-from art import (ASSETS, balloon, bamboo, blossom_tree, cloud, fence, flower, fruit_dots, grass_tuft, icon,
-                 pond, rainbow, render, save_jpeg, sun, svg_doc)
+from art import (ASSETS, SCALES, at_scale, balloon, bamboo, blossom_tree, cloud, fence, flower, fruit_dots,
+                 grass_tuft, icon, pond, rainbow, render, save_jpeg, sun, svg_doc)
 
 S = 378  # puzzle picture size in pixels
 
@@ -119,7 +120,7 @@ def scene3():
     b.append('<rect width="378" height="220" fill="url(#skyside)" opacity="0.6"/>')
     b.append(sun(36, 36, 22))
     b.append(rainbow(372, 300, 300, 13))
-    b.append(cloud(186, 2, 0.8))
+    b.append(cloud(228, 2, 0.8))
     b.append(icon("bird", 316, 30, 46, flip=True))
     b.append(icon("butterfly", 84, 62, 46, rotate=-10))
     b.append(cloud(300, 96, 0.85))
@@ -295,20 +296,36 @@ def scene7(size=S):
 
 SCENES = [scene1, scene2, scene3, scene4, scene5, scene6, scene7]
 
+# JPEG quality of the big group picture at 1x, 2x and 3x: the larger ones are
+# shown zoomed or on dense screens, where a little less quality costs nothing
+# one can see, and keeps them small.
+THUMB7_SIZE = 1536
+THUMB7_QUALITY = {1: 85, 2: 80, 3: 75}
 
-def main(out_dir=None, only=None):
+
+def main(out_dir=None, only=None, scales=(1,) + SCALES):
+    """Draws the scenes (1..7, and 8 for thumb7) at every scale in scales.
+
+    The scenes are vector drawings on a 378 x 378 view box; rsvg-convert
+    scales them to the asked pixel size, so every variant is drawn afresh at
+    its own resolution with the same layout."""
     out_dir = out_dir or os.path.join(ASSETS, "pictures")
     for n, fn in enumerate(SCENES, start=1):
         if only and n not in only:
             continue
-        im = render(fn(), S, S)
-        save_jpeg(im, os.path.join(out_dir, "%d.jpg" % n), quality=90, subsampling="4:4:4")
-        print("picture %d.jpg" % n)
+        for k in scales:
+            im = render(fn(), S * k, S * k)
+            name = at_scale("%d.jpg" % n, k)
+            save_jpeg(im, os.path.join(out_dir, name), quality=90, subsampling="4:4:4")
+            print("picture " + name)
     if not only or 8 in only:
         # The group picture doubles as the big thumbnail of picture 7.
-        im = render(scene7(1536), 1536, 1536)
-        save_jpeg(im, os.path.join(ASSETS, "design", "thumb7.jpg"), quality=85, dpi=(300, 300))
-        print("design/thumb7.jpg")
+        for k in scales:
+            px = THUMB7_SIZE * k
+            im = render(scene7(px), px, px)
+            name = at_scale("design/thumb7.jpg", k)
+            save_jpeg(im, os.path.join(ASSETS, name), quality=THUMB7_QUALITY[k], dpi=(300 * k, 300 * k))
+            print(name)
 
 
 if __name__ == "__main__":
