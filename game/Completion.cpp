@@ -11,8 +11,7 @@ void GameWindow::checkCompletion()
     if (mode == Mode::Adult) {
         // Finishing the newest picture offered unlocks the next one.
         if (chosenPicture == level + 1) {
-            level = Integer(std::min(level + 1, rules::highestLevel));
-            saveLevel();
+            raiseLevel();
             clockLabel.setText(QStringLiteral("レベルUP"));
         }
         resultLabel.setText(QStringLiteral("クリア！%1秒").arg(clock.nextValue()));
@@ -29,6 +28,9 @@ void GameWindow::endGame()
     for (int i = 1; i <= modeRules().pieceCount(); ++i)
         pieceFixed[i] = true;
     carrying = false;
+    playing = false;
     clockTimer.setEnabled(false);
     restartButton.setEnabled(true);
+    saveLevelNotYetSaved(false); // the player was told when it failed
+
 }

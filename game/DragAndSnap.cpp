@@ -1,14 +1,16 @@
-// Carrying pieces: a free piece follows the pointer and snaps home when it
-// is dropped close enough to its own cell.
+// Carrying pieces: once the game has started, a free piece follows the
+// pointer and snaps home when it is dropped close enough to its own cell.
 #include "GameWindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace platform;
 
 void GameWindow::pickUp(Integer piece, Twips x, Twips y)
 {
-    if (pieceFixed[piece])
+    // Before Start the pieces lie as the picture: a click must not "solve" it.
+    if (!playing || pieceFixed[piece])
         return;
     carrying = true;
     pieces[piece].bringToFront(); // carried above every other piece
@@ -27,7 +29,7 @@ void GameWindow::carry(Integer piece, Twips x, Twips y)
 
 void GameWindow::drop(Integer piece)
 {
-    if (!pieceFixed[piece]) {
+    if (carrying && !pieceFixed[piece]) {
         PictureBox &box = pieces[piece];
         const HomeCell &home = pieceHome[piece];
         const Twips tolerance = modeRules().snapTolerance;
@@ -39,8 +41,23 @@ void GameWindow::drop(Integer piece)
             pieceFixed[piece] = true;
             ++piecesHome;
             box.sendToBack(); // free pieces pass over the finished part
+        } else {
+            keepWithinReach(box);
         }
         carrying = false;
     }
     checkCompletion();
+}
+
+// A piece let go over the title bar, past the window's edge or on the
+// button column would be lost, or hide a button: it comes back to the
+// nearest place on the board's side of the window.
+void GameWindow::keepWithinReach(PictureBox &box)
+{
+    const Twips right = std::max<Twips>(0, buttonColumnLeft() - box.width());
+    const Twips bottom = std::max<Twips>(0, height() - box.height());
+    const Twips left = std::clamp(box.left(), Twips(0), right);
+    const Twips top = std::clamp(box.top(), Twips(0), bottom);
+    if (left != box.left() || top != box.top())
+        box.move(left, top);
 }

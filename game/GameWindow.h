@@ -43,7 +43,11 @@ protected:
 
 private:
     void loadLevel();
-    void saveLevel();
+    void raiseLevel();
+    void saveLevel(bool tellFailure = true);
+    void saveLevelNotYetSaved(bool tellFailure);
+    void offerPictures();
+    void keepWithinReach(platform::PictureBox &box);
     void drawBoardGrid();
     void checkCompletion();
     void endGame();
@@ -60,8 +64,11 @@ private:
     bool carrying = false;
     platform::Twips grabX = 0; // where the carried piece was taken hold of
     platform::Twips grabY = 0;
+    bool playing = false; // from Start until the game ends: only then do pieces move
     Clock clock;
-    platform::Integer level = 0; // pictures cleared in the adult mode
+    platform::Integer level = 0;       // pictures cleared in the adult mode
+    platform::Integer levelEarned = 0; // the highest level this run has reached
+    bool levelUnsaved = false;         // the file could not keep the level last earned
 
     friend class GameWindowProbe; // tests look at the state a player sees only in part
 };

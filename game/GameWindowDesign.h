@@ -15,6 +15,8 @@ public:
 
     // Size the window to the screen and move the right-hand column into place.
     void arrangeControls();
+    // Where the column of buttons, the clock and the preview begins.
+    platform::Twips buttonColumnLeft() const { return adultButton.left(); }
 
     // Created in this order, which is also their stacking order.
     platform::TickTimer clockTimer;

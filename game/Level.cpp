@@ -1,10 +1,20 @@
 // The level and the progress file that keeps it: what the player is told
-// when the file cannot be read or written.
+// when the file cannot be read or written, and why no level earned is lost.
 #include "GameWindow.h"
 #include "platform/Runtime.h"
 #include "progress/ProgressFile.h"
 
+#include <algorithm>
+
 using namespace platform;
+
+namespace {
+// The message's own line first, then the file and why, for whoever can mend it.
+QString problemText(const QString &message, const QString &path, const QString &reason)
+{
+    return message + QLatin1Char('\n') + path + QLatin1Char('\n') + reason;
+}
+} // namespace
 
 void GameWindow::loadLevel()
 {
@@ -17,13 +27,30 @@ void GameWindow::loadLevel()
         level = read.level;
         break;
     case progress::LevelRead::Outcome::Unreadable:
-        showMessage(QStringLiteral("読込エラーです。"));
+        showMessage(problemText(QStringLiteral("読込エラーです。"), read.path, read.reason));
         break;
     }
+    // What this run has earned stays, even where the file could not keep it.
+    level = std::max(level, levelEarned);
 }
 
-void GameWindow::saveLevel()
+void GameWindow::raiseLevel()
 {
-    if (!progress::writeLevel(level).written)
-        showMessage(QStringLiteral("書込エラーです。"));
+    level = Integer(std::min(level + 1, rules::highestLevel));
+    levelEarned = level;
+    saveLevel();
+}
+
+void GameWindow::saveLevel(bool tellFailure)
+{
+    const progress::LevelWrite write = progress::writeLevel(level);
+    levelUnsaved = !write.written;
+    if (levelUnsaved && tellFailure)
+        showMessage(problemText(QStringLiteral("書込エラーです。"), write.path, write.reason));
+}
+
+void GameWindow::saveLevelNotYetSaved(bool tellFailure)
+{
+    if (levelUnsaved)
+        saveLevel(tellFailure);
 }

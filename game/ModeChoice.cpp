@@ -19,8 +19,7 @@ void GameWindow::chooseAdultMode()
     childButton.setEnabled(false);
     choosingPicture = true;
     mode = Mode::Adult;
-    for (int n = 1; n <= rules::picturesOffered(mode, level); ++n)
-        thumbnails[Integer(n)].setVisible(true);
+    offerPictures();
 }
 
 void GameWindow::chooseChildMode()
@@ -29,8 +28,16 @@ void GameWindow::chooseChildMode()
     adultButton.setEnabled(false);
     choosingPicture = true;
     mode = Mode::Child;
-    for (int n = 1; n <= rules::picturesOffered(mode, level); ++n)
-        thumbnails[Integer(n)].setVisible(true);
+    offerPictures();
+}
+
+// Exactly the mode's pictures: a thumbnail left from the other mode would
+// let a child play a picture no grown-up has cleared.
+void GameWindow::offerPictures()
+{
+    const int offered = rules::picturesOffered(mode, level);
+    for (int n = 1; n <= rules::pictureCount; ++n)
+        thumbnails[Integer(n)].setVisible(n <= offered);
 }
 
 void GameWindow::restart()
@@ -48,15 +55,17 @@ void GameWindow::restart()
     clearDrawing();
     piecesHome = 0;
     carrying = false;
+    playing = false;
     // The clock is already off after every ending but one: a puzzle finished
     // before Start and then started. Left running, it would time out with no
     // pieces and offer a restart that has none to clear.
     clockTimer.setEnabled(false);
 }
 
-// Nothing is saved here: the level was saved when it rose.
+// The level was saved when it rose; only a save that failed then is tried again.
 void GameWindow::quit()
 {
+    saveLevelNotYetSaved(true); // the last chance: say so if it fails again
     unload();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The rules' numbers, in one place. Positions and distances are twips, in
 // the game window's coordinates.
+#include "progress/ProgressFile.h"
+
 #include <array>
 
 enum class Mode {
@@ -42,8 +44,10 @@ constexpr int scatterTop = boardTop;
 // Pictures 1 ... pictureCount, unlocked one by one in the adult mode.
 constexpr int pictureCount = 7;
 
-// The level counts the pictures cleared in the adult mode.
-constexpr int highestLevel = 7;
+// The level counts the pictures cleared in the adult mode; the progress
+// file keeps it.
+constexpr int highestLevel = progress::HighestLevel;
+static_assert(highestLevel == pictureCount, "every picture is unlocked by the one before it");
 
 // The adult clock's start by level, in seconds. At the highest level every
 // picture is cleared and the clock counts up from 1 with no time limit.

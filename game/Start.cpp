@@ -26,6 +26,7 @@ void GameWindow::start()
     }
 
     startButton.setEnabled(false);
+    playing = true;
     clockTimer.setEnabled(true);
     clock.start(mode, level);
 }

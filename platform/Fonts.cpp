@@ -1,4 +1,5 @@
 #include "Fonts.h"
+#include "Zoom.h"
 
 #include <QFont>
 #include <QStringList>
@@ -19,7 +20,9 @@ void installFontSubstitutes()
 QFont toQFont(const Font &font)
 {
     QFont qfont(font.name.isEmpty() ? QStringLiteral("ＭＳ Ｐゴシック") : font.name);
-    qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0))));
+    // Rounded down, so a text never outgrows the box the design made for it.
+    const double pixels = font.size * 96.0 / 72.0 * zoom();
+    qfont.setPixelSize(std::max(1, static_cast<int>(std::floor(pixels + 1e-6))));
     qfont.setBold(font.bold);
     return qfont;
 }

@@ -15,8 +15,8 @@ struct Font {
 // The design font "ＭＳ Ｐゴシック" and the metric-compatible fonts that take its place.
 void installFontSubstitutes();
 
-// A Qt font of exactly the design's size in logical pixels, whatever the
-// screen's reported resolution.
+// A Qt font of exactly the design's size in logical pixels, times the
+// zoom, whatever the screen's reported resolution.
 QFont toQFont(const Font &font);
 
 } // namespace platform

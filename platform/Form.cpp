@@ -59,21 +59,26 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(event->rect(), back);
+        if (m_form->m_drawing.empty())
+            return;
+        // Lines cover whole device pixels, on the pixel grid the controls
+        // stand on, and grow with the zoom: sharp at any size. The last
+        // point is left out, as line drawing always has.
+        const qreal ratio = devicePixelRatioF();
+        const int width = strokeDevicePixels(1, ratio);
+        const auto device = [ratio](Twips twips) { return int(std::lround(toPixels(twips) * ratio)); };
+        painter.scale(1 / ratio, 1 / ratio);
         for (const Form::Stroke &stroke : m_form->m_drawing) {
             const QColor color = toQColor(stroke.color);
-            const double x1 = toPixelsF(stroke.x1), y1 = toPixelsF(stroke.y1);
-            const double x2 = toPixelsF(stroke.x2), y2 = toPixelsF(stroke.y2);
-            const int px1 = toPixels(stroke.x1), py1 = toPixels(stroke.y1);
-            const int px2 = toPixels(stroke.x2), py2 = toPixels(stroke.y2);
-            // Straight lines cover whole pixels, sharp at any scale; the
-            // last point is left out, as line drawing always has.
-            if (py1 == py2)
-                painter.fillRect(QRect(std::min(px1, px2), py1, std::abs(px2 - px1), 1), color);
-            else if (px1 == px2)
-                painter.fillRect(QRect(px1, std::min(py1, py2), 1, std::abs(py2 - py1)), color);
+            const int x1 = device(stroke.x1), y1 = device(stroke.y1);
+            const int x2 = device(stroke.x2), y2 = device(stroke.y2);
+            if (y1 == y2)
+                painter.fillRect(QRect(std::min(x1, x2), y1, std::abs(x2 - x1), width), color);
+            else if (x1 == x2)
+                painter.fillRect(QRect(x1, std::min(y1, y2), width, std::abs(y2 - y1)), color);
             else {
-                painter.setPen(QPen(color, 1));
-                painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+                painter.setPen(QPen(color, width));
+                painter.drawLine(QPoint(x1, y1), QPoint(x2, y2));
             }
         }
     }
@@ -187,14 +192,16 @@ void Form::setBackColor(Color color)
 }
 
 namespace {
-// The pixels a stroke may cover, with a pixel to spare on each side.
+// The pixels a stroke may cover, as wide as the zoom makes it, with a pixel
+// to spare on each side.
 QRect pixelsOf(const Form::Stroke &stroke)
 {
     const QPoint a(toPixels(stroke.x1), toPixels(stroke.y1));
     const QPoint b(toPixels(stroke.x2), toPixels(stroke.y2));
+    const int spare = 1 + static_cast<int>(std::ceil(zoom()));
     return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                  QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
-        .adjusted(-1, -1, 1, 1);
+        .adjusted(-1, -1, spare, spare);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 
 namespace platform::Forms {
@@ -31,6 +32,16 @@ bool anyLoaded()
 int loadedCount()
 {
     return static_cast<int>(loaded().size());
+}
+
+void bringToFront()
+{
+    if (loaded().empty())
+        return;
+    QWidget *window = loaded().back()->window();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void noteLoaded(Form *form)

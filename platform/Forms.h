@@ -34,6 +34,9 @@ bool exists()
 bool anyLoaded();
 int loadedCount();
 
+// The window last shown comes to the front, as when a second start asks.
+void bringToFront();
+
 // Inside the layer.
 void noteLoaded(Form *form);
 void noteUnloaded(Form *form); // may end the program once the handler is done

@@ -2,6 +2,7 @@
 #include "ClickTracker.h"
 #include "ColorQt.h"
 #include "Runtime.h"
+#include "Twips.h"
 #include "WidgetGuard.h"
 
 #include <QGroupBox>
@@ -34,18 +35,31 @@ protected:
         painter.fillRect(rect(), back);
         const QFontMetrics metrics(font());
         const int lineY = metrics.height() / 2;
-        // An etched line: dark, then light, one pixel apart.
-        const QRect box = rect().adjusted(0, lineY, -2, -2);
-        painter.setPen(QColor(128, 128, 128));
-        painter.drawRect(box);
-        painter.setPen(QColor(255, 255, 255));
-        painter.drawRect(box.translated(1, 1));
+
+        // An etched line, dark then light, a ring apart: whole device
+        // pixels, one design pixel wide at any zoom.
+        const qreal ratio = devicePixelRatioF();
+        const int ring = strokeDevicePixels(1, ratio);
+        const auto device = [ratio](qreal logical) { return int(std::lround(logical * ratio)); };
+        painter.save();
+        painter.scale(1 / ratio, 1 / ratio);
+        const QRect dark(0, device(lineY), device(width()) - ring, device(height()) - device(lineY) - ring);
+        const auto outline = [&](const QRect &box, const QColor &color) {
+            painter.fillRect(QRect(box.left(), box.top(), box.width(), ring), color);
+            painter.fillRect(QRect(box.left(), box.top(), ring, box.height()), color);
+            painter.fillRect(QRect(box.left(), box.top() + box.height() - ring, box.width(), ring), color);
+            painter.fillRect(QRect(box.left() + box.width() - ring, box.top(), ring, box.height()), color);
+        };
+        outline(dark, QColor(128, 128, 128));
+        outline(dark.translated(ring, ring), QColor(255, 255, 255));
+        painter.restore();
 
         const QString caption = title();
         if (caption.isEmpty())
             return;
+        const qreal z = zoom();
         const int captionWidth = metrics.horizontalAdvance(caption);
-        const QRect captionRect(8, 0, captionWidth + 4, metrics.height());
+        const QRectF captionRect(8 * z, 0, captionWidth + 4 * z, metrics.height());
         painter.fillRect(captionRect, back);
         painter.setPen(fore);
         painter.drawText(captionRect, Qt::AlignCenter, caption);

@@ -1,6 +1,7 @@
 #include "Image.h"
 #include "ClickTracker.h"
 #include "Runtime.h"
+#include "Zoom.h"
 #include "WidgetGuard.h"
 
 #include <QImage>
@@ -19,12 +20,12 @@ public:
     }
 
     Image *owner = nullptr;
-    QImage source;
+    Picture source;
     bool stretch = false;
 
-    void setSource(const QImage &image)
+    void setSource(const Picture &picture)
     {
-        source = image;
+        source = picture;
         m_scaled = QImage();
         update();
     }
@@ -41,16 +42,20 @@ protected:
         if (source.isNull())
             return;
         QPainter painter(this);
+        const qreal ratio = devicePixelRatioF();
         if (!stretch) {
-            painter.drawImage(QPointF(0, 0), source);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            const QRectF whole(0, 0, source.pixelWidth(), source.pixelHeight());
+            const Picture::Pixels pixels = source.pixelsFor(whole, zoom() * ratio);
+            painter.drawImage(QRectF(0, 0, whole.width() * zoom(), whole.height() * zoom()), pixels.image,
+                              pixels.source);
             return;
         }
-        // Scale once per size and device resolution, smoothly, and keep it:
-        // thumbnails are large pictures shown small.
-        const qreal ratio = devicePixelRatioF();
+        // Scale once per size and device resolution, smoothly, from the
+        // smallest copy of the picture with pixels enough, and keep it.
         const QSize device = (QSizeF(size()) * ratio).toSize();
         if (m_scaled.size() != device) {
-            m_scaled = source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_scaled = source.scaledTo(device);
             m_scaled.setDevicePixelRatio(ratio);
         }
         painter.drawImage(QPointF(0, 0), m_scaled);
@@ -85,7 +90,7 @@ Image::~Image()
 void Image::setPicture(const platform::Picture &picture)
 {
     m_picture = picture;
-    m_image->setSource(picture.image());
+    m_image->setSource(picture);
 }
 
 void Image::setStretch(bool stretch)

@@ -1,76 +1,21 @@
 #include "Picture.h"
+#include "PictureDecoding.h"
 #include "RuntimeError.h"
 
-#include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace platform {
 
-int Picture::pixelWidth() const { return m_image ? m_image->width() : 0; }
-int Picture::pixelHeight() const { return m_image ? m_image->height() : 0; }
-
-const QImage &Picture::image() const
-{
-    static const QImage none;
-    return m_image ? *m_image : none;
-}
-
-Picture Picture::fromImage(const QImage &image)
-{
-    Picture picture;
-    if (!image.isNull())
-        picture.m_image = std::make_shared<const QImage>(image);
-    return picture;
-}
-
 namespace {
-// The JPEG decoder fills a cut-off file with grey and calls it a success.
-// A whole JPEG reaches its end-of-image marker: walk the segments, skip the
-// compressed data (where a 0xFF byte is always followed by 0x00 or a restart
-// marker), and look for it. Whatever follows it (a camera's trailer) is fine.
-bool jpegIsComplete(const QByteArray &data)
-{
-    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(data[i]); };
-    if (data.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8)
-        return false;
-    qsizetype i = 2;
-    while (i + 1 < data.size()) {
-        if (byte(i) != 0xFF)
-            return false;
-        const unsigned char marker = byte(i + 1);
-        if (marker == 0xD9)
-            return true;
-        if (marker == 0xFF) { // fill byte
-            ++i;
-            continue;
-        }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            i += 2;
-            continue;
-        }
-        if (i + 3 >= data.size())
-            return false;
-        const int length = (byte(i + 2) << 8) | byte(i + 3);
-        if (length < 2)
-            return false;
-        i += 2 + length;
-        if (marker != 0xDA)
-            continue;
-        // Compressed data runs up to the next real marker.
-        while (i + 1 < data.size()) {
-            const unsigned char next = byte(i + 1);
-            if (byte(i) == 0xFF && next != 0x00 && next != 0xFF && !(next >= 0xD0 && next <= 0xD7))
-                break;
-            ++i;
-        }
-    }
-    return false;
-}
+// A part decoded at full scale is never larger than this many pixels: the
+// board needs 378 x 378 design pixels, 1134 x 1134 at three times.
+constexpr long long MaxPartPixels = 2048LL * 2048;
 
 bool sizeAcceptable(QSize size)
 {
@@ -78,7 +23,173 @@ bool sizeAcceptable(QSize size)
            && size.height() <= MaxPictureSide
            && static_cast<long long>(size.width()) * size.height() <= MaxPicturePixels;
 }
+
+// "1.jpg" -> "1@2x.jpg"
+QString variantPath(const QString &path, int factor)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    const QString stem = suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);
+    const QString tag = QStringLiteral("@%1x").arg(factor);
+    return suffix.isEmpty() ? stem + tag : stem + tag + QLatin1Char('.') + suffix;
+}
+
+QByteArray readFile(const QString &path, bool *ok)
+{
+    *ok = false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray data = file.read(MaxPictureFileBytes + 1);
+    *ok = file.error() == QFileDevice::NoError && data.size() <= MaxPictureFileBytes;
+    return data;
+}
 } // namespace
+
+// One file of a picture: the picture itself, or a sharper copy.
+struct PictureFile {
+    int factor = 1; // pixels to a design pixel
+    QString path;
+    QByteArray data; // read when first needed
+    decoding::Header header;
+    bool broken = false;
+
+    const QByteArray &bytes()
+    {
+        if (data.isEmpty() && !broken && !path.isEmpty()) {
+            bool ok = false;
+            data = readFile(path, &ok);
+            broken = !ok;
+        }
+        return data;
+    }
+};
+
+class PictureData {
+public:
+    QSize designSize;
+    std::vector<PictureFile> files; // by factor, the picture itself first
+    QImage inMemory;                // a picture made in memory
+
+    QImage whole;           // at one pixel to a design pixel, when asked for
+    int partFactor = 0;     // the top left part last decoded, and its scale
+    QImage part;
+    QImage scaled;          // the whole picture, last scaled
+};
+
+int Picture::pixelWidth() const
+{
+    return m_data ? m_data->designSize.width() : 0;
+}
+
+int Picture::pixelHeight() const
+{
+    return m_data ? m_data->designSize.height() : 0;
+}
+
+Picture Picture::fromImage(const QImage &image)
+{
+    Picture picture;
+    if (image.isNull())
+        return picture;
+    picture.m_data = std::make_shared<PictureData>();
+    picture.m_data->designSize = image.size();
+    picture.m_data->inMemory = image;
+    picture.m_data->whole = image;
+    return picture;
+}
+
+QImage Picture::image() const
+{
+    if (!m_data)
+        return {};
+    PictureData &d = *m_data;
+    if (d.whole.isNull() && !d.files.empty()) {
+        PictureFile &file = d.files.front();
+        d.whole = decoding::decodeWhole(file.bytes(), file.header);
+    }
+    return d.whole;
+}
+
+Picture::Pixels Picture::pixelsFor(const QRectF &part, double density) const
+{
+    if (!m_data)
+        return {};
+    PictureData &d = *m_data;
+    if (d.files.empty())
+        return {d.inMemory, part};
+
+    // The smallest copy sharp enough, else the sharpest there is; a copy
+    // that cannot be read gives way to the next.
+    std::vector<PictureFile *> candidates;
+    for (auto it = d.files.rbegin(); it != d.files.rend(); ++it)
+        if (!it->broken)
+            candidates.push_back(&*it);
+    std::stable_sort(candidates.begin(), candidates.end(), [density](PictureFile *a, PictureFile *b) {
+        const bool aSharp = a->factor >= density - 0.01, bSharp = b->factor >= density - 0.01;
+        if (aSharp != bSharp)
+            return aSharp;
+        return aSharp ? a->factor < b->factor : a->factor > b->factor;
+    });
+
+    // Always from the top left corner, so one part serves every cell.
+    const QSizeF wanted(std::min<double>(part.right(), d.designSize.width()),
+                        std::min<double>(part.bottom(), d.designSize.height()));
+    for (PictureFile *file : candidates) {
+        const QSize size(int(std::ceil(wanted.width() * file->factor)), int(std::ceil(wanted.height() * file->factor)));
+        if (static_cast<long long>(size.width()) * size.height() > MaxPartPixels)
+            continue;
+        if (d.partFactor != file->factor || d.part.width() < size.width() || d.part.height() < size.height()) {
+            const QSize covering = d.partFactor == file->factor ? size.expandedTo(d.part.size()) : size;
+            const QImage decoded = decoding::decodeTopLeft(file->bytes(), file->header, covering);
+            if (decoded.isNull()) {
+                file->broken = true;
+                continue;
+            }
+            d.part = decoded;
+            d.partFactor = file->factor;
+        }
+        const double k = file->factor;
+        return {d.part, QRectF(part.x() * k, part.y() * k, part.width() * k, part.height() * k)};
+    }
+    return {};
+}
+
+QImage Picture::scaledTo(const QSize &size) const
+{
+    if (!m_data || size.isEmpty())
+        return {};
+    PictureData &d = *m_data;
+    if (d.scaled.size() == size)
+        return d.scaled;
+    QImage source;
+    if (d.files.empty()) {
+        source = d.inMemory;
+    } else {
+        // The smallest copy with enough pixels, else the largest.
+        std::vector<PictureFile *> order;
+        for (PictureFile &file : d.files)
+            if (!file.broken)
+                order.push_back(&file);
+        std::stable_sort(order.begin(), order.end(), [&size](PictureFile *a, PictureFile *b) {
+            const bool aEnough = a->header.size.width() >= size.width() && a->header.size.height() >= size.height();
+            const bool bEnough = b->header.size.width() >= size.width() && b->header.size.height() >= size.height();
+            if (aEnough != bEnough)
+                return aEnough;
+            return aEnough ? a->factor < b->factor : a->factor > b->factor;
+        });
+        for (PictureFile *file : order) {
+            source = decoding::decodeWhole(file->bytes(), file->header, size);
+            if (!source.isNull())
+                break;
+            file->broken = true;
+        }
+    }
+    if (source.isNull())
+        return {};
+    d.scaled = source.size() == size ? source : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return d.scaled;
+}
 
 Picture loadPicture(const QString &path)
 {
@@ -87,41 +198,61 @@ Picture loadPicture(const QString &path)
         throw RuntimeError(RuntimeError::FileNotFound, path);
     if (!info.isFile())
         throw RuntimeError(RuntimeError::PathFileAccessError, path);
-
-    // Read once, check, and decode from memory.
     if (info.size() > MaxPictureFileBytes)
         throw RuntimeError(RuntimeError::InvalidPicture, path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+
+    PictureFile file;
+    file.path = path;
+    bool ok = false;
+    file.data = readFile(path, &ok);
+    if (!ok)
         throw RuntimeError(RuntimeError::PathFileAccessError, path);
-    const QByteArray data = file.read(MaxPictureFileBytes + 1);
-    if (file.error() != QFileDevice::NoError || data.size() > MaxPictureFileBytes)
-        throw RuntimeError(RuntimeError::PathFileAccessError, path);
-    file.close();
+    const std::optional<decoding::Header> header = decoding::readHeader(file.data);
+    if (!header || (header->size.isValid() && !sizeAcceptable(header->size)))
+        throw RuntimeError(RuntimeError::InvalidPicture, path);
+    file.header = *header;
 
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(false);
-    // Formats that cannot tell their size up front (icons) are held to the
-    // reader's own allocation limit instead.
-    if (!reader.canRead())
+    // The whole file must read cleanly, but a reduced copy shows that.
+    const QImage check = decoding::decodeWhole(file.data, file.header, QSize(1, 1));
+    if (check.isNull())
         throw RuntimeError(RuntimeError::InvalidPicture, path);
-    const QSize size = reader.size();
-    if (size.isValid() && !sizeAcceptable(size))
-        throw RuntimeError(RuntimeError::InvalidPicture, path);
+    auto data = std::make_shared<PictureData>();
+    if (!file.header.size.isValid()) { // an icon says its size only once read
+        if (!sizeAcceptable(check.size()))
+            throw RuntimeError(RuntimeError::InvalidPicture, path);
+        file.header.size = check.size();
+        data->whole = check;
+    } else if (check.size() == file.header.size) {
+        data->whole = check; // small enough to be read whole: keep it
+    }
+    data->designSize = file.header.size;
+    data->files.push_back(std::move(file));
 
-    if (reader.format() == "jpeg" && !jpegIsComplete(data))
-        throw RuntimeError(RuntimeError::InvalidPicture, path);
+    // Sharper copies, when they are what they say.
+    const bool onDisk = !path.startsWith(QLatin1Char(':'));
+    for (int factor = 2; factor <= 3; ++factor) {
+        const QFileInfo variant(variantPath(path, factor));
+        if (!variant.isFile())
+            continue;
+        // Older than the picture: left from before it was replaced.
+        if (onDisk && variant.lastModified() < info.lastModified())
+            continue;
+        PictureFile sharper;
+        sharper.factor = factor;
+        sharper.path = variant.filePath();
+        QFile head(sharper.path);
+        if (!head.open(QIODevice::ReadOnly))
+            continue;
+        const std::optional<decoding::Header> variantHeader = decoding::readHeader(head.read(64 * 1024));
+        if (!variantHeader || variantHeader->size != data->designSize * factor)
+            continue;
+        sharper.header = *variantHeader;
+        data->files.push_back(std::move(sharper));
+    }
 
-    QImage image;
-    if (!reader.read(&image) || image.isNull() || !sizeAcceptable(image.size()))
-        throw RuntimeError(RuntimeError::InvalidPicture, path);
-    // One pixel format for fast copies into the pieces.
-    image = image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                    : image.convertToFormat(QImage::Format_RGB32);
-    return Picture::fromImage(image);
+    Picture picture;
+    picture.m_data = std::move(data);
+    return picture;
 }
 
 } // namespace platform

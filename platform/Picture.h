@@ -1,32 +1,59 @@
 #pragma once
-// A picture read from a file: what image, picture box and PaintPicture show.
+// A picture read from a file, with the sharper copies made for larger
+// screens beside it (name@2x.jpg, name@3x.jpg): what images, picture boxes
+// and paintPicture show.
+#include <QImage>
+#include <QRectF>
 #include <QString>
 #include <memory>
 
-class QImage;
-
 namespace platform {
+
+class PictureData;
 
 class Picture {
 public:
     Picture() = default;
-    bool isNull() const { return !m_image; }
+    bool isNull() const { return !m_data; }
+
+    // The picture's size in design pixels: the pixels of its own file,
+    // 15 twips each at zoom 1.
     int pixelWidth() const;
     int pixelHeight() const;
-    const QImage &image() const; // only for the layer and for tests
+
+    // A picture made in memory, one pixel to a design pixel.
     static Picture fromImage(const QImage &image);
 
+    // For the layer and for tests.
+    // The whole picture, one pixel to a design pixel.
+    QImage image() const;
+    // Pixels that show `part` (design pixels) with at least `density` of
+    // them to a design pixel where a sharper copy has them: the image, and
+    // where in it the part lies.
+    struct Pixels {
+        QImage image;
+        QRectF source;
+    };
+    Pixels pixelsFor(const QRectF &part, double density) const;
+    // The whole picture scaled to `size`, from a copy with at least that
+    // many pixels where there is one.
+    QImage scaledTo(const QSize &size) const;
+
 private:
-    std::shared_ptr<const QImage> m_image;
+    friend Picture loadPicture(const QString &path);
+    std::shared_ptr<PictureData> m_data;
 };
 
-// Read a JPEG, GIF, BMP or icon file. A missing file, a folder, a file that
-// is not a picture or one too large to decode safely is a run-time error.
+// Read a picture file: JPEG, GIF, PNG, BMP or an icon, whatever its name
+// says. A missing file, a folder, a file that is not a picture, one that
+// is corrupt or cut short, or one too large to read safely is a run-time
+// error. A sharper copy beside it counts only if it is exactly 2 or 3 times
+// the file's size and not older than the file.
 Picture loadPicture(const QString &path);
 
-// The largest picture we agree to decode, in pixels.
+// The largest picture we agree to read.
 constexpr long long MaxPicturePixels = 32LL * 1000 * 1000;
 constexpr int MaxPictureSide = 16384;
-constexpr qint64 MaxPictureFileBytes = 64LL * 1024 * 1024;
+constexpr long long MaxPictureFileBytes = 64LL * 1024 * 1024;
 
 } // namespace platform

@@ -12,7 +12,14 @@
 namespace platform {
 
 namespace {
-constexpr int BorderPixels = 2;
+// The sunken border: two rings of one design pixel each; in twips it
+// stays 30 a side whatever the zoom.
+constexpr Twips BorderTwips = 30;
+
+double designPixels(Twips twips)
+{
+    return twips / TwipsPerPixel;
+}
 
 } // namespace
 
@@ -40,23 +47,37 @@ protected:
             return;
         QPainter painter(this);
         painter.setClipRegion(event->region());
-        const int border = owner->m_border ? BorderPixels : 0;
-        const QRect inner = rect().adjusted(border, border, -border, -border);
+        const qreal ratio = devicePixelRatioF();
+        const int ring = owner->m_border ? strokeDevicePixels(1, ratio) : 0;
+        const qreal border = 2.0 * ring / ratio;
+        const QRectF inner = QRectF(rect()).adjusted(border, border, -border, -border);
         painter.fillRect(inner, toQColor(owner->m_backColor));
 
         painter.save();
         painter.setClipRect(inner, Qt::IntersectClip);
         painter.translate(inner.topLeft());
-        if (!owner->m_picture.isNull())
-            painter.drawImage(QPointF(0, 0), owner->m_picture.image());
-        // Replayed at the device's resolution, so a 2x screen gets the
-        // picture's own pixels rather than an enlarged copy.
-        for (const PictureBox::Painting &p : owner->m_paintings)
-            painter.drawImage(toPixelsF(p.into), p.source.image(), toPixelsF(p.from));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Drawn at the device's resolution from the sharpest copy needed,
+        // so a larger or denser screen gets the picture's own pixels rather
+        // than an enlarged copy.
+        const double density = zoom() * ratio;
+        const platform::Picture &picture = owner->m_picture;
+        if (!picture.isNull()) {
+            const QRectF whole(0, 0, picture.pixelWidth(), picture.pixelHeight());
+            const Picture::Pixels pixels = picture.pixelsFor(whole, density);
+            const QRectF target(0, 0, whole.width() * zoom(), whole.height() * zoom());
+            painter.drawImage(target, pixels.image, pixels.source);
+        }
+        for (const PictureBox::Painting &p : owner->m_paintings) {
+            const QRectF from(designPixels(p.from.left), designPixels(p.from.top), designPixels(p.from.width),
+                              designPixels(p.from.height));
+            const Picture::Pixels pixels = p.source.pixelsFor(from, density);
+            painter.drawImage(toPixelsF(p.into), pixels.image, pixels.source);
+        }
         painter.restore();
 
-        if (border)
-            paintSunkenBorder(painter);
+        if (ring)
+            paintSunkenBorder(painter, ratio, ring);
     }
 
     void mousePressEvent(QMouseEvent *event) override
@@ -89,18 +110,24 @@ private:
         runHandler([&] { call(x, y); });
     }
 
-    void paintSunkenBorder(QPainter &painter)
+    // Two rings of `ring` device pixels: shadow and highlight outside, dark
+    // shadow and light inside.
+    void paintSunkenBorder(QPainter &painter, qreal ratio, int ring)
     {
-        const QRect r = rect();
+        painter.save();
+        painter.setClipping(false);
+        painter.scale(1 / ratio, 1 / ratio);
+        const QRect r(0, 0, int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
         const QColor shadow(128, 128, 128), darkShadow(0, 0, 0), light(223, 223, 223), highlight(255, 255, 255);
         auto frame = [&](QRect box, const QColor &topLeft, const QColor &bottomRight) {
-            painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), topLeft);
-            painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), topLeft);
-            painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), bottomRight);
-            painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), bottomRight);
+            painter.fillRect(QRect(box.left(), box.top(), box.width(), ring), topLeft);
+            painter.fillRect(QRect(box.left(), box.top(), ring, box.height()), topLeft);
+            painter.fillRect(QRect(box.left(), box.bottom() - ring + 1, box.width(), ring), bottomRight);
+            painter.fillRect(QRect(box.right() - ring + 1, box.top(), ring, box.height()), bottomRight);
         };
         frame(r, shadow, highlight);
-        frame(r.adjusted(1, 1, -1, -1), darkShadow, light);
+        frame(r.adjusted(ring, ring, -ring, -ring), darkShadow, light);
+        painter.restore();
     }
 };
 
@@ -121,6 +148,11 @@ PictureBox::~PictureBox()
 void PictureBox::setPicture(const platform::Picture &picture)
 {
     m_picture = picture;
+    // The part a box shows is read now, once: the pieces cut from it then
+    // paint from what is already there.
+    if (!m_picture.isNull())
+        m_picture.pixelsFor(QRectF(0, 0, innerWidth() / TwipsPerPixel, innerHeight() / TwipsPerPixel),
+                            zoom() * m_box->devicePixelRatioF());
     m_box->update();
 }
 
@@ -138,12 +170,12 @@ void PictureBox::setBackColor(Color color)
 
 Twips PictureBox::innerWidth() const
 {
-    return std::max<Twips>(0, width() - (m_border ? static_cast<Twips>(toTwips(2 * BorderPixels)) : 0));
+    return std::max<Twips>(0, width() - (m_border ? 2 * BorderTwips : 0));
 }
 
 Twips PictureBox::innerHeight() const
 {
-    return std::max<Twips>(0, height() - (m_border ? static_cast<Twips>(toTwips(2 * BorderPixels)) : 0));
+    return std::max<Twips>(0, height() - (m_border ? 2 * BorderTwips : 0));
 }
 
 void PictureBox::paintPicture(const platform::Picture &source, const TwipsRect &from, const TwipsRect &into)

@@ -100,6 +100,16 @@ QSize screenPixels()
 }
 } // namespace
 
+int screenPixelWidth()
+{
+    return screenPixels().width();
+}
+
+int screenPixelHeight()
+{
+    return screenPixels().height();
+}
+
 Twips screenWidth()
 {
     return toTwips(screenPixels().width());

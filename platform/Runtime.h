@@ -30,6 +30,9 @@ QString programFile(const QString &name);
 // The screen's size in twips.
 Twips screenWidth();
 Twips screenHeight();
+// The screen's size in logical pixels, after the desktop's own scaling.
+int screenPixelWidth();
+int screenPixelHeight();
 
 // Hooks for tests and tools: they replace what a person would see.
 namespace testing {
@@ -40,7 +43,7 @@ void setScreenPixels(int width, int height); // 0, 0: the real screen
 } // namespace testing
 
 // Start the program: set up the toolkit, call the startup procedure, run
-// the events until the last window is gone.
+// the events until the last window is gone. Returns the exit status.
 int run(int &argc, char **argv, const std::function<void()> &startup);
 
 } // namespace platform

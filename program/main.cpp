@@ -1,7 +1,53 @@
+#include "CommandLine.h"
+#include "DesignZoom.h"
 #include "StartProgram.h"
+#include "platform/Forms.h"
 #include "platform/Runtime.h"
+#include "platform/SingleInstance.h"
+#include "platform/Zoom.h"
+
+#include <cstdio>
+
+namespace {
+void print(std::FILE *stream, const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
-    return platform::run(argc, argv, startProgram);
+    // Answered before anything needs a display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = parseCommandLine(arguments);
+    switch (line.action) {
+    case CommandLine::Action::ShowHelp:
+        print(stdout, usageText());
+        return 0;
+    case CommandLine::Action::ShowVersion:
+        print(stdout, versionText());
+        return 0;
+    case CommandLine::Action::RefuseOption:
+        print(stderr, line.error + QLatin1Char('\n') + usageText());
+        return 2;
+    case CommandLine::Action::RefuseValue:
+        print(stderr, line.error + QLatin1Char('\n'));
+        return 2;
+    case CommandLine::Action::Play:
+        break;
+    }
+
+    // One game at a time: a second start brings the first to the front.
+    platform::SingleInstance instance(QStringLiteral("tanapiko"));
+    if (instance.anotherIsRunning())
+        return 0;
+
+    return platform::run(argc, argv, [&] {
+        platform::setZoom(line.zoom ? *line.zoom
+                                    : zoomToFill(platform::screenPixelWidth(), platform::screenPixelHeight()));
+        instance.listen(platform::Forms::bringToFront);
+        startProgram();
+    });
 }

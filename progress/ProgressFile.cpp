@@ -8,6 +8,8 @@
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 #endif
 
@@ -20,42 +22,79 @@ bool plainFileExists(const QString &path)
     const QFileInfo info(path);
     return info.exists() && info.isFile() && !info.isHidden();
 }
+
+LevelRead readFrom(const QString &path)
+{
+    LevelRead read;
+    read.path = path;
+    if (!plainFileExists(path))
+        return read;
+    read.outcome = LevelRead::Outcome::Unreadable;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        read.reason = file.errorString();
+        return read;
+    }
+    const QByteArray content = file.read(MaxLevelFileRead);
+    if (file.error() != QFileDevice::NoError) {
+        read.reason = file.errorString();
+        return read;
+    }
+    const std::optional<platform::Integer> level = parseLevelText(content);
+    if (!level) {
+        read.reason = QStringLiteral("数が書かれていません。");
+        return read;
+    }
+    // A level no game writes would offer no picture at all.
+    if (*level < LowestLevel || *level > HighestLevel) {
+        read.reason = QStringLiteral("レベル %1 は %2 から %3 までの数ではありません。")
+                          .arg(*level).arg(LowestLevel).arg(HighestLevel);
+        return read;
+    }
+    read.outcome = LevelRead::Outcome::Read;
+    read.level = *level;
+    return read;
+}
 } // namespace
 
 LevelRead readLevel()
 {
-    const QString path = progressFileToRead();
-    if (!plainFileExists(path))
-        return {LevelRead::Outcome::NoFile, 0};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {LevelRead::Outcome::Unreadable, 0};
-    const QByteArray content = file.read(MaxLevelFileRead);
-    if (file.error() != QFileDevice::NoError)
-        return {LevelRead::Outcome::Unreadable, 0};
-    const std::optional<platform::Integer> level = parseLevelText(content);
-    if (!level)
-        return {LevelRead::Outcome::Unreadable, 0};
-    return {LevelRead::Outcome::Read, *level};
+    return readFrom(progressFileToRead());
 }
 
 LevelWrite writeLevel(platform::Integer level)
 {
-    const QString path = progressFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    LevelWrite write;
+    write.path = progressFilePath();
+    const LevelRead before = readFrom(write.path);
+    if (before.outcome == LevelRead::Outcome::Read && before.level > level) {
+        write.written = true;
+        write.kept = before.level;
+        return write;
+    }
+
+    QDir().mkpath(QFileInfo(write.path).absolutePath());
     // Written beside the old file and put in its place in one step, so a
     // full disk or a crash never leaves it empty or half written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false};
+    QSaveFile file(write.path);
     const QByteArray text = levelText(level);
-    if (file.write(text) != text.size() || !file.flush())
-        return {false};
+    bool done = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.flush();
 #ifdef Q_OS_UNIX
-    if (::fsync(file.handle()) != 0)
-        return {false};
+    if (done && ::fsync(file.handle()) != 0) {
+        write.reason = QString::fromLocal8Bit(std::strerror(errno));
+        file.cancelWriting();
+        return write;
+    }
 #endif
-    return {file.commit()};
+    done = done && file.commit();
+    if (!done) {
+        write.reason = file.errorString();
+        file.cancelWriting();
+        return write;
+    }
+    write.written = true;
+    write.kept = level;
+    return write;
 }
 
 } // namespace progress

@@ -6,14 +6,20 @@
 
 namespace progress {
 
+// The levels a file may hold: the pictures cleared in the adult mode.
+constexpr int LowestLevel = 0;
+constexpr int HighestLevel = 7;
+
 struct LevelRead {
     enum class Outcome {
         Read,       // the file holds `level`
         NoFile,     // nothing saved yet: level 0
-        Unreadable, // a file that cannot be read or holds no number
+        Unreadable, // the file cannot be read, or holds no level
     };
     Outcome outcome = Outcome::NoFile;
     platform::Integer level = 0;
+    QString path;   // the file read, or looked for
+    QString reason; // why it is unreadable
 };
 
 // The level kept in the progress file.
@@ -21,11 +27,15 @@ LevelRead readLevel();
 
 struct LevelWrite {
     bool written = false;
+    platform::Integer kept = 0; // the level the file holds now
+    QString path;
+    QString reason; // why it could not be written
 };
 
-// Keeps the level in the progress file, as its digits and CR LF. The new
-// content replaces the old in one step: a failure leaves the old file as
-// it was.
+// Keeps the level in the progress file, as its digits and CR LF, unless the
+// file already holds a higher one (another copy of the game may have
+// written it): a save never lowers the level. The new content replaces
+// the old in one step: a failure leaves the old file as it was.
 LevelWrite writeLevel(platform::Integer level);
 
 } // namespace progress

@@ -1,0 +1,25 @@
+#pragma once
+// What the program is asked to do on its command line. Qt's own options
+// (-platform, -style, ...) are left for Qt.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct CommandLine {
+    enum class Action {
+        Play,
+        ShowHelp,
+        ShowVersion,
+        RefuseOption, // an option we do not know: the error and the usage
+        RefuseValue,  // a value we cannot take: the error alone
+    };
+    Action action = Action::Play;
+    std::optional<double> zoom; // --zoom F
+    QString error;              // one line, for the refusals
+};
+
+// The arguments after the program's name.
+CommandLine parseCommandLine(const QStringList &arguments);
+
+QString usageText();
+QString versionText();
