@@ -2,6 +2,8 @@
 // the time limit or up when there is none.
 #include "Clock.h"
 #include "GameWindow.h"
+#include "assets/GameSounds.h"
+#include "platform/Sound.h"
 
 using namespace platform;
 
@@ -19,13 +21,15 @@ Clock::Tick Clock::tick(Mode mode, int level)
     const bool countsUp = mode == Mode::Child || level == rules::highestLevel;
     const bool timeUp = mode == Mode::Adult && shown == 0;
     m_next = Integer(countsUp ? m_next + 1 : m_next - 1);
-    return {shown, timeUp || m_next > rules::clockCap};
+    return {shown, timeUp, timeUp || m_next > rules::clockCap};
 }
 
 void GameWindow::tick()
 {
     const Clock::Tick now = clock.tick(mode, level);
     clockLabel.setText(QString::number(now.shown));
+    if (now.timeUp)
+        sound::play(gameSounds::timeUp());
     if (now.gameEnds)
         endGame();
 }

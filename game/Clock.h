@@ -12,6 +12,7 @@ public:
 
     struct Tick {
         platform::Integer shown; // the value the clock shows now
+        bool timeUp;             // the adult's time has run out
         bool gameEnds;           // the time is up, or the display has reached its end
     };
     // One second: the value to show, then on to the next.

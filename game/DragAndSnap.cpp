@@ -1,6 +1,8 @@
 // Carrying pieces: once the game has started, a free piece follows the
 // pointer and snaps home when it is dropped close enough to its own cell.
 #include "GameWindow.h"
+#include "assets/GameSounds.h"
+#include "platform/Sound.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,7 @@ void GameWindow::pickUp(Integer piece, Twips x, Twips y)
         return;
     carrying = true;
     pieces[piece].bringToFront(); // carried above every other piece
+    sound::play(gameSounds::pickUp());
     grabX = x;
     grabY = y;
 }
@@ -41,6 +44,7 @@ void GameWindow::drop(Integer piece)
             pieceFixed[piece] = true;
             ++piecesHome;
             box.sendToBack(); // free pieces pass over the finished part
+            sound::play(gameSounds::snap());
         } else {
             keepWithinReach(box);
         }

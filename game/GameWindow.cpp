@@ -10,6 +10,7 @@ GameWindow::GameWindow()
     restartButton.onClick = [this] { restart(); };
     quitButton.onClick = [this] { quit(); };
     clockTimer.onTick = [this] { tick(); };
+    soundButton.onToggle = [this] { toggleSound(); };
     thumbnails.setWiring([this](Image &thumbnail, Integer picture) {
         thumbnail.onClick = [this, picture] { choosePicture(picture); };
     });

@@ -37,9 +37,13 @@ public:
     // Once a second while the clock runs.
     void tick();
 
+    // Sound on or off: the speaker button, or the M key.
+    void toggleSound();
+
 protected:
     void onLoad() override;
     void onClose() override;
+    void onKeyPress(int character) override;
 
 private:
     void loadLevel();
@@ -51,6 +55,8 @@ private:
     void drawBoardGrid();
     void checkCompletion();
     void endGame();
+    void celebrate(bool levelUp);
+    void restoreSoundChoice();
     void reportUnreadablePicture(platform::Integer picture);
     const ModeRules &modeRules() const { return rules::of(mode); }
 

@@ -75,5 +75,11 @@ GameWindowDesign::GameWindowDesign()
     preview.setStretch(true);
     preview.setAccessibleName(QStringLiteral("えらんだ え"));
 
+    // Left of the thumbnails and above the board, where no piece is thrown.
+    soundButton.setGeometry(300, 200, 900, 900);
+    soundButton.setAccessibleNames(QStringLiteral("おと オン（M キー）"), QStringLiteral("おと オフ（M キー）"));
+
+    celebration.setPicture(designPictures::logo());
+
     setTabOrder({&board, &adultButton, &childButton, &clockLabel, &startButton, &restartButton, &quitButton});
 }

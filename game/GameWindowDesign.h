@@ -1,12 +1,14 @@
 #pragma once
 // The game window as designed: thumbnails along the top, the board, the
 // column of buttons with the clock and the preview, the result line.
+#include "platform/Celebration.h"
 #include "platform/CommandButton.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
+#include "platform/SoundButton.h"
 #include "platform/TickTimer.h"
 
 class GameWindowDesign : public platform::Form {
@@ -31,4 +33,6 @@ public:
     platform::Label clockLabel{*this};
     platform::ControlArray<platform::Image> thumbnails{*this}; // 1 ... 7, picture n behind thumbnail n
     platform::Image preview{*this}; // the chosen picture, whole
+    platform::SoundButton soundButton{*this}; // sound on and off, in the free corner
+    platform::Celebration celebration{*this}; // beside the board when a puzzle is done
 };

@@ -2,6 +2,8 @@
 #include "Rules.h"
 #include "platform/Runtime.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 void GameWindowDesign::arrangeControls()
@@ -25,4 +27,11 @@ void GameWindowDesign::arrangeControls()
         thumbnails[Integer(n)].setLeft(1500.0f * n);
 
     resultLabel.setTop(board.height() + board.top() + 500);
+
+    // The celebration stands in the middle of the space between the board
+    // and the column, as large as it fits, up to its design size.
+    const Twips boardRight = board.left() + board.width();
+    const Twips room = column - boardRight - 300;
+    const Twips celebrationWidth = std::clamp<Twips>(room, 0, 2400);
+    celebration.setGeometry(boardRight + (column - boardRight - celebrationWidth) / 2, 2400, celebrationWidth, 3600);
 }

@@ -6,6 +6,7 @@ using namespace platform;
 void GameWindow::onLoad()
 {
     arrangeControls();
+    restoreSoundChoice();
     loadLevel();
     if (level != 0)
         childButton.setEnabled(true);
@@ -52,6 +53,7 @@ void GameWindow::restart()
     restartButton.setEnabled(false);
     resultLabel.setText(QString());
     clockLabel.setText(QString());
+    celebration.stop();
     clearDrawing();
     piecesHome = 0;
     carrying = false;
