@@ -79,9 +79,9 @@ const QString &photoPath()
     return path;
 }
 
-int pieces(playgamen &game)
+int pieces(GameWindow &game)
 {
-    return int(game.Picture2.count()) - 1;
+    return int(game.pieces.count()) - 1;
 }
 
 // The mouse as the window system reports it.
@@ -103,9 +103,9 @@ struct Mouse {
 };
 
 // A point of the piece that no other piece covers.
-std::optional<QPoint> visiblePointOf(playgamen &game, int i)
+std::optional<QPoint> visiblePointOf(GameWindow &game, int i)
 {
-    QWidget *widget = game.Picture2(Integer(i)).widget();
+    QWidget *widget = game.pieces[Integer(i)].widget();
     const QRect r = widget->geometry();
     for (int y = r.top() + 2; y < r.bottom(); y += 4)
         for (int x = r.left() + 2; x < r.right(); x += 4)
@@ -147,13 +147,13 @@ void PictureChoice(benchmark::State &state, bool photo, bool withPaint)
         QFile::remove(h.folder() + QStringLiteral("/1.jpg"));
         QFile::copy(photoPath(), h.folder() + QStringLiteral("/1.jpg"));
     }
-    playgamen &game = h.openGame();
+    GameWindow &game = h.openGame();
     QCoreApplication::processEvents(); // shown and exposed
     const qint64 paints = paintCounter().paints, pixels = paintCounter().pixels;
     Untimed untimed;
     for (auto _ : state) {
-        QTest::mouseClick(game.Command1.widget(), Qt::LeftButton);
-        QTest::mouseClick(game.Image1(1).widget(), Qt::LeftButton);
+        QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
+        QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton);
         if (withPaint)
             paint();
         state.PauseTiming();
@@ -162,7 +162,7 @@ void PictureChoice(benchmark::State &state, bool photo, bool withPaint)
             state.SkipWithError("the picture was not cut");
             break;
         }
-        game.Command4_Click(); // the pieces go again
+        game.restart(); // the pieces go again
         paint();
         untimed.end();
         state.ResumeTiming();
@@ -175,7 +175,7 @@ void ReadPicture(benchmark::State &state, bool photo)
 {
     const QString path = photo ? photoPath() : sourcePath(QStringLiteral("assets/pictures/1.jpg"));
     for (auto _ : state) {
-        const Picture picture = LoadPicture(path);
+        const Picture picture = loadPicture(path);
         benchmark::DoNotOptimize(picture.pixelWidth());
     }
 }
@@ -183,7 +183,7 @@ void ReadPicture(benchmark::State &state, bool photo)
 // A scattered board of 25 pieces, piece 1 taken up with the mouse.
 struct CarryingGame {
     Harness h;
-    playgamen &game;
+    GameWindow &game;
     Mouse mouse;
     QPoint pointer;
 
@@ -192,9 +192,9 @@ struct CarryingGame {
         , mouse{nullptr}
     {
         QCoreApplication::processEvents();
-        QTest::mouseClick(game.Command1.widget(), Qt::LeftButton);
-        QTest::mouseClick(game.Image1(1).widget(), Qt::LeftButton);
-        QTest::mouseClick(game.Command3.widget(), Qt::LeftButton);
+        QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
+        QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton);
+        QTest::mouseClick(game.startButton.widget(), Qt::LeftButton);
         paint();
         mouse.window = game.window()->windowHandle();
     }
@@ -206,7 +206,7 @@ struct CarryingGame {
             return false;
         pointer = *at;
         mouse.send(QEvent::MouseButtonPress, Qt::LeftButton, pointer);
-        return PlaygamenProbe(game).dragging() == -1;
+        return GameWindowProbe(game).carrying();
     }
 };
 
@@ -233,9 +233,9 @@ void DragStep(benchmark::State &state, bool withPaint)
     }
     reportPaints(state, paints, pixels);
     // The steps really carried the piece: one more moves it by 5 pixels.
-    const Single before = g.game.Picture2(Integer(taken)).Left();
+    const Twips before = g.game.pieces[Integer(taken)].left();
     g.mouse.send(QEvent::MouseMove, Qt::NoButton, g.pointer + QPoint(5, 0));
-    if (g.game.Picture2(Integer(taken)).Left() != before + 75)
+    if (g.game.pieces[Integer(taken)].left() != before + 75)
         state.SkipWithError("the piece does not follow the mouse");
 }
 
@@ -243,7 +243,7 @@ void DragStep(benchmark::State &state, bool withPaint)
 void Snap(benchmark::State &state)
 {
     CarryingGame g;
-    PlaygamenProbe probe(g.game);
+    GameWindowProbe probe(g.game);
     const qint64 paints = paintCounter().paints, pixels = paintCounter().pixels;
     Untimed untimed;
     int i = 0;
@@ -251,10 +251,10 @@ void Snap(benchmark::State &state)
         state.PauseTiming();
         untimed.begin();
         i = i % 25 + 1;
-        PictureBox &piece = g.game.Picture2(Integer(i));
-        const Module1::HomePos home = Module1::homeAdult(i);
-        piece.ZOrder();
-        piece.Move(home.x + 45, home.y - 45);
+        PictureBox &piece = g.game.pieces[Integer(i)];
+        const HomeCell home = probe.pieceHome(i);
+        piece.bringToFront();
+        piece.move(home.left + 45, home.top - 45);
         paint();
         QWidget *widget = piece.widget();
         untimed.end();
@@ -265,13 +265,13 @@ void Snap(benchmark::State &state)
         paint();
 
         state.PauseTiming();
-        if (probe.pieceLocked(i) != -1) {
+        if (!probe.pieceFixed(i)) {
             state.SkipWithError("the piece did not snap");
             break;
         }
         // Free again, for the next round; never all 25 at once.
-        probe.pieceLocked(i) = 0;
-        probe.placedCount() = Integer(probe.placedCount() - 1);
+        probe.pieceFixed(i) = false;
+        probe.piecesHome() = Integer(probe.piecesHome() - 1);
         state.ResumeTiming();
     }
     reportPaints(state, paints, pixels, untimed);
@@ -284,23 +284,23 @@ void WholeGame(benchmark::State &state)
 {
     Harness h;
     h.writeProgress("1\r\n"); // picture 1 is cleared: no save in the way
-    playgamen &game = h.openGame();
+    GameWindow &game = h.openGame();
     QCoreApplication::processEvents();
     Mouse mouse{game.window()->windowHandle()};
-    PlaygamenProbe probe(game);
+    GameWindowProbe probe(game);
     for (auto _ : state) {
-        QTest::mouseClick(game.Command1.widget(), Qt::LeftButton);
-        QTest::mouseClick(game.Image1(1).widget(), Qt::LeftButton);
+        QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
+        QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton);
         paint();
-        QTest::mouseClick(game.Command3.widget(), Qt::LeftButton);
+        QTest::mouseClick(game.startButton.widget(), Qt::LeftButton);
         paint();
         for (int i = 1; i <= 25; ++i) {
-            PictureBox &piece = game.Picture2(Integer(i));
-            piece.ZOrder(); // on top, so the press finds it
+            PictureBox &piece = game.pieces[Integer(i)];
+            piece.bringToFront(); // on top, so the press finds it
             const QPoint grip = piece.widget()->geometry().topLeft() + QPoint(10, 10);
-            const Module1::HomePos home = Module1::homeAdult(i);
-            const QPoint target = grip + QPoint(int(std::lround((home.x - piece.Left()) / 15.0)),
-                                                int(std::lround((home.y - piece.Top()) / 15.0)));
+            const HomeCell home = probe.pieceHome(i);
+            const QPoint target = grip + QPoint(int(std::lround((home.left - piece.left()) / 15.0)),
+                                                int(std::lround((home.top - piece.top()) / 15.0)));
             mouse.send(QEvent::MouseButtonPress, Qt::LeftButton, grip);
             for (int s = 1; s <= 5; ++s) {
                 mouse.send(QEvent::MouseMove, Qt::NoButton, grip + (target - grip) * s / 5);
@@ -309,11 +309,11 @@ void WholeGame(benchmark::State &state)
             mouse.send(QEvent::MouseButtonRelease, Qt::LeftButton, target);
             paint();
         }
-        if (probe.placedCount() != 25 || !game.Command4.Enabled()) {
+        if (probe.piecesHome() != 25 || !game.restartButton.isEnabled()) {
             state.SkipWithError("the game was not finished");
             break;
         }
-        QTest::mouseClick(game.Command4.widget(), Qt::LeftButton);
+        QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
         paint();
     }
 }

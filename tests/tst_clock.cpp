@@ -1,4 +1,4 @@
-// The clock: what Label1 shows tick by tick, the time-out that freezes the
+// The clock: what it shows tick by tick, the time-out that freezes the
 // board in the adult mode, and the stop at 9999 when the clock counts up.
 #include "support/Harness.h"
 #include "support/Pieces.h"
@@ -17,9 +17,9 @@ std::vector<Spot> startGame(Harness &h, bool child, int level)
 {
     if (level != 0)
         h.writeProgress(QByteArray::number(level) + "\r\n");
-    playgamen &g = h.openGame();
+    GameWindow &g = h.openGame();
     std::vector<Spot> homes = layOut(g, child, 1);
-    QTest::mouseClick(g.Command3.widget(), Qt::LeftButton);
+    QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
     return homes;
 }
 
@@ -29,11 +29,6 @@ class TestClock : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        Module1::level = 0;
-    }
-
     // Counting down: the first tick shows the limit, each tick one less,
     // and the tick that shows 0 ends the game with every piece frozen.
     void countdown_data()
@@ -53,44 +48,44 @@ private slots:
         QFETCH(int, limit);
         Harness h;
         startGame(h, false, level);
-        playgamen &g = h.game();
-        PlaygamenProbe p(g);
-        QCOMPARE(g.Label1.Caption(), QStringLiteral("残り時間")); // nothing shown before the first tick
+        GameWindow &g = h.game();
+        GameWindowProbe p(g);
+        QCOMPARE(g.clockLabel.text(), QStringLiteral("残り時間")); // nothing shown before the first tick
 
         for (int tick = 1; tick <= limit; ++tick) {
-            g.Timer1.tickForTest();
-            QCOMPARE(g.Label1.Caption(), QString::number(limit - tick + 1));
+            g.clockTimer.tickForTest();
+            QCOMPARE(g.clockLabel.text(), QString::number(limit - tick + 1));
             // Between ticks the counter holds what the next tick shows.
-            QCOMPARE(int(p.timeCount()), limit - tick);
-            QCOMPARE(g.Timer1.Enabled(), true);
-            QCOMPARE(g.Command4.Enabled(), false);
+            QCOMPARE(int(p.nextClockValue()), limit - tick);
+            QCOMPARE(g.clockTimer.isEnabled(), true);
+            QCOMPARE(g.restartButton.isEnabled(), false);
         }
         for (int i = 1; i <= 25; ++i)
-            QCOMPARE(p.pieceLocked(i), False);
+            QCOMPARE(p.pieceFixed(i), false);
 
-        g.Timer1.tickForTest(); // tick limit + 1 shows 0: time is up
-        QCOMPARE(g.Label1.Caption(), QStringLiteral("0"));
-        QCOMPARE(p.timeCount(), Integer(-1));
+        g.clockTimer.tickForTest(); // tick limit + 1 shows 0: time is up
+        QCOMPARE(g.clockLabel.text(), QStringLiteral("0"));
+        QCOMPARE(p.nextClockValue(), Integer(-1));
         for (int i = 1; i <= 25; ++i)
-            QCOMPARE(p.pieceLocked(i), True);
-        QCOMPARE(p.dragging(), False);
-        QCOMPARE(p.placedCount(), Integer(0));
-        QCOMPARE(g.Timer1.Enabled(), false);
-        QCOMPARE(g.Command4.Enabled(), true);
-        QCOMPARE(g.Label2.Caption(), QString());
-        QCOMPARE(int(Module1::level), level);
+            QCOMPARE(p.pieceFixed(i), true);
+        QCOMPARE(p.carrying(), false);
+        QCOMPARE(p.piecesHome(), Integer(0));
+        QCOMPARE(g.clockTimer.isEnabled(), false);
+        QCOMPARE(g.restartButton.isEnabled(), true);
+        QCOMPARE(g.resultLabel.text(), QString());
+        QCOMPARE(int(p.level()), level);
 
         // The clock is off: nothing more is shown or counted.
-        g.Timer1.tickForTest();
-        QCOMPARE(g.Label1.Caption(), QStringLiteral("0"));
-        QCOMPARE(p.timeCount(), Integer(-1));
+        g.clockTimer.tickForTest();
+        QCOMPARE(g.clockLabel.text(), QStringLiteral("0"));
+        QCOMPARE(p.nextClockValue(), Integer(-1));
 
         // A frozen piece is not picked up even on its own cell.
         const Integer i = 13;
-        g.Picture2_MouseDown(i, 1, 0, 0, 0);
-        QCOMPARE(p.dragging(), False);
-        g.Picture2_MouseUp(i, 1, 0, 0, 0);
-        QCOMPARE(p.placedCount(), Integer(0));
+        g.pickUp(i, 0, 0);
+        QCOMPARE(p.carrying(), false);
+        g.drop(i);
+        QCOMPARE(p.piecesHome(), Integer(0));
     }
 
     // Counting up (adult at level 7 from 1, child from 0): no time-out on
@@ -112,38 +107,38 @@ private slots:
         QFETCH(int, first);
         Harness h;
         startGame(h, child, level);
-        playgamen &g = h.game();
-        PlaygamenProbe p(g);
+        GameWindow &g = h.game();
+        GameWindowProbe p(g);
         const int ticks = 9999 - first + 1; // 9999 for the adult, 10000 for the child
 
         for (int tick = 1; tick < ticks; ++tick) {
-            g.Timer1.tickForTest();
-            QCOMPARE(g.Label1.Caption(), QString::number(first + tick - 1));
-            QCOMPARE(int(p.timeCount()), first + tick);
-            QCOMPARE(g.Timer1.Enabled(), true);
-            QCOMPARE(g.Command4.Enabled(), false);
+            g.clockTimer.tickForTest();
+            QCOMPARE(g.clockLabel.text(), QString::number(first + tick - 1));
+            QCOMPARE(int(p.nextClockValue()), first + tick);
+            QCOMPARE(g.clockTimer.isEnabled(), true);
+            QCOMPARE(g.restartButton.isEnabled(), false);
         }
         for (int i = 1; i <= piecesOf(child); ++i)
-            QCOMPARE(p.pieceLocked(i), False);
+            QCOMPARE(p.pieceFixed(i), false);
 
-        g.Timer1.tickForTest();
-        QCOMPARE(g.Label1.Caption(), QStringLiteral("9999"));
-        QCOMPARE(p.timeCount(), Integer(10000));
+        g.clockTimer.tickForTest();
+        QCOMPARE(g.clockLabel.text(), QStringLiteral("9999"));
+        QCOMPARE(p.nextClockValue(), Integer(10000));
         for (int i = 1; i <= piecesOf(child); ++i)
-            QCOMPARE(p.pieceLocked(i), True);
+            QCOMPARE(p.pieceFixed(i), true);
         // Only the pieces of this puzzle: a child game leaves the rest alone.
         for (int i = piecesOf(child) + 1; i <= 25; ++i)
-            QCOMPARE(p.pieceLocked(i), False);
-        QCOMPARE(p.dragging(), False);
-        QCOMPARE(p.placedCount(), Integer(0));
-        QCOMPARE(g.Timer1.Enabled(), false);
-        QCOMPARE(g.Command4.Enabled(), true);
-        QCOMPARE(g.Label2.Caption(), QString());
-        QCOMPARE(int(Module1::level), level);
+            QCOMPARE(p.pieceFixed(i), false);
+        QCOMPARE(p.carrying(), false);
+        QCOMPARE(p.piecesHome(), Integer(0));
+        QCOMPARE(g.clockTimer.isEnabled(), false);
+        QCOMPARE(g.restartButton.isEnabled(), true);
+        QCOMPARE(g.resultLabel.text(), QString());
+        QCOMPARE(int(p.level()), level);
 
-        g.Timer1.tickForTest();
-        QCOMPARE(g.Label1.Caption(), QStringLiteral("9999"));
-        QCOMPARE(p.timeCount(), Integer(10000));
+        g.clockTimer.tickForTest();
+        QCOMPARE(g.clockLabel.text(), QStringLiteral("9999"));
+        QCOMPARE(p.nextClockValue(), Integer(10000));
     }
 
     // The clock ends the game while a piece is carried (with the real
@@ -167,50 +162,50 @@ private slots:
         QFETCH(QString, lastShown);
         Harness h;
         const std::vector<Spot> homes = startGame(h, child, level);
-        playgamen &g = h.game();
-        PlaygamenProbe p(g);
+        GameWindow &g = h.game();
+        GameWindowProbe p(g);
         for (int tick = 1; tick < ticksToEnd; ++tick)
-            g.Timer1.tickForTest();
-        QCOMPARE(g.Timer1.Enabled(), true);
+            g.clockTimer.tickForTest();
+        QCOMPARE(g.clockTimer.isEnabled(), true);
 
         const Integer i = 1;
-        PictureBox &box = g.Picture2(i);
+        PictureBox &box = g.pieces[i];
         QWidget *w = box.widget();
-        box.Move(6000, 6500); // well away from its cell
+        box.move(6000, 6500); // well away from its cell
         const QPoint grab(10, 10);
         QTest::mousePress(w, Qt::LeftButton, {}, grab);
-        QCOMPARE(p.dragging(), True);
+        QCOMPARE(p.carrying(), true);
         // Carry it to just beside its cell: the grabbed point goes where
         // the cell's corner plus the grab would be, and a little off.
         const QPoint nearHome(int(std::lround(homes[i].x / 15.0)) + grab.x() + 2,
                               int(std::lround(homes[i].y / 15.0)) + grab.y() - 1);
         moveHeld(w, nearHome - w->pos());
-        QVERIFY(std::fabs(box.Left() - homes[i].x) < 100);
-        QVERIFY(std::fabs(box.Top() - homes[i].y) < 100);
-        QVERIFY(box.Left() != homes[i].x || box.Top() != homes[i].y);
-        const Single left = box.Left();
-        const Single top = box.Top();
+        QVERIFY(std::fabs(box.left() - homes[i].x) < 100);
+        QVERIFY(std::fabs(box.top() - homes[i].y) < 100);
+        QVERIFY(box.left() != homes[i].x || box.top() != homes[i].y);
+        const Twips left = box.left();
+        const Twips top = box.top();
 
-        g.Timer1.tickForTest();
-        QCOMPARE(g.Label1.Caption(), lastShown);
-        QCOMPARE(g.Timer1.Enabled(), false);
-        QCOMPARE(p.dragging(), False);
-        QCOMPARE(p.pieceLocked(1), True);
+        g.clockTimer.tickForTest();
+        QCOMPARE(g.clockLabel.text(), lastShown);
+        QCOMPARE(g.clockTimer.isEnabled(), false);
+        QCOMPARE(p.carrying(), false);
+        QCOMPARE(p.pieceFixed(1), true);
 
         moveHeld(w, QPoint(300, -120));
         moveHeld(w, QPoint(-40, 90));
-        QCOMPARE(box.Left(), left);
-        QCOMPARE(box.Top(), top);
+        QCOMPARE(box.left(), left);
+        QCOMPARE(box.top(), top);
         QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(-40, 90));
-        QCOMPARE(box.Left(), left);
-        QCOMPARE(box.Top(), top);
-        QCOMPARE(p.pieceLocked(1), True);
-        QCOMPARE(p.placedCount(), Integer(0));
-        QCOMPARE(p.dragging(), False);
-        QCOMPARE(g.Label2.Caption(), QString());
-        QCOMPARE(g.Label1.Caption(), lastShown);
-        QCOMPARE(g.Command4.Enabled(), true);
-        QCOMPARE(int(Module1::level), level);
+        QCOMPARE(box.left(), left);
+        QCOMPARE(box.top(), top);
+        QCOMPARE(p.pieceFixed(1), true);
+        QCOMPARE(p.piecesHome(), Integer(0));
+        QCOMPARE(p.carrying(), false);
+        QCOMPARE(g.resultLabel.text(), QString());
+        QCOMPARE(g.clockLabel.text(), lastShown);
+        QCOMPARE(g.restartButton.isEnabled(), true);
+        QCOMPARE(int(p.level()), level);
     }
 };
 

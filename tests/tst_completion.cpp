@@ -37,28 +37,28 @@ QDateTime progressFileTime(const Harness &h)
 }
 
 // Pick the piece up, carry it exactly onto its cell, let go.
-void dropAtHome(playgamen &g, Integer i, const Spot &home)
+void dropAtHome(GameWindow &g, Integer i, const Spot &home)
 {
-    g.Picture2_MouseDown(i, 1, 0, 0, 0);
-    const PictureBox &box = g.Picture2(i);
-    g.Picture2_MouseMove(i, 1, 0, home.x - box.Left(), home.y - box.Top());
-    g.Picture2_MouseUp(i, 1, 0, 0, 0);
+    g.pickUp(i, 0, 0);
+    const PictureBox &box = g.pieces[i];
+    g.carry(i, home.x - box.left(), home.y - box.top());
+    g.drop(i);
 }
 
 // Tick until the clock shows `shown`; false if it never does.
-bool tickUntilShown(playgamen &g, const QString &shown)
+bool tickUntilShown(GameWindow &g, const QString &shown)
 {
-    for (int tick = 0; tick <= 10001 && g.Label1.Caption() != shown; ++tick)
-        g.Timer1.tickForTest();
-    return g.Label1.Caption() == shown;
+    for (int tick = 0; tick <= 10001 && g.clockLabel.text() != shown; ++tick)
+        g.clockTimer.tickForTest();
+    return g.clockLabel.text() == shown;
 }
 
 // The grabbed point is under the pointer (pixels of the pieces' window),
 // to the rounding of the piece's pixel position.
 bool underPointer(const PictureBox &box, QPoint grab, QPoint pointer)
 {
-    return std::fabs(box.Left() + grab.x() * 15.f - pointer.x() * 15.f) <= 7.5f
-           && std::fabs(box.Top() + grab.y() * 15.f - pointer.y() * 15.f) <= 7.5f;
+    return std::fabs(box.left() + grab.x() * 15.f - pointer.x() * 15.f) <= 7.5f
+           && std::fabs(box.top() + grab.y() * 15.f - pointer.y() * 15.f) <= 7.5f;
 }
 
 // With the real mouse: press on the piece, run the pointer off past the
@@ -114,11 +114,6 @@ class TestCompletion : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        Module1::level = 0;
-    }
-
     // Finishing a started puzzle. The adult line quotes the counter, which
     // between ticks is one past what the clock shows; the child line
     // quotes the clock as shown. A level-up comes only for the newest
@@ -132,7 +127,7 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("levelAfter");
         QTest::addColumn<QByteArray>("saved"); // empty: the file is not written
-        QTest::addColumn<QString>("label1After");
+        QTest::addColumn<QString>("clockAfter");
         const QString up = QStringLiteral("レベルUP");
         QTest::newRow("adult level 0, picture 1, at 57")
             << false << 0 << 1 << "57" << QStringLiteral("クリア！56秒") << 1 << QByteArray("1\r\n") << up;
@@ -164,46 +159,46 @@ private slots:
         QFETCH(QString, result);
         QFETCH(int, levelAfter);
         QFETCH(QByteArray, saved);
-        QFETCH(QString, label1After);
+        QFETCH(QString, clockAfter);
         Harness h;
         const QByteArray stored = QByteArray::number(level) + "\r\n";
         if (level != 0) {
             h.writeProgress(stored);
             ageProgressFile(h);
         }
-        playgamen &g = h.openGame();
-        PlaygamenProbe p(g);
-        QCOMPARE(int(Module1::level), level);
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
+        QCOMPARE(int(p.level()), level);
         if (child)
-            g.Command2_Click();
+            g.chooseChildMode();
         else
-            g.Command1_Click();
-        QVERIFY(g.Image1(Integer(picture)).Visible());
-        g.Image1_Click(Integer(picture));
+            g.chooseAdultMode();
+        QVERIFY(g.thumbnails[Integer(picture)].isVisible());
+        g.choosePicture(Integer(picture));
         const std::vector<Spot> homes = homesOf(g, child);
-        g.Command3_Click();
+        g.start();
         QVERIFY(tickUntilShown(g, shown));
 
         const int n = piecesOf(child);
         for (int i = n; i >= 2; --i) {
             dropAtHome(g, Integer(i), homes[i]);
-            QCOMPARE(p.placedCount(), Integer(n - i + 1));
-            QCOMPARE(g.Label2.Caption(), QString());
-            QCOMPARE(g.Timer1.Enabled(), true);
-            QCOMPARE(g.Command4.Enabled(), false);
+            QCOMPARE(p.piecesHome(), Integer(n - i + 1));
+            QCOMPARE(g.resultLabel.text(), QString());
+            QCOMPARE(g.clockTimer.isEnabled(), true);
+            QCOMPARE(g.restartButton.isEnabled(), false);
         }
-        QCOMPARE(int(Module1::level), level);
+        QCOMPARE(int(p.level()), level);
         dropAtHome(g, 1, homes[1]);
 
-        QCOMPARE(p.placedCount(), Integer(n));
-        QCOMPARE(g.Label2.Caption(), result);
-        QCOMPARE(g.Label1.Caption(), label1After);
-        QCOMPARE(int(Module1::level), levelAfter);
-        QCOMPARE(g.Timer1.Enabled(), false);
-        QCOMPARE(g.Command4.Enabled(), true);
-        QCOMPARE(g.Command3.Enabled(), false);
-        QCOMPARE(g.Command1.Enabled(), false);
-        QCOMPARE(g.Command2.Enabled(), false);
+        QCOMPARE(p.piecesHome(), Integer(n));
+        QCOMPARE(g.resultLabel.text(), result);
+        QCOMPARE(g.clockLabel.text(), clockAfter);
+        QCOMPARE(int(p.level()), levelAfter);
+        QCOMPARE(g.clockTimer.isEnabled(), false);
+        QCOMPARE(g.restartButton.isEnabled(), true);
+        QCOMPARE(g.startButton.isEnabled(), false);
+        QCOMPARE(g.adultButton.isEnabled(), false);
+        QCOMPARE(g.childButton.isEnabled(), false);
         QCOMPARE(h.messages, QStringList());
         if (saved.isEmpty()) {
             QCOMPARE(QFileInfo::exists(h.progressFile()), level != 0);
@@ -216,8 +211,8 @@ private slots:
         }
 
         // The clock is off: the display stays.
-        g.Timer1.tickForTest();
-        QCOMPARE(g.Label1.Caption(), label1After);
+        g.clockTimer.tickForTest();
+        QCOMPARE(g.clockLabel.text(), clockAfter);
     }
 
     // After the end every piece is fixed; a click on one runs the end
@@ -234,17 +229,17 @@ private slots:
         Harness h;
         if (child)
             h.writeProgress("1\r\n");
-        playgamen &g = h.openGame();
-        PlaygamenProbe p(g);
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
         const std::vector<Spot> homes = layOut(g, child, 1);
-        g.Command3_Click();
+        g.start();
         QVERIFY(tickUntilShown(g, QStringLiteral("8")));
         for (int i = 1; i <= piecesOf(child); ++i)
             dropAtHome(g, Integer(i), homes[i]);
-        const QString label1 = g.Label1.Caption();
-        const QString label2 = g.Label2.Caption();
-        QCOMPARE(label1, child ? QStringLiteral("8") : QStringLiteral("レベルUP"));
-        QCOMPARE(label2, child ? QStringLiteral("できた！8秒") : QStringLiteral("クリア！7秒"));
+        const QString clockShown = g.clockLabel.text();
+        const QString resultShown = g.resultLabel.text();
+        QCOMPARE(clockShown, child ? QStringLiteral("8") : QStringLiteral("レベルUP"));
+        QCOMPARE(resultShown, child ? QStringLiteral("できた！8秒") : QStringLiteral("クリア！7秒"));
         QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
         ageProgressFile(h);
 
@@ -252,26 +247,26 @@ private slots:
             clickPiece(g, Integer(i));
             dropAtHome(g, Integer(i), Spot{homes[i].x + 3000, homes[i].y + 600});
         }
-        QWidget *w = g.Picture2(3).widget();
+        QWidget *w = g.pieces[3].widget();
         QTest::mousePress(w, Qt::LeftButton, {}, QPoint(4, 4));
         moveHeld(w, QPoint(120, 90));
         QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(120, 90));
-        g.Timer1.tickForTest();
+        g.clockTimer.tickForTest();
 
         for (int i = 1; i <= piecesOf(child); ++i) {
-            QCOMPARE(g.Picture2(Integer(i)).Left(), homes[i].x);
-            QCOMPARE(g.Picture2(Integer(i)).Top(), homes[i].y);
-            QCOMPARE(p.pieceLocked(i), True);
+            QCOMPARE(g.pieces[Integer(i)].left(), homes[i].x);
+            QCOMPARE(g.pieces[Integer(i)].top(), homes[i].y);
+            QCOMPARE(p.pieceFixed(i), true);
         }
-        QCOMPARE(p.placedCount(), Integer(piecesOf(child)));
-        QCOMPARE(int(Module1::level), 1);
+        QCOMPARE(p.piecesHome(), Integer(piecesOf(child)));
+        QCOMPARE(int(p.level()), 1);
         QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
         QCOMPARE(progressFileTime(h), LongAgo);
         QCOMPARE(h.messages, QStringList());
-        QCOMPARE(g.Label1.Caption(), label1);
-        QCOMPARE(g.Label2.Caption(), label2);
-        QCOMPARE(g.Command4.Enabled(), true);
-        QCOMPARE(g.Timer1.Enabled(), false);
+        QCOMPARE(g.clockLabel.text(), clockShown);
+        QCOMPARE(g.resultLabel.text(), resultShown);
+        QCOMPARE(g.restartButton.isEnabled(), true);
+        QCOMPARE(g.clockTimer.isEnabled(), false);
     }
 
     // Every piece clicked home before Start: the puzzle is finished there
@@ -285,7 +280,7 @@ private slots:
         QTest::addColumn<QString>("before"); // the game played before this one
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("levelAfter");
-        QTest::addColumn<QString>("label1After");
+        QTest::addColumn<QString>("clockAfter");
         QTest::newRow("adult, first game")
             << false << 0 << 1 << "" << QStringLiteral("クリア！0秒") << 1 << QStringLiteral("レベルUP");
         QTest::newRow("adult, after a time-out")
@@ -305,43 +300,43 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, result);
         QFETCH(int, levelAfter);
-        QFETCH(QString, label1After);
+        QFETCH(QString, clockAfter);
         Harness h;
         if (level != 0)
             h.writeProgress(QByteArray::number(level) + "\r\n");
-        playgamen &g = h.openGame();
-        PlaygamenProbe p(g);
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
         if (!before.isEmpty()) {
             const std::vector<Spot> homes = layOut(g, child, Integer(picture));
-            g.Command3_Click();
+            g.start();
             if (before == QStringLiteral("time-out")) {
                 QVERIFY(tickUntilShown(g, QStringLiteral("0")));
-                QCOMPARE(p.timeCount(), Integer(-1));
+                QCOMPARE(p.nextClockValue(), Integer(-1));
             } else {
                 QVERIFY(tickUntilShown(g, QStringLiteral("3")));
                 for (int i = 1; i <= piecesOf(child); ++i)
                     dropAtHome(g, Integer(i), homes[i]);
             }
-            QCOMPARE(g.Command4.Enabled(), true);
-            g.Command4_Click();
+            QCOMPARE(g.restartButton.isEnabled(), true);
+            g.restart();
         }
 
         layOut(g, child, Integer(picture));
-        QCOMPARE(g.Command3.Enabled(), true);
+        QCOMPARE(g.startButton.isEnabled(), true);
         for (int i = 1; i <= piecesOf(child); ++i) {
-            QCOMPARE(g.Label2.Caption(), QString());
-            QTest::mouseClick(g.Picture2(Integer(i)).widget(), Qt::LeftButton);
+            QCOMPARE(g.resultLabel.text(), QString());
+            QTest::mouseClick(g.pieces[Integer(i)].widget(), Qt::LeftButton);
         }
 
-        QCOMPARE(p.placedCount(), Integer(piecesOf(child)));
-        QCOMPARE(g.Label2.Caption(), result);
-        QCOMPARE(g.Label1.Caption(), label1After);
-        QCOMPARE(int(Module1::level), levelAfter);
+        QCOMPARE(p.piecesHome(), Integer(piecesOf(child)));
+        QCOMPARE(g.resultLabel.text(), result);
+        QCOMPARE(g.clockLabel.text(), clockAfter);
+        QCOMPARE(int(p.level()), levelAfter);
         if (levelAfter != level)
             QCOMPARE(h.readProgress(), QByteArray::number(levelAfter) + "\r\n");
-        QCOMPARE(g.Command3.Enabled(), true); // Start was never pressed
-        QCOMPARE(g.Command4.Enabled(), true);
-        QCOMPARE(g.Timer1.Enabled(), false);
+        QCOMPARE(g.startButton.isEnabled(), true); // Start was never pressed
+        QCOMPARE(g.restartButton.isEnabled(), true);
+        QCOMPARE(g.clockTimer.isEnabled(), false);
         QCOMPARE(h.messages, QStringList());
     }
 
@@ -351,34 +346,34 @@ private slots:
     void startAfterFinishingBeforeStart()
     {
         Harness h;
-        playgamen &g = h.openGame();
-        PlaygamenProbe p(g);
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
         const std::vector<Spot> homes = layOut(g, false, 1);
         for (int i = 1; i <= 25; ++i)
             clickPiece(g, Integer(i));
-        QCOMPARE(int(Module1::level), 1);
+        QCOMPARE(int(p.level()), 1);
         ageProgressFile(h);
 
-        QTest::mouseClick(g.Command3.widget(), Qt::LeftButton);
-        QCOMPARE(g.Timer1.Enabled(), true);
+        QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
+        QCOMPARE(g.clockTimer.isEnabled(), true);
         int moved = 0;
         for (int i = 1; i <= 25; ++i) {
-            QCOMPARE(p.pieceLocked(i), True);
-            moved += g.Picture2(Integer(i)).Left() != homes[i].x || g.Picture2(Integer(i)).Top() != homes[i].y;
+            QCOMPARE(p.pieceFixed(i), true);
+            moved += g.pieces[Integer(i)].left() != homes[i].x || g.pieces[Integer(i)].top() != homes[i].y;
         }
         QVERIFY(moved > 20);
         // The level is 1 now, so the clock starts at 100.
         for (int tick = 0; tick < 3; ++tick)
-            g.Timer1.tickForTest();
-        QCOMPARE(g.Label1.Caption(), QStringLiteral("98"));
+            g.clockTimer.tickForTest();
+        QCOMPARE(g.clockLabel.text(), QStringLiteral("98"));
 
-        QTest::mouseClick(g.Picture2(17).widget(), Qt::LeftButton);
-        QCOMPARE(g.Timer1.Enabled(), false);
-        QCOMPARE(g.Label2.Caption(), QStringLiteral("クリア！97秒"));
-        QCOMPARE(g.Label1.Caption(), QStringLiteral("98"));
-        QCOMPARE(int(Module1::level), 1);
+        QTest::mouseClick(g.pieces[17].widget(), Qt::LeftButton);
+        QCOMPARE(g.clockTimer.isEnabled(), false);
+        QCOMPARE(g.resultLabel.text(), QStringLiteral("クリア！97秒"));
+        QCOMPARE(g.clockLabel.text(), QStringLiteral("98"));
+        QCOMPARE(int(p.level()), 1);
         QCOMPARE(progressFileTime(h), LongAgo);
-        QCOMPARE(p.placedCount(), Integer(25));
+        QCOMPARE(p.piecesHome(), Integer(25));
         QCOMPARE(h.messages, QStringList());
     }
 
@@ -405,12 +400,12 @@ private slots:
             QVERIFY(QDir(h.folder()).mkdir(QStringLiteral("re.ken")));
         else
             h.writeProgress(stored);
-        playgamen &g = h.openGame();
-        PlaygamenProbe p(g);
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
         QCOMPARE(h.messages, QStringList());
-        QCOMPARE(int(Module1::level), level);
+        QCOMPARE(int(p.level()), level);
         const std::vector<Spot> homes = layOut(g, false, Integer(level + 1));
-        g.Command3_Click();
+        g.start();
         QVERIFY(tickUntilShown(g, folderInTheWay ? QStringLiteral("90") : QStringLiteral("50")));
         for (int i = 1; i <= 24; ++i)
             dropAtHome(g, Integer(i), homes[i]);
@@ -427,11 +422,11 @@ private slots:
 
         QCOMPARE(h.messages, QStringList{QStringLiteral("書込エラーです。")});
         QCOMPARE(h.ends, 0);
-        QCOMPARE(int(Module1::level), level + 1);
-        QCOMPARE(g.Label1.Caption(), QStringLiteral("レベルUP"));
-        QCOMPARE(g.Label2.Caption(), result);
-        QCOMPARE(g.Command4.Enabled(), true);
-        QCOMPARE(g.Timer1.Enabled(), false);
+        QCOMPARE(int(p.level()), level + 1);
+        QCOMPARE(g.clockLabel.text(), QStringLiteral("レベルUP"));
+        QCOMPARE(g.resultLabel.text(), result);
+        QCOMPARE(g.restartButton.isEnabled(), true);
+        QCOMPARE(g.clockTimer.isEnabled(), false);
         if (folderInTheWay)
             QVERIFY(QFileInfo(h.progressFile()).isDir());
         else
@@ -440,10 +435,10 @@ private slots:
         QCOMPARE(QDir(h.folder()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("re.ken")),
                  folderInTheWay ? QStringList() : QStringList{QStringLiteral("re.ken")});
 
-        g.Command4_Click();
-        QCOMPARE(int(Module1::level), level);
-        QCOMPARE(g.Command2.Enabled(), level != 0);
-        QCOMPARE(g.Command1.Enabled(), true);
+        g.restart();
+        QCOMPARE(int(p.level()), level);
+        QCOMPARE(g.childButton.isEnabled(), level != 0);
+        QCOMPARE(g.adultButton.isEnabled(), true);
         QCOMPARE(h.messages.size(), 1);
     }
 
@@ -452,47 +447,47 @@ private slots:
     void adultGameByMouse()
     {
         Harness h;
-        playgamen &g = h.openGame();
-        PlaygamenProbe p(g);
-        QVERIFY(!g.Command2.widget()->isEnabled());
-        QTest::mouseClick(g.Command1.widget(), Qt::LeftButton);
-        QVERIFY(g.Image1(1).widget()->isVisible());
-        QTest::mouseClick(g.Image1(1).widget(), Qt::LeftButton);
-        QCOMPARE(g.Picture2.count(), std::size_t(26));
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
+        QVERIFY(!g.childButton.widget()->isEnabled());
+        QTest::mouseClick(g.adultButton.widget(), Qt::LeftButton);
+        QVERIFY(g.thumbnails[1].widget()->isVisible());
+        QTest::mouseClick(g.thumbnails[1].widget(), Qt::LeftButton);
+        QCOMPARE(g.pieces.count(), std::size_t(26));
         const std::vector<Spot> homes = homesOf(g, false);
-        QTest::mouseClick(g.Command3.widget(), Qt::LeftButton);
-        QCOMPARE(g.Timer1.Enabled(), true);
+        QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
+        QCOMPARE(g.clockTimer.isEnabled(), true);
         for (int tick = 0; tick < 4; ++tick)
-            g.Timer1.tickForTest();
-        QCOMPARE(g.Label1.Caption(), QStringLiteral("107"));
+            g.clockTimer.tickForTest();
+        QCOMPARE(g.clockLabel.text(), QStringLiteral("107"));
 
         // An order that is neither forwards nor backwards.
         for (int k = 0; k < 25; ++k) {
             const auto i = Integer((k * 7) % 25 + 1);
-            PictureBox &box = g.Picture2(i);
+            PictureBox &box = g.pieces[i];
             carryHomeByMouse(box, homes[i], QPoint(8 + k, 30 - k));
-            QCOMPARE(p.pieceLocked(i), True);
-            QCOMPARE(box.Left(), homes[i].x);
-            QCOMPARE(box.Top(), homes[i].y);
-            QCOMPARE(p.placedCount(), Integer(k + 1));
-            QCOMPARE(p.dragging(), False);
+            QCOMPARE(p.pieceFixed(i), true);
+            QCOMPARE(box.left(), homes[i].x);
+            QCOMPARE(box.top(), homes[i].y);
+            QCOMPARE(p.piecesHome(), Integer(k + 1));
+            QCOMPARE(p.carrying(), false);
             if (k < 24)
-                QCOMPARE(g.Label2.Caption(), QString());
+                QCOMPARE(g.resultLabel.text(), QString());
         }
 
-        QCOMPARE(g.Label2.Caption(), QStringLiteral("クリア！106秒"));
-        QCOMPARE(g.Label1.Caption(), QStringLiteral("レベルUP"));
+        QCOMPARE(g.resultLabel.text(), QStringLiteral("クリア！106秒"));
+        QCOMPARE(g.clockLabel.text(), QStringLiteral("レベルUP"));
         QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
         QCOMPARE(h.messages, QStringList());
-        QVERIFY(g.Command4.widget()->isEnabled());
+        QVERIFY(g.restartButton.widget()->isEnabled());
 
-        QTest::mouseClick(g.Command4.widget(), Qt::LeftButton);
-        QVERIFY(g.Command2.widget()->isEnabled());
-        QVERIFY(g.Command1.widget()->isEnabled());
-        QVERIFY(!g.Command4.widget()->isEnabled());
-        QCOMPARE(g.Label1.Caption(), QString());
-        QCOMPARE(g.Label2.Caption(), QString());
-        QCOMPARE(g.Picture2.count(), std::size_t(1));
+        QTest::mouseClick(g.restartButton.widget(), Qt::LeftButton);
+        QVERIFY(g.childButton.widget()->isEnabled());
+        QVERIFY(g.adultButton.widget()->isEnabled());
+        QVERIFY(!g.restartButton.widget()->isEnabled());
+        QCOMPARE(g.clockLabel.text(), QString());
+        QCOMPARE(g.resultLabel.text(), QString());
+        QCOMPARE(g.pieces.count(), std::size_t(1));
     }
 
     // A whole child game with nothing but the mouse.
@@ -500,40 +495,40 @@ private slots:
     {
         Harness h;
         h.writeProgress("1\r\n");
-        playgamen &g = h.openGame();
-        PlaygamenProbe p(g);
-        QVERIFY(g.Command2.widget()->isEnabled());
-        QTest::mouseClick(g.Command2.widget(), Qt::LeftButton);
-        QVERIFY(!g.Command1.widget()->isEnabled());
-        QVERIFY(g.Image1(1).widget()->isVisible());
-        QTest::mouseClick(g.Image1(1).widget(), Qt::LeftButton);
-        QCOMPARE(g.Picture2.count(), std::size_t(10));
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
+        QVERIFY(g.childButton.widget()->isEnabled());
+        QTest::mouseClick(g.childButton.widget(), Qt::LeftButton);
+        QVERIFY(!g.adultButton.widget()->isEnabled());
+        QVERIFY(g.thumbnails[1].widget()->isVisible());
+        QTest::mouseClick(g.thumbnails[1].widget(), Qt::LeftButton);
+        QCOMPARE(g.pieces.count(), std::size_t(10));
         const std::vector<Spot> homes = homesOf(g, true);
-        QTest::mouseClick(g.Command3.widget(), Qt::LeftButton);
+        QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
         QVERIFY(tickUntilShown(g, QStringLiteral("42")));
 
         const Integer order[] = {5, 9, 1, 3, 7, 2, 8, 4, 6};
         int placed = 0;
         for (Integer i : order) {
-            PictureBox &box = g.Picture2(i);
+            PictureBox &box = g.pieces[i];
             carryHomeByMouse(box, homes[i], QPoint(20, 15));
-            QCOMPARE(p.pieceLocked(i), True);
-            QCOMPARE(box.Left(), homes[i].x);
-            QCOMPARE(box.Top(), homes[i].y);
-            QCOMPARE(p.placedCount(), Integer(++placed));
+            QCOMPARE(p.pieceFixed(i), true);
+            QCOMPARE(box.left(), homes[i].x);
+            QCOMPARE(box.top(), homes[i].y);
+            QCOMPARE(p.piecesHome(), Integer(++placed));
         }
 
-        QCOMPARE(g.Label2.Caption(), QStringLiteral("できた！42秒"));
-        QCOMPARE(g.Label1.Caption(), QStringLiteral("42"));
-        QCOMPARE(int(Module1::level), 1);
+        QCOMPARE(g.resultLabel.text(), QStringLiteral("できた！42秒"));
+        QCOMPARE(g.clockLabel.text(), QStringLiteral("42"));
+        QCOMPARE(int(p.level()), 1);
         QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
-        QCOMPARE(g.Timer1.Enabled(), false);
+        QCOMPARE(g.clockTimer.isEnabled(), false);
         QCOMPARE(h.messages, QStringList());
 
-        QTest::mouseClick(g.Command4.widget(), Qt::LeftButton);
-        QVERIFY(g.Command2.widget()->isEnabled());
-        QVERIFY(g.Command1.widget()->isEnabled());
-        QCOMPARE(g.Picture2.count(), std::size_t(1));
+        QTest::mouseClick(g.restartButton.widget(), Qt::LeftButton);
+        QVERIFY(g.childButton.widget()->isEnabled());
+        QVERIFY(g.adultButton.widget()->isEnabled());
+        QCOMPARE(g.pieces.count(), std::size_t(1));
     }
 };
 

@@ -32,19 +32,18 @@ struct TestForm : Form {
     }
 };
 
-// What a mouse handler was called with.
+// Where a mouse handler was told the pointer is.
 struct MouseCall {
-    int button, shift;
-    Single x, y;
+    Twips x, y;
 };
 
 struct MouseLog {
     std::vector<MouseCall> down, move, up;
     void attach(PictureBox &box)
     {
-        box.MouseDown = [this](Integer b, Integer s, Single x, Single y) { down.push_back({b, s, x, y}); };
-        box.MouseMove = [this](Integer b, Integer s, Single x, Single y) { move.push_back({b, s, x, y}); };
-        box.MouseUp = [this](Integer b, Integer s, Single x, Single y) { up.push_back({b, s, x, y}); };
+        box.onPress = [this](Twips x, Twips y) { down.push_back({x, y}); };
+        box.onMove = [this](Twips x, Twips y) { move.push_back({x, y}); };
+        box.onRelease = [this](Twips x, Twips y) { up.push_back({x, y}); };
     }
     int total() const { return int(down.size() + move.size() + up.size()); }
 };
@@ -77,7 +76,7 @@ QList<QWidget *> stacking(const QWidget *parent)
 
 void showForm(TestForm &form)
 {
-    form.Show();
+    form.show();
     QVERIFY(QTest::qWaitForWindowExposed(form.window()));
 }
 
@@ -89,7 +88,7 @@ class TestControls : public QObject {
 private slots:
     void cleanup()
     {
-        testing::setAppPath({});
+        testing::setProgramFolder({});
     }
 
     // A new element is the template's double, down to the border, but
@@ -99,43 +98,43 @@ private slots:
         TestForm form;
         ControlArray<PictureBox> pieces{form};
         PictureBox &first = pieces.addDesigned(0);
-        first.setBounds(1500, 750, 1134, 1245);
+        first.setGeometry(1500, 750, 1134, 1245);
         first.setBorder(true);
         showForm(form); // designed first, shown after, as the game's windows are
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(Qt::blue);
         const Picture picture = Picture::fromImage(image);
         first.setPicture(picture);
-        first.PaintPicture(picture, 0, 0, 60, 60, 0, 0, 60, 60);
-        first.setToolTipText(QStringLiteral("piece"));
+        first.paintPicture(picture, {0, 0, 60, 60}, {0, 0, 60, 60});
+        first.setToolTip(QStringLiteral("piece"));
 
-        pieces.Load(1);
-        PictureBox &copy = pieces(1);
+        pieces.load(1);
+        PictureBox &copy = pieces[1];
         QCOMPARE(&copy == &first, false);
-        QCOMPARE(copy.Left(), Single(1500));
-        QCOMPARE(copy.Top(), Single(750));
-        QCOMPARE(copy.Width(), Single(1134));
-        QCOMPARE(copy.Height(), Single(1245));
-        QCOMPARE(copy.ScaleWidth(), Single(1134 - 60));
-        QCOMPARE(copy.ScaleHeight(), Single(1245 - 60));
+        QCOMPARE(copy.left(), Twips(1500));
+        QCOMPARE(copy.top(), Twips(750));
+        QCOMPARE(copy.width(), Twips(1134));
+        QCOMPARE(copy.height(), Twips(1245));
+        QCOMPARE(copy.innerWidth(), Twips(1134 - 60));
+        QCOMPARE(copy.innerHeight(), Twips(1245 - 60));
         QCOMPARE(copy.widget()->geometry(), first.widget()->geometry());
         QCOMPARE(copy.widget()->parentWidget(), form.containerWidget());
         QCOMPARE(copy.widget()->toolTip(), QStringLiteral("piece"));
-        QCOMPARE(copy.Picture().image(), image);
+        QCOMPARE(copy.picture().image(), image);
         QVERIFY(copy.paintings().empty());
         QCOMPARE(first.paintings().size(), std::size_t(1));
 
-        QCOMPARE(copy.Visible(), false);
+        QCOMPARE(copy.isVisible(), false);
         QVERIFY(copy.widget()->isHidden());
         QVERIFY(!copy.widget()->isVisible());
-        QCOMPARE(first.Visible(), true);
+        QCOMPARE(first.isVisible(), true);
         QVERIFY(first.widget()->isVisible());
 
         copy.setVisible(true);
         QVERIFY(copy.widget()->isVisible());
         // Moving the copy leaves the template where it was.
-        copy.Move(3000, 3000);
-        QCOMPARE(first.Left(), Single(1500));
+        copy.move(3000, 3000);
+        QCOMPARE(first.left(), Twips(1500));
         QCOMPARE(first.widget()->x(), 100);
     }
 
@@ -177,11 +176,11 @@ private slots:
                 if (op == QLatin1Char('D'))
                     pieces.addDesigned(index);
                 else if (op == QLatin1Char('L'))
-                    pieces.Load(index);
+                    pieces.load(index);
                 else if (op == QLatin1Char('U'))
-                    pieces.Unload(index);
+                    pieces.unload(index);
                 else
-                    pieces(index).Left();
+                    pieces[index].left();
             }));
         }
         QCOMPARE(got.join(QLatin1Char(' ')), errors);
@@ -202,20 +201,20 @@ private slots:
         ControlArray<PictureBox> pieces{form};
         int downs = 0;
         pieces.setWiring([&](PictureBox &piece, Integer index) {
-            piece.MouseDown = [&pieces, &downs, index](Integer, Integer, Single, Single) {
+            piece.onPress = [&pieces, &downs, index](Twips, Twips) {
                 ++downs;
-                pieces.Unload(index);
+                pieces.unload(index);
             };
         });
-        pieces.addDesigned(0).setBounds(0, 0, 1500, 1500);
+        pieces.addDesigned(0).setGeometry(0, 0, 1500, 1500);
         showForm(form);
-        pieces.Load(1);
-        pieces.Load(2);
-        pieces(2).setVisible(true);
-        QPointer<QWidget> quiet = pieces(1).widget();
-        QPointer<QWidget> clicked = pieces(2).widget();
+        pieces.load(1);
+        pieces.load(2);
+        pieces[2].setVisible(true);
+        QPointer<QWidget> quiet = pieces[1].widget();
+        QPointer<QWidget> clicked = pieces[2].widget();
 
-        pieces.Unload(1);
+        pieces.unload(1);
         QVERIFY(quiet.isNull());
 
         QTest::mousePress(clicked, Qt::LeftButton, {}, QPoint(5, 5));
@@ -253,22 +252,22 @@ private slots:
         QFETCH(QRect, pixels);
         TestForm form;
         PictureBox box{form};
-        box.setBounds(Single(left), Single(top), Single(width), Single(height));
+        box.setGeometry(Twips(left), Twips(top), Twips(width), Twips(height));
         QCOMPARE(box.widget()->geometry(), pixels);
         // The twips are kept as given, not as the pixels they became.
-        QCOMPARE(box.Left(), Single(left));
-        QCOMPARE(box.Width(), Single(width));
+        QCOMPARE(box.left(), Twips(left));
+        QCOMPARE(box.width(), Twips(width));
 
         // The same place reached one property at a time.
         PictureBox other{form};
-        other.setWidth(Single(width));
-        other.setHeight(Single(height));
-        other.setLeft(Single(left));
-        other.setTop(Single(top));
+        other.setWidth(Twips(width));
+        other.setHeight(Twips(height));
+        other.setLeft(Twips(left));
+        other.setTop(Twips(top));
         QCOMPARE(other.widget()->geometry(), pixels);
         PictureBox moved{form};
-        moved.setBounds(0, 0, Single(width), Single(height));
-        moved.Move(Single(left), Single(top));
+        moved.setGeometry(0, 0, Twips(width), Twips(height));
+        moved.move(Twips(left), Twips(top));
         QCOMPARE(moved.widget()->geometry(), pixels);
     }
 
@@ -289,7 +288,7 @@ private slots:
         std::vector<std::unique_ptr<PictureBox>> row;
         for (int i = 0; i < 12; ++i) {
             row.push_back(std::make_unique<PictureBox>(form));
-            row.back()->setBounds(Single(i * size), Single(i * size), Single(size), Single(size));
+            row.back()->setGeometry(Twips(i * size), Twips(i * size), Twips(size), Twips(size));
         }
         for (int i = 0; i + 1 < 12; ++i) {
             const QRect a = row[i]->widget()->geometry();
@@ -301,9 +300,9 @@ private slots:
         QCOMPARE(last.x() + last.width(), qRound(12 * size / 15));
     }
 
-    // 0 brings a piece to the front; 1 puts it behind the other picture
-    // boxes but still above the labels painted on the form.
-    void zOrder()
+    // bringToFront puts a piece in front; sendToBack puts it behind the
+    // other picture boxes but still above the labels painted on the form.
+    void stackingOrder()
     {
         TestForm form;
         Label before{form};
@@ -318,59 +317,59 @@ private slots:
         QVERIFY(labelsAtTheBack());
         QVERIFY(at(a) < at(b) && at(b) < at(c));
 
-        a.ZOrder(0);
+        a.bringToFront();
         QCOMPARE(order().last(), a.widget());
         QVERIFY(at(b) < at(c) && at(c) < at(a));
         QVERIFY(labelsAtTheBack());
 
-        c.ZOrder(1);
+        c.sendToBack();
         QVERIFY(at(c) < at(b) && at(b) < at(a));
         QVERIFY(labelsAtTheBack());
 
-        a.ZOrder(1);
+        a.sendToBack();
         QVERIFY(at(a) < at(c) && at(c) < at(b));
         QVERIFY(labelsAtTheBack());
 
-        // The default is the front.
-        c.ZOrder();
+        // And to the front again.
+        c.bringToFront();
         QCOMPARE(order().last(), c.widget());
         QVERIFY(labelsAtTheBack());
     }
 
-    void borderTakesScale_data()
+    void borderTakesInnerSize_data()
     {
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("height");
         QTest::addColumn<bool>("border");
-        QTest::addColumn<double>("scaleWidth");
-        QTest::addColumn<double>("scaleHeight");
+        QTest::addColumn<double>("innerWidth");
+        QTest::addColumn<double>("innerHeight");
         QTest::newRow("board with border") << 5730.0 << 5730.0 << true << 5670.0 << 5670.0;
         QTest::newRow("board without border") << 5730.0 << 5730.0 << false << 5730.0 << 5730.0;
         QTest::newRow("not square") << 1134.0 << 2000.0 << true << 1074.0 << 1940.0;
         QTest::newRow("all border") << 60.0 << 60.0 << true << 0.0 << 0.0;
         QTest::newRow("smaller than the border") << 30.0 << 45.0 << true << 0.0 << 0.0;
     }
-    void borderTakesScale()
+    void borderTakesInnerSize()
     {
         QFETCH(double, width);
         QFETCH(double, height);
         QFETCH(bool, border);
-        QFETCH(double, scaleWidth);
-        QFETCH(double, scaleHeight);
+        QFETCH(double, innerWidth);
+        QFETCH(double, innerHeight);
         TestForm form;
         PictureBox box{form};
         box.setBorder(border);
-        box.setBounds(0, 0, Single(width), Single(height));
-        QCOMPARE(box.ScaleWidth(), Single(scaleWidth));
-        QCOMPARE(box.ScaleHeight(), Single(scaleHeight));
+        box.setGeometry(0, 0, Twips(width), Twips(height));
+        QCOMPARE(box.innerWidth(), Twips(innerWidth));
+        QCOMPARE(box.innerHeight(), Twips(innerHeight));
         // The border set after the size counts just the same.
         PictureBox later{form};
-        later.setBounds(0, 0, Single(width), Single(height));
+        later.setGeometry(0, 0, Twips(width), Twips(height));
         later.setBorder(border);
-        QCOMPARE(later.ScaleWidth(), Single(scaleWidth));
+        QCOMPARE(later.innerWidth(), Twips(innerWidth));
         later.setBorder(!border);
         later.setBorder(border);
-        QCOMPARE(later.ScaleHeight(), Single(scaleHeight));
+        QCOMPARE(later.innerHeight(), Twips(innerHeight));
     }
 
     void paintingsAreKept()
@@ -380,12 +379,16 @@ private slots:
         QImage image(4, 4, QImage::Format_RGB32);
         image.fill(Qt::red);
         const Picture picture = Picture::fromImage(image);
-        box.PaintPicture(picture, 0, 0, 60, 60, 15, 15, 30, 30);
-        box.PaintPicture(picture, 60, 0, 60, 60, 0, 0, 60, 60, PictureBox::SourceCopy);
-        box.PaintPicture(Picture(), 0, 0, 60, 60, 0, 0, 60, 60); // nothing to paint
+        box.paintPicture(picture, {15, 15, 30, 30}, {0, 0, 60, 60});
+        box.paintPicture(picture, {0, 0, 60, 60}, {60, 0, 60, 60});
+        box.paintPicture(Picture(), {0, 0, 60, 60}, {0, 0, 60, 60}); // nothing to paint
         QCOMPARE(box.paintings().size(), std::size_t(2));
-        QCOMPARE(box.paintings()[0].x2, Single(15));
-        QCOMPARE(box.paintings()[1].x1, Single(60));
+        QCOMPARE(box.paintings()[0].from.left, Twips(15));
+        QCOMPARE(box.paintings()[0].from.width, Twips(30));
+        QCOMPARE(box.paintings()[0].into.left, Twips(0));
+        QCOMPARE(box.paintings()[0].into.width, Twips(60));
+        QCOMPARE(box.paintings()[1].into.left, Twips(60));
+        QCOMPARE(box.paintings()[1].from.left, Twips(0));
         QCOMPARE(box.paintings()[1].source.image(), image);
     }
 
@@ -437,11 +440,11 @@ private slots:
         Watch watch;
         TestForm form;
         ControlArray<PictureBox> pieces{form};
-        pieces.addDesigned(0).setBounds(0, 0, 1500, 1500);
+        pieces.addDesigned(0).setGeometry(0, 0, 1500, 1500);
         showForm(form);
-        pieces(0).MouseDown = [&](Integer, Integer, Single, Single) { pieces(9).Left(); };
-        QTest::mousePress(pieces(0).widget(), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(pieces(0).widget(), Qt::LeftButton, {}, QPoint(5, 5));
+        pieces[0].onPress = [&](Twips, Twips) { pieces[9].left(); };
+        QTest::mousePress(pieces[0].widget(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(pieces[0].widget(), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(watch.messages.size(), 1);
         QVERIFY(watch.messages.first().contains(QStringLiteral("340")));
         QCOMPARE(watch.ends, 1);
@@ -452,7 +455,7 @@ private slots:
     {
         TestForm form;
         PictureBox box{form};
-        box.setBounds(0, 0, 1500, 1500);
+        box.setGeometry(0, 0, 1500, 1500);
         showForm(form);
         int downs = 0;
         bool openSeen = false;
@@ -461,9 +464,9 @@ private slots:
             QTest::mousePress(box.widget(), Qt::LeftButton, {}, QPoint(5, 5));
             QTest::mouseRelease(box.widget(), Qt::LeftButton, {}, QPoint(5, 5));
         });
-        box.MouseDown = [&](Integer, Integer, Single, Single) {
+        box.onPress = [&](Twips, Twips) {
             ++downs;
-            MsgBox(QStringLiteral("!"));
+            showMessage(QStringLiteral("!"));
         };
         QTest::mousePress(box.widget(), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(box.widget(), Qt::LeftButton, {}, QPoint(5, 5));
@@ -473,67 +476,62 @@ private slots:
         QVERIFY(!messageBoxOpen());
     }
 
-    void appPathOf_data()
+    void programFileIsInTheProgramFolder_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("picture") << "/tmp/game" << "\\x.jpg" << "/tmp/game/x.jpg";
-        QTest::newRow("progress") << "/tmp/game" << "\\re.ken" << "/tmp/game/re.ken";
-        QTest::newRow("subfolder") << "/tmp/game" << "\\pics\\1.jpg" << "/tmp/game/pics/1.jpg";
-        // Directly followed: nothing is put between.
-        QTest::newRow("no separator") << "/tmp/game" << "x.jpg" << "/tmp/gamex.jpg";
-        QTest::newRow("blank in folder") << "/tmp/my game" << "\\1.jpg" << "/tmp/my game/1.jpg";
+        QTest::newRow("picture") << "/tmp/game" << "x.jpg" << "/tmp/game/x.jpg";
+        QTest::newRow("progress") << "/tmp/game" << "re.ken" << "/tmp/game/re.ken";
+        QTest::newRow("subfolder") << "/tmp/game" << "pics/1.jpg" << "/tmp/game/pics/1.jpg";
+        QTest::newRow("blank in folder") << "/tmp/my game" << "1.jpg" << "/tmp/my game/1.jpg";
     }
-    void appPathOf()
+    void programFileIsInTheProgramFolder()
     {
         QFETCH(QString, folder);
-        QFETCH(QString, entry);
+        QFETCH(QString, name);
         QFETCH(QString, expected);
-        testing::setAppPath(folder);
-        QCOMPARE(App::Path(), folder);
-        QCOMPARE(App::pathOf(entry), expected);
+        testing::setProgramFolder(folder);
+        QCOMPARE(programFolder(), folder);
+        QCOMPARE(programFile(name), expected);
     }
 
-    void appPathIsTheProgramFolder()
+    void programFolderIsWhereTheProgramIs()
     {
-        testing::setAppPath({});
-        QCOMPARE(QDir::fromNativeSeparators(App::Path()), QCoreApplication::applicationDirPath());
-        QCOMPARE(App::pathOf(QStringLiteral("\\re.ken")),
+        testing::setProgramFolder({});
+        QCOMPARE(QDir::fromNativeSeparators(programFolder()), QCoreApplication::applicationDirPath());
+        QCOMPARE(QDir::fromNativeSeparators(programFile(QStringLiteral("re.ken"))),
                  QCoreApplication::applicationDirPath() + QStringLiteral("/re.ken"));
     }
 
-    // Real mouse events sent to a picture box: buttons, keys and the
-    // position in twips from the box's corner.
+    // Real mouse events sent to a picture box: whatever the button and the
+    // keys held, the press, the move and the release reach the handlers,
+    // with the position in twips from the box's corner.
     void mouseReachesHandlers_data()
     {
         QTest::addColumn<int>("qtButton");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QPoint>("pixel");
-        QTest::addColumn<int>("button");
-        QTest::addColumn<int>("shift");
-        QTest::newRow("left at 10,10") << int(Qt::LeftButton) << 0 << QPoint(10, 10) << 1 << 0;
-        QTest::newRow("right") << int(Qt::RightButton) << 0 << QPoint(10, 20) << 2 << 0;
-        QTest::newRow("middle") << int(Qt::MiddleButton) << 0 << QPoint(0, 7) << 4 << 0;
-        QTest::newRow("left corner") << int(Qt::LeftButton) << 0 << QPoint(99, 0) << 1 << 0;
-        QTest::newRow("shift") << int(Qt::LeftButton) << int(Qt::ShiftModifier) << QPoint(3, 4) << 1 << 1;
-        QTest::newRow("ctrl") << int(Qt::LeftButton) << int(Qt::ControlModifier) << QPoint(3, 4) << 1 << 2;
-        QTest::newRow("alt") << int(Qt::LeftButton) << int(Qt::AltModifier) << QPoint(3, 4) << 1 << 4;
+        QTest::newRow("left at 10,10") << int(Qt::LeftButton) << 0 << QPoint(10, 10);
+        QTest::newRow("right") << int(Qt::RightButton) << 0 << QPoint(10, 20);
+        QTest::newRow("middle") << int(Qt::MiddleButton) << 0 << QPoint(0, 7);
+        QTest::newRow("left corner") << int(Qt::LeftButton) << 0 << QPoint(99, 0);
+        QTest::newRow("shift") << int(Qt::LeftButton) << int(Qt::ShiftModifier) << QPoint(3, 4);
+        QTest::newRow("ctrl") << int(Qt::LeftButton) << int(Qt::ControlModifier) << QPoint(3, 4);
+        QTest::newRow("alt") << int(Qt::LeftButton) << int(Qt::AltModifier) << QPoint(3, 4);
         QTest::newRow("shift ctrl") << int(Qt::RightButton) << int(Qt::ShiftModifier | Qt::ControlModifier)
-                                    << QPoint(3, 4) << 2 << 3;
+                                    << QPoint(3, 4);
     }
     void mouseReachesHandlers()
     {
         QFETCH(int, qtButton);
         QFETCH(int, modifiers);
         QFETCH(QPoint, pixel);
-        QFETCH(int, button);
-        QFETCH(int, shift);
         const auto which = Qt::MouseButton(qtButton);
         const auto keys = Qt::KeyboardModifiers(modifiers);
         TestForm form;
         PictureBox box{form};
-        box.setBounds(1500, 1500, 1500, 1500);
+        box.setGeometry(1500, 1500, 1500, 1500);
         showForm(form);
         MouseLog log;
         log.attach(box);
@@ -548,18 +546,12 @@ private slots:
         QCOMPARE(log.down.size(), std::size_t(1));
         QCOMPARE(log.move.size(), std::size_t(1));
         QCOMPARE(log.up.size(), std::size_t(1));
-        QCOMPARE(log.down[0].button, button);
-        QCOMPARE(log.down[0].shift, shift);
-        QCOMPARE(log.down[0].x, Single(pixel.x() * 15));
-        QCOMPARE(log.down[0].y, Single(pixel.y() * 15));
-        QCOMPARE(log.move[0].button, button); // the button held while moving
-        QCOMPARE(log.move[0].shift, shift);
-        QCOMPARE(log.move[0].x, Single(moved.x() * 15));
-        QCOMPARE(log.move[0].y, Single(moved.y() * 15));
-        QCOMPARE(log.up[0].button, button);
-        QCOMPARE(log.up[0].shift, shift);
-        QCOMPARE(log.up[0].x, Single(moved.x() * 15));
-        QCOMPARE(log.up[0].y, Single(moved.y() * 15));
+        QCOMPARE(log.down[0].x, Twips(pixel.x() * 15));
+        QCOMPARE(log.down[0].y, Twips(pixel.y() * 15));
+        QCOMPARE(log.move[0].x, Twips(moved.x() * 15));
+        QCOMPARE(log.move[0].y, Twips(moved.y() * 15));
+        QCOMPARE(log.up[0].x, Twips(moved.x() * 15));
+        QCOMPARE(log.up[0].y, Twips(moved.y() * 15));
     }
 
     // A piece being carried keeps the mouse when the pointer runs ahead of
@@ -569,8 +561,8 @@ private slots:
     {
         TestForm form;
         PictureBox carried{form}, other{form};
-        carried.setBounds(1500, 1500, 1500, 1500); // pixels 100 ... 200
-        other.setBounds(4500, 4500, 1500, 1500);   // pixels 300 ... 400
+        carried.setGeometry(1500, 1500, 1500, 1500); // pixels 100 ... 200
+        other.setGeometry(4500, 4500, 1500, 1500);   // pixels 300 ... 400
         showForm(form);
         QWindow *window = form.window()->windowHandle();
         QVERIFY(window);
@@ -585,26 +577,23 @@ private slots:
 
         QCOMPARE(otherLog.total(), 0);
         QCOMPARE(carriedLog.down.size(), std::size_t(1));
-        QCOMPARE(carriedLog.down[0].x, Single(150));
-        QCOMPARE(carriedLog.down[0].y, Single(150));
+        QCOMPARE(carriedLog.down[0].x, Twips(150));
+        QCOMPARE(carriedLog.down[0].y, Twips(150));
         QCOMPARE(carriedLog.move.size(), std::size_t(2));
-        QCOMPARE(carriedLog.move[0].button, 1);
-        QCOMPARE(carriedLog.move[0].x, Single(-50 * 15));
-        QCOMPARE(carriedLog.move[0].y, Single(-60 * 15));
-        QCOMPARE(carriedLog.move[1].x, Single(250 * 15));
-        QCOMPARE(carriedLog.move[1].y, Single(250 * 15));
+        QCOMPARE(carriedLog.move[0].x, Twips(-50 * 15));
+        QCOMPARE(carriedLog.move[0].y, Twips(-60 * 15));
+        QCOMPARE(carriedLog.move[1].x, Twips(250 * 15));
+        QCOMPARE(carriedLog.move[1].y, Twips(250 * 15));
         QCOMPARE(carriedLog.up.size(), std::size_t(1));
-        QCOMPARE(carriedLog.up[0].button, 1);
-        QCOMPARE(carriedLog.up[0].x, Single(250 * 15));
-        QCOMPARE(carriedLog.up[0].y, Single(250 * 15));
+        QCOMPARE(carriedLog.up[0].x, Twips(250 * 15));
+        QCOMPARE(carriedLog.up[0].y, Twips(250 * 15));
 
         // Once released, the next press goes where the pointer is.
         QTest::mousePress(window, Qt::RightButton, {}, QPoint(310, 320));
         QTest::mouseRelease(window, Qt::RightButton, {}, QPoint(310, 320));
         QCOMPARE(otherLog.down.size(), std::size_t(1));
-        QCOMPARE(otherLog.down[0].button, 2);
-        QCOMPARE(otherLog.down[0].x, Single(150));
-        QCOMPARE(otherLog.down[0].y, Single(300));
+        QCOMPARE(otherLog.down[0].x, Twips(150));
+        QCOMPARE(otherLog.down[0].y, Twips(300));
         QCOMPARE(otherLog.up.size(), std::size_t(1));
         QCOMPARE(carriedLog.down.size(), std::size_t(1));
     }

@@ -1,6 +1,8 @@
 // Choosing a picture: the pieces, their home cells, the grid, and what a
 // picture that cannot be read does.
 #include "support/Harness.h"
+#include "support/LoadedPieces.h"
+#include "support/Pieces.h"
 #include "platform/Color.h"
 
 #include <QApplication>
@@ -11,11 +13,6 @@
 using namespace platform;
 
 namespace {
-int pieces(playgamen &game)
-{
-    return static_cast<int>(game.Picture2.count()) - 1;
-}
-
 QColor meanColour(const QImage &image, const QRect &area)
 {
     double r = 0, g = 0, b = 0;
@@ -55,44 +52,59 @@ private slots:
         QFETCH(QList<int>, offsets);
         Harness harness;
         harness.writeProgress("1\r\n");
-        playgamen &game = harness.openGame();
-        PlaygamenProbe probe(game);
+        GameWindow &game = harness.openGame();
+        GameWindowProbe probe(game);
+        // An earlier game in the other mode, finished and started over: its
+        // homes are still in the table, the pieces it fixed still fixed.
+        layOut(game, !child, 1);
+        for (int i = 1; i <= piecesOf(!child); ++i)
+            clickPiece(game, Integer(i));
+        QVERIFY(game.restartButton.isEnabled());
+        QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
+        QCOMPARE(loadedPieces(game), 0);
         for (int i = 1; i <= 25; ++i)
-            probe.pieceLocked(i) = -1; // left over from an earlier game
-        Module1::homeAdult(1) = {7, 7};
-        Module1::homeChild(1) = {9, 9};
+            probe.pieceFixed(i) = true; // left over from an earlier game
 
-        QTest::mouseClick((child ? game.Command2 : game.Command1).widget(), Qt::LeftButton);
-        QTest::mouseClick(game.Image1(1).widget(), Qt::LeftButton);
+        QTest::mouseClick((child ? game.childButton : game.adultButton).widget(), Qt::LeftButton);
+        QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton);
 
         const int G = offsets.size();
-        QCOMPARE(pieces(game), G * G);
+        QCOMPARE(loadedPieces(game), G * G);
         for (int i = 1; i <= G * G; ++i) {
-            PictureBox &piece = game.Picture2(i);
+            PictureBox &piece = game.pieces[i];
             const int row = (i - 1) / G, column = (i - 1) % G;
-            QCOMPARE(piece.Left(), float(offsets[column]));
-            QCOMPARE(piece.Top(), float(offsets[row]));
-            QCOMPARE(piece.Width(), child ? 1890.0f : 1134.0f);
-            QVERIFY(piece.Visible() && piece.widget()->isVisible());
-            QCOMPARE(probe.pieceLocked(i), Integer(0));
-            const Module1::HomePos home = child ? Module1::homeChild(i) : Module1::homeAdult(i);
-            QCOMPARE(home.x, Integer(offsets[column]));
-            QCOMPARE(home.y, Integer(offsets[row]));
+            QCOMPARE(piece.left(), float(offsets[column]));
+            QCOMPARE(piece.top(), float(offsets[row]));
+            QCOMPARE(piece.width(), child ? 1890.0f : 1134.0f);
+            QVERIFY(piece.isVisible() && piece.widget()->isVisible());
+            QCOMPARE(probe.pieceFixed(i), false);
+            const HomeCell home = probe.pieceHome(i);
+            QCOMPARE(home.left, Integer(offsets[column]));
+            QCOMPARE(home.top, Integer(offsets[row]));
         }
-        // Each mode writes its own table only.
-        if (child) {
-            QCOMPARE(Module1::homeAdult(1).x, Integer(7));
-            QCOMPARE(probe.pieceLocked(10), Integer(-1));
+        // The pieces a 3 x 3 puzzle does not have are left as they were.
+        for (int i = G * G + 1; i <= 25; ++i)
+            QCOMPARE(probe.pieceFixed(i), true);
+        QCOMPARE(probe.chosenPicture(), Integer(1));
+        QVERIFY(!game.thumbnails[1].isVisible());
+        QVERIFY(!game.board.isVisible());
+        QVERIFY(game.startButton.isEnabled());
+        QCOMPARE(game.preview.picture().pixelWidth(), 378);
+
+        // The choice is made: a thumbnail still on show now cuts nothing.
+        QVERIFY(game.thumbnails[2].isVisible());
+        QTest::mouseClick(game.thumbnails[2].widget(), Qt::LeftButton);
+        QVERIFY(game.thumbnails[2].isVisible());
+        QCOMPARE(probe.chosenPicture(), Integer(1));
+        QCOMPARE(loadedPieces(game), G * G);
+        for (int i = 1; i <= G * G; ++i) {
+            QCOMPARE(game.pieces[i].left(), float(offsets[(i - 1) % G]));
+            QCOMPARE(game.pieces[i].top(), float(offsets[(i - 1) / G]));
+            QCOMPARE(game.pieces[i].paintings().size(), std::size_t(1));
         }
-        QCOMPARE(probe.rowEnd(), Integer(child ? 12 : 30));
-        QCOMPARE(probe.pictureNo(), Integer(1));
-        QCOMPARE(probe.pickArmed(), Integer(0));
-        QVERIFY(!game.Image1(1).Visible());
-        QVERIFY(!game.Picture1.Visible());
-        QVERIFY(game.Command3.Enabled());
-        QCOMPARE(game.Image1(0).Picture().pixelWidth(), 378);
+        QVERIFY(harness.messages.isEmpty());
         // Pieces lie edge to edge in pixels too.
-        QCOMPARE(game.Picture2(1).widget()->geometry().right() + 1, game.Picture2(2).widget()->geometry().left());
+        QCOMPARE(game.pieces[1].widget()->geometry().right() + 1, game.pieces[2].widget()->geometry().left());
     }
 
     void gridLinesMeetTheCells_data()
@@ -109,9 +121,9 @@ private slots:
         QFETCH(QList<int>, lines);
         Harness harness;
         harness.writeProgress("1\r\n");
-        playgamen &game = harness.openGame();
-        child ? game.Command2_Click() : game.Command1_Click();
-        game.Image1_Click(1);
+        GameWindow &game = harness.openGame();
+        child ? game.chooseChildMode() : game.chooseAdultMode();
+        game.choosePicture(1);
 
         const auto &drawing = game.drawing();
         QCOMPARE(int(drawing.size()), 2 * lines.size());
@@ -122,7 +134,7 @@ private slots:
                      QList<float>({1500, float(lines[k]), 7170, float(lines[k])}));
             QCOMPARE(QList<float>({down.x1, down.y1, down.x2, down.y2}),
                      QList<float>({float(lines[k]), 1500, float(lines[k]), 7170}));
-            QCOMPARE(across.color, RGB(255, 255, 255));
+            QCOMPARE(across.color, rgb(255, 255, 255));
         }
         // White on the window, under the pieces: the board's right edge shows.
         const QImage shot = game.window()->grab().toImage();
@@ -133,32 +145,32 @@ private slots:
     void nonSquareBoardGivesNonSquarePieces()
     {
         Harness harness;
-        playgamen &game = harness.openGame();
-        game.Picture1.setHeight(4230); // inner 5670 x 4170
-        game.Command1_Click();
-        game.Image1_Click(1);
-        QCOMPARE(game.Picture2(1).Width(), 1134.0f);
-        QCOMPARE(game.Picture2(1).Height(), 834.0f);
-        QCOMPARE(game.Picture2(6).Top(), 2334.0f);
-        QCOMPARE(game.Picture2(25).Left(), 6036.0f);
-        QCOMPARE(game.Picture2(25).Top(), 4836.0f);
+        GameWindow &game = harness.openGame();
+        game.board.setHeight(4230); // inner 5670 x 4170
+        game.chooseAdultMode();
+        game.choosePicture(1);
+        QCOMPARE(game.pieces[1].width(), 1134.0f);
+        QCOMPARE(game.pieces[1].height(), 834.0f);
+        QCOMPARE(game.pieces[6].top(), 2334.0f);
+        QCOMPARE(game.pieces[25].left(), 6036.0f);
+        QCOMPARE(game.pieces[25].top(), 4836.0f);
         const Form::Stroke &lastDown = game.drawing()[11];
         QCOMPARE(lastDown.x1, 7170.0f);
         QCOMPARE(lastDown.y2, 1500.0f + 4170.0f);
         const Form::Stroke &lastAcross = game.drawing()[10];
         QCOMPARE(lastAcross.y1, 5670.0f);
         QCOMPARE(lastAcross.x2, 7170.0f);
-        QCOMPARE(game.Picture2(7).paintings().front().h2, 834.0f);
-        QCOMPARE(game.Picture2(7).paintings().front().y2, 834.0f);
+        QCOMPARE(game.pieces[7].paintings().front().from.height, 834.0f);
+        QCOMPARE(game.pieces[7].paintings().front().from.top, 834.0f);
     }
 
     void eachPieceShowsItsOwnCell()
     {
         Harness harness;
-        playgamen &game = harness.openGame();
-        game.Command1_Click();
-        game.Image1_Click(3);
-        const QImage source = LoadPicture(harness.folder() + "/3.jpg").image();
+        GameWindow &game = harness.openGame();
+        game.chooseAdultMode();
+        game.choosePicture(3);
+        const QImage source = loadPicture(harness.folder() + "/3.jpg").image();
 
         QList<QColor> cells;
         for (int i = 0; i < 25; ++i) {
@@ -166,7 +178,7 @@ private slots:
             cells << meanColour(source, QRect(x + 8, y + 8, 56, 56));
         }
         for (int i = 1; i <= 25; ++i) {
-            const QImage shot = game.Picture2(i).widget()->grab().toImage();
+            const QImage shot = game.pieces[i].widget()->grab().toImage();
             const QColor seen = meanColour(shot, QRect(10, 10, 56, 56));
             // Closest to its own cell of all 25.
             int best = 0;
@@ -182,20 +194,19 @@ private slots:
     {
         Harness harness;
         harness.writeProgress("2\r\n");
-        playgamen &game = harness.openGame();
-        PlaygamenProbe probe(game);
-        game.Image1_Click(1); // no mode yet
-        QCOMPARE(pieces(game), 0);
-        game.Command1_Click();
-        QTest::mouseClick(game.Image1(0).widget(), Qt::LeftButton); // the preview names no picture
-        QCOMPARE(pieces(game), 0);
-        QCOMPARE(probe.pickArmed(), Integer(-1));
-        game.Image1_Click(2);
-        QCOMPARE(pieces(game), 25);
-        QTest::mouseClick(game.Image1(1).widget(), Qt::LeftButton); // already laid out
-        QCOMPARE(pieces(game), 25);
-        QCOMPARE(probe.pictureNo(), Integer(2));
-        QVERIFY(game.Image1(1).Visible());
+        GameWindow &game = harness.openGame();
+        GameWindowProbe probe(game);
+        game.choosePicture(1); // no mode yet
+        QCOMPARE(loadedPieces(game), 0);
+        game.chooseAdultMode();
+        QTest::mouseClick(game.preview.widget(), Qt::LeftButton); // the preview names no picture
+        QCOMPARE(loadedPieces(game), 0);
+        game.choosePicture(2); // still choosing
+        QCOMPARE(loadedPieces(game), 25);
+        QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton); // already laid out
+        QCOMPARE(loadedPieces(game), 25);
+        QCOMPARE(probe.chosenPicture(), Integer(2));
+        QVERIFY(game.thumbnails[1].isVisible());
         QVERIFY(harness.messages.isEmpty());
         QCOMPARE(harness.ends, 0);
     }
@@ -231,26 +242,25 @@ private slots:
             QVERIFY(QDir().mkdir(path));
         }
 
-        playgamen &game = harness.openGame();
-        PlaygamenProbe probe(game);
-        QTest::mouseClick(game.Command1.widget(), Qt::LeftButton);
-        QTest::mouseClick(game.Image1(1).widget(), Qt::LeftButton);
+        GameWindow &game = harness.openGame();
+        GameWindowProbe probe(game);
+        QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
+        QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton);
 
         QCOMPARE(harness.ends, 0);
         QCOMPARE(harness.messages.size(), 1);
         QVERIFY2(harness.messages[0].contains(QDir::toNativeSeparators(path)), qPrintable(harness.messages[0]));
-        QCOMPARE(pieces(game), 0);
-        QVERIFY(game.Image1(1).Visible());
-        QVERIFY(game.Picture1.Visible());
-        QCOMPARE(probe.pickArmed(), Integer(-1));
-        QVERIFY(!game.Command3.Enabled());
-        QCOMPARE(Module1::level, Integer(1));
+        QCOMPARE(loadedPieces(game), 0);
+        QVERIFY(game.thumbnails[1].isVisible());
+        QVERIFY(game.board.isVisible());
+        QVERIFY(!game.startButton.isEnabled());
+        QCOMPARE(probe.level(), Integer(1));
         QCOMPARE(harness.readProgress(), QByteArray("1\r\n"));
 
-        // Another picture still works.
-        QTest::mouseClick(game.Image1(2).widget(), Qt::LeftButton);
-        QCOMPARE(pieces(game), 25);
-        QCOMPARE(probe.pictureNo(), Integer(2));
+        // Another picture can still be chosen.
+        QTest::mouseClick(game.thumbnails[2].widget(), Qt::LeftButton);
+        QCOMPARE(loadedPieces(game), 25);
+        QCOMPARE(probe.chosenPicture(), Integer(2));
         QCOMPARE(harness.messages.size(), 1);
     }
 };

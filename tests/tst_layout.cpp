@@ -1,4 +1,4 @@
-// The game window's design and ArrangeControls on screens of several sizes.
+// The game window's design, and arrangeControls on screens of several sizes.
 #include "support/Harness.h"
 #include "platform/Forms.h"
 
@@ -29,117 +29,121 @@ private slots:
         QFETCH(int, screenHeight);
         QFETCH(float, column);
         Harness harness(screenWidth, screenHeight);
-        playgamen &game = harness.openGame();
+        GameWindow &game = harness.openGame();
 
-        QCOMPARE(game.Width(), screenWidth * 15.0f);
-        QCOMPARE(game.Height(), screenHeight * 15.0f);
+        QCOMPARE(game.width(), screenWidth * 15.0f);
+        QCOMPARE(game.height(), screenHeight * 15.0f);
         QCOMPARE(game.window()->size(), QSize(screenWidth, screenHeight));
-        CommandButton *column_[] = {&game.Command1, &game.Command2, &game.Command3, &game.Command4, &game.Command5};
+        CommandButton *columnButtons[] = {&game.adultButton, &game.childButton, &game.startButton,
+                                          &game.restartButton, &game.quitButton};
         const float tops[] = {1500, 2300, 3100, 3900, 4700};
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(column_[i]->Left(), column);
-            QCOMPARE(column_[i]->Top(), tops[i]);
-            QCOMPARE(column_[i]->Width(), 1500.0f);
+            QCOMPARE(columnButtons[i]->left(), column);
+            QCOMPARE(columnButtons[i]->top(), tops[i]);
+            QCOMPARE(columnButtons[i]->width(), 1500.0f);
         }
-        QCOMPARE(game.Label1.Left(), column);
-        QCOMPARE(game.Label1.Top(), 5700.0f);
-        QCOMPARE(game.Image1(0).Left(), column);
-        QCOMPARE(game.Image1(0).Top(), 6700.0f);
+        QCOMPARE(game.clockLabel.left(), column);
+        QCOMPARE(game.clockLabel.top(), 5700.0f);
+        QCOMPARE(game.preview.left(), column);
+        QCOMPARE(game.preview.top(), 6700.0f);
         for (int i = 1; i <= 7; ++i) {
-            QCOMPARE(game.Image1(i).Left(), 1500.0f * i);
-            QCOMPARE(game.Image1(i).Top(), 100.0f);
+            QCOMPARE(game.thumbnails[i].left(), 1500.0f * i);
+            QCOMPARE(game.thumbnails[i].top(), 100.0f);
         }
-        QCOMPARE(game.Label2.Top(), 7730.0f);
-        QCOMPARE(game.Label2.Left(), 4200.0f);
+        QCOMPARE(game.resultLabel.top(), 7730.0f);
+        QCOMPARE(game.resultLabel.left(), 4200.0f);
         // Only the column moves; the board stays.
-        QCOMPARE(game.Picture1.Left(), 1500.0f);
-        QCOMPARE(game.Picture1.Top(), 1500.0f);
-        QCOMPARE(game.Picture2(0).Left(), 240.0f);
+        QCOMPARE(game.board.left(), 1500.0f);
+        QCOMPARE(game.board.top(), 1500.0f);
+        QCOMPARE(game.pieces[0].left(), 240.0f);
     }
 
     void smallScreensAreNotAdapted()
     {
         {
             Harness harness(800, 600);
-            playgamen &game = harness.openGame();
+            GameWindow &game = harness.openGame();
             // The thumbnail row ends left of the column's right edge.
-            QCOMPARE(game.Image1(7).Left() + game.Image1(7).Width(), 11500.0f);
-            QVERIFY(game.Image1(7).Left() + game.Image1(7).Width() < game.Command1.Left() + game.Command1.Width());
+            QCOMPARE(game.thumbnails[7].left() + game.thumbnails[7].width(), 11500.0f);
+            QVERIFY(game.thumbnails[7].left() + game.thumbnails[7].width()
+                    < game.adultButton.left() + game.adultButton.width());
         }
         Harness harness(640, 480);
-        playgamen &game = harness.openGame();
-        QVERIFY(game.Image1(6).Left() < game.Width() && game.Image1(6).Left() + 1000 > game.Width());
-        QVERIFY(game.Image1(7).Left() > game.Width());
-        QVERIFY(game.Label2.Top() > game.Height());
+        GameWindow &game = harness.openGame();
+        QVERIFY(game.thumbnails[6].left() < game.width() && game.thumbnails[6].left() + 1000 > game.width());
+        QVERIFY(game.thumbnails[7].left() > game.width());
+        QVERIFY(game.resultLabel.top() > game.height());
     }
 
     void boardInnerAreaHoldsTheNoticePicture()
     {
         Harness harness;
-        playgamen &game = harness.openGame();
-        QCOMPARE(game.Picture1.ScaleWidth(), 5670.0f);
-        QCOMPARE(game.Picture1.ScaleHeight(), 5670.0f);
-        QCOMPARE(game.Picture1.Picture().pixelWidth(), 378);
-        QCOMPARE(game.Picture1.widget()->size(), QSize(382, 382));
-        QCOMPARE(game.Picture1.widget()->toolTip(), QStringLiteral("上の動物をクリックしてね！"));
+        GameWindow &game = harness.openGame();
+        QCOMPARE(game.board.innerWidth(), 5670.0f);
+        QCOMPARE(game.board.innerHeight(), 5670.0f);
+        QCOMPARE(game.board.picture().pixelWidth(), 378);
+        QCOMPARE(game.board.widget()->size(), QSize(382, 382));
+        QCOMPARE(game.board.widget()->toolTip(), QStringLiteral("上の動物をクリックしてね！"));
     }
 
     void designedStates()
     {
         Harness harness;
-        playgamen &game = harness.openGame();
-        QCOMPARE(game.Caption(), QStringLiteral("tanapiko"));
-        QCOMPARE(game.Command1.Caption(), QStringLiteral("おとな"));
-        QCOMPARE(game.Command2.Caption(), QStringLiteral("こども"));
-        QCOMPARE(game.Command3.Caption(), QStringLiteral("スタート"));
-        QCOMPARE(game.Command4.Caption(), QStringLiteral("はじめから"));
-        QCOMPARE(game.Command5.Caption(), QStringLiteral("おわり"));
-        QCOMPARE(game.Label1.Caption(), QStringLiteral("残り時間"));
-        QCOMPARE(game.Label2.Caption(), QString());
-        const bool enabled[] = {game.Command1.Enabled(), game.Command2.Enabled(), game.Command3.Enabled(),
-                                game.Command4.Enabled(), game.Command5.Enabled()};
+        GameWindow &game = harness.openGame();
+        QCOMPARE(game.title(), QStringLiteral("tanapiko"));
+        QCOMPARE(game.adultButton.text(), QStringLiteral("おとな"));
+        QCOMPARE(game.childButton.text(), QStringLiteral("こども"));
+        QCOMPARE(game.startButton.text(), QStringLiteral("スタート"));
+        QCOMPARE(game.restartButton.text(), QStringLiteral("はじめから"));
+        QCOMPARE(game.quitButton.text(), QStringLiteral("おわり"));
+        QCOMPARE(game.clockLabel.text(), QStringLiteral("残り時間"));
+        QCOMPARE(game.resultLabel.text(), QString());
+        const bool enabled[] = {game.adultButton.isEnabled(), game.childButton.isEnabled(),
+                                game.startButton.isEnabled(), game.restartButton.isEnabled(),
+                                game.quitButton.isEnabled()};
         QCOMPARE(QList<bool>(std::begin(enabled), std::end(enabled)), (QList<bool>{true, false, false, false, true}));
-        QVERIFY(!game.Timer1.Enabled());
-        QCOMPARE(game.Timer1.Interval(), 1000);
+        QVERIFY(!game.clockTimer.isEnabled());
+        QCOMPARE(game.clockTimer.interval(), 1000);
         for (int n = 1; n <= 7; ++n)
-            QVERIFY(!game.Image1(n).Visible());
-        QVERIFY(game.Image1(0).Visible());
-        QVERIFY(game.Image1(0).Picture().isNull());
-        QVERIFY(!game.Picture2(0).Visible());
-        QVERIFY(!game.Picture2(0).widget()->isVisible());
+            QVERIFY(!game.thumbnails[n].isVisible());
+        QVERIFY(game.preview.isVisible());
+        QVERIFY(game.preview.picture().isNull());
+        QVERIFY(!game.pieces[0].isVisible());
+        QVERIFY(!game.pieces[0].widget()->isVisible());
         // The buttons are real buttons a screen reader can name.
-        auto *button = qobject_cast<QPushButton *>(game.Command3.widget());
+        auto *button = qobject_cast<QPushButton *>(game.startButton.widget());
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("スタート"));
         QCOMPARE(QFontInfo(button->font()).family(), QStringLiteral("IPAPGothic"));
         // Tab order: adult, child, start, restart, end.
-        const QList<QWidget *> buttons{game.Command1.widget(), game.Command2.widget(), game.Command3.widget(),
-                                       game.Command4.widget(), game.Command5.widget()};
+        const QList<QWidget *> buttons{game.adultButton.widget(), game.childButton.widget(),
+                                       game.startButton.widget(), game.restartButton.widget(),
+                                       game.quitButton.widget()};
         QList<QWidget *> order;
-        QWidget *focus = game.Command1.widget();
+        QWidget *focus = game.adultButton.widget();
         do {
             if (buttons.contains(focus))
                 order << focus;
             focus = focus->nextInFocusChain();
-        } while (focus != game.Command1.widget());
+        } while (focus != game.adultButton.widget());
         QCOMPARE(order, buttons);
     }
 
     void labelsAndImagesLieUnderTheWindowLikeControls()
     {
         Harness harness;
-        playgamen &game = harness.openGame();
+        GameWindow &game = harness.openGame();
         const QObjectList children = game.window()->children();
         const auto position = [&](QWidget *w) { return children.indexOf(w); };
         // Painted on the surface: behind every button and picture box.
-        QVERIFY(position(game.Label1.widget()) < position(game.Command5.widget()));
-        QVERIFY(position(game.Image1(3).widget()) < position(game.Picture1.widget()));
+        QVERIFY(position(game.clockLabel.widget()) < position(game.quitButton.widget()));
+        QVERIFY(position(game.thumbnails[3].widget()) < position(game.board.widget()));
     }
 
     void closeBoxEndsTheProgramLikeEnd()
     {
         Harness harness;
-        playgamen &game = harness.openGame();
+        GameWindow &game = harness.openGame();
         QCloseEvent close;
         QApplication::sendEvent(game.window(), &close);
         QVERIFY(!game.isLoaded());

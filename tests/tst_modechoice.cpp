@@ -1,5 +1,6 @@
 // Choosing a mode, starting over and leaving.
 #include "support/Harness.h"
+#include "support/LoadedPieces.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -7,11 +8,11 @@
 using namespace platform;
 
 namespace {
-QList<int> visibleThumbnails(playgamen &game)
+QList<int> visibleThumbnails(GameWindow &game)
 {
     QList<int> visible;
     for (int n = 1; n <= 7; ++n)
-        if (game.Image1(n).Visible() && game.Image1(n).widget()->isVisible())
+        if (game.thumbnails[n].isVisible() && game.thumbnails[n].widget()->isVisible())
             visible << n;
     return visible;
 }
@@ -22,11 +23,6 @@ QList<int> range(int first, int last)
     for (int n = first; n <= last; ++n)
         numbers << n;
     return numbers;
-}
-
-int pieces(playgamen &game)
-{
-    return static_cast<int>(game.Picture2.count()) - 1; // element 0 is the template
 }
 } // namespace
 
@@ -60,22 +56,42 @@ private slots:
         Harness harness;
         if (!progress.isEmpty())
             harness.writeProgress(progress);
-        playgamen &game = harness.openGame();
-        PlaygamenProbe probe(game);
+        GameWindow &game = harness.openGame();
+        GameWindowProbe probe(game);
         // A real click, as a person makes it; "こども" is only clickable
         // from level 1 on, so at level 0 its handler is called directly.
         if (!child)
-            QTest::mouseClick(game.Command1.widget(), Qt::LeftButton);
-        else if (game.Command2.Enabled())
-            QTest::mouseClick(game.Command2.widget(), Qt::LeftButton);
+            QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
+        else if (game.childButton.isEnabled())
+            QTest::mouseClick(game.childButton.widget(), Qt::LeftButton);
         else
-            game.Command2_Click();
+            game.chooseChildMode();
         QCOMPARE(visibleThumbnails(game), offered);
-        QVERIFY(!game.Command1.Enabled());
-        QVERIFY(!game.Command2.Enabled());
-        QCOMPARE(probe.pickArmed(), Integer(-1));
-        QCOMPARE(probe.childMode(), Integer(child ? -1 : 0));
-        QCOMPARE(probe.rowEnd(), Integer(child ? 3 : 5));
+        QVERIFY(!game.adultButton.isEnabled());
+        QVERIFY(!game.childButton.isEnabled());
+        QCOMPARE(probe.mode(), child ? Mode::Child : Mode::Adult);
+        QVERIFY(harness.messages.isEmpty());
+
+        // A picture may be chosen now: the first thumbnail offered (picture
+        // 1's handler where none is) cuts it into the mode's pieces, rows
+        // of 5 or of 3 from the board's top left corner.
+        if (offered.isEmpty())
+            game.choosePicture(1);
+        else
+            QTest::mouseClick(game.thumbnails[offered.first()].widget(), Qt::LeftButton);
+        const int side = child ? 3 : 5;
+        QCOMPARE(loadedPieces(game), side * side);
+        QCOMPARE(game.pieces[1].left(), 1500.0f);
+        QCOMPARE(game.pieces[1].top(), 1500.0f);
+        for (int i = 2; i <= side * side; ++i) {
+            const int row = (i - 1) / side, column = (i - 1) % side;
+            QCOMPARE(game.pieces[i].left(), game.pieces[column + 1].left());
+            QCOMPARE(game.pieces[i].top(), game.pieces[row * side + 1].top());
+            if (column > 0)
+                QVERIFY(game.pieces[i].left() > game.pieces[i - 1].left());
+            else
+                QVERIFY(game.pieces[i].top() > game.pieces[i - side].top());
+        }
         QVERIFY(harness.messages.isEmpty());
     }
 
@@ -96,30 +112,30 @@ private slots:
         Harness harness;
         if (!progress.isEmpty())
             harness.writeProgress(progress);
-        playgamen &game = harness.openGame();
-        QCOMPARE(game.Command2.Enabled(), enabled);
-        QVERIFY(game.Command1.Enabled());
-        QVERIFY(game.Command5.Enabled());
-        QVERIFY(!game.Command3.Enabled());
-        QVERIFY(!game.Command4.Enabled());
+        GameWindow &game = harness.openGame();
+        QCOMPARE(game.childButton.isEnabled(), enabled);
+        QVERIFY(game.adultButton.isEnabled());
+        QVERIFY(game.quitButton.isEnabled());
+        QVERIFY(!game.startButton.isEnabled());
+        QVERIFY(!game.restartButton.isEnabled());
 
         // After a game and a restart the button follows the file again.
-        game.Command1_Click();
-        game.Image1_Click(1);
+        game.chooseAdultMode();
+        game.choosePicture(1);
         harness.writeProgress(enabled ? "0\r\n" : "2\r\n");
-        game.Command4_Click();
-        QCOMPARE(game.Command2.Enabled(), !enabled);
+        game.restart();
+        QCOMPARE(game.childButton.isEnabled(), !enabled);
     }
 
     void noProgressFileIsNotCreatedByLoading()
     {
         Harness harness;
-        playgamen &game = harness.openGame();
-        QCOMPARE(Module1::level, Integer(0));
+        GameWindow &game = harness.openGame();
+        QCOMPARE(GameWindowProbe(game).level(), Integer(0));
         QVERIFY(!QFile::exists(harness.progressFile()));
-        game.Command1_Click();
-        game.Image1_Click(1);
-        game.Command4_Click();
+        game.chooseAdultMode();
+        game.choosePicture(1);
+        game.restart();
         QVERIFY(!QFile::exists(harness.progressFile()));
     }
 
@@ -135,32 +151,33 @@ private slots:
         QFETCH(bool, child);
         Harness harness;
         harness.writeProgress("2\r\n");
-        playgamen &game = harness.openGame();
-        PlaygamenProbe probe(game);
-        child ? game.Command2_Click() : game.Command1_Click();
-        game.Image1_Click(2);
-        QCOMPARE(pieces(game), child ? 9 : 25);
+        GameWindow &game = harness.openGame();
+        GameWindowProbe probe(game);
+        child ? game.chooseChildMode() : game.chooseAdultMode();
+        game.choosePicture(2);
+        QCOMPARE(loadedPieces(game), child ? 9 : 25);
         QVERIFY(!game.drawing().empty());
-        game.Label1.setCaption("12");
-        game.Label2.setCaption("クリア！12秒");
-        probe.placedCount() = 3;
-        probe.dragging() = -1;
-        game.Command4.setEnabled(true);
+        game.clockLabel.setText("12");
+        game.resultLabel.setText("クリア！12秒");
+        probe.piecesHome() = 3;
+        probe.carrying() = true;
+        game.restartButton.setEnabled(true);
         harness.writeProgress("3\r\n"); // the level comes from the file, not from memory
-        Module1::level = 5;
+        probe.level() = 5;
 
-        QTest::mouseClick(game.Command4.widget(), Qt::LeftButton);
-        QCOMPARE(probe.pieceTotal(), Integer(child ? 9 : 25));
-        QCOMPARE(pieces(game), 0);
-        QCOMPARE(Module1::level, Integer(3));
-        QVERIFY(game.Command1.Enabled());
-        QVERIFY(game.Command2.Enabled());
-        QVERIFY(!game.Command4.Enabled());
-        QCOMPARE(game.Label1.Caption(), QString());
-        QCOMPARE(game.Label2.Caption(), QString());
+        QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
+        // Every piece of this game goes, and only the template is left.
+        QCOMPARE(loadedPieces(game), 0);
+        QVERIFY(game.pieces.indexes() == std::vector<Integer>{0});
+        QCOMPARE(probe.level(), Integer(3));
+        QVERIFY(game.adultButton.isEnabled());
+        QVERIFY(game.childButton.isEnabled());
+        QVERIFY(!game.restartButton.isEnabled());
+        QCOMPARE(game.clockLabel.text(), QString());
+        QCOMPARE(game.resultLabel.text(), QString());
         QVERIFY(game.drawing().empty());
-        QCOMPARE(probe.placedCount(), Integer(0));
-        QCOMPARE(probe.dragging(), Integer(0));
+        QCOMPARE(probe.piecesHome(), Integer(0));
+        QCOMPARE(probe.carrying(), false);
         // Thumbnails offered before stay; the chosen one stays hidden.
         QCOMPARE(visibleThumbnails(game), (child ? QList<int>{1} : QList<int>{1, 3}));
         QVERIFY(harness.messages.isEmpty());
@@ -169,25 +186,25 @@ private slots:
     void restartStopsAClockStartedAfterTheEnd()
     {
         Harness harness;
-        playgamen &game = harness.openGame();
-        game.Command1_Click();
-        game.Image1_Click(1);
+        GameWindow &game = harness.openGame();
+        game.chooseAdultMode();
+        game.choosePicture(1);
         // Every piece clicked home before Start: finished, Start still on.
         for (Integer i = 1; i <= 25; ++i) {
-            game.Picture2_MouseDown(i, 1, 0, 0, 0);
-            game.Picture2_MouseUp(i, 1, 0, 0, 0);
+            game.pickUp(i, 0, 0);
+            game.drop(i);
         }
-        QVERIFY(game.Command4.Enabled());
-        QTest::mouseClick(game.Command3.widget(), Qt::LeftButton);
-        QVERIFY(game.Timer1.Enabled());
-        QTest::mouseClick(game.Command4.widget(), Qt::LeftButton);
+        QVERIFY(game.restartButton.isEnabled());
+        QTest::mouseClick(game.startButton.widget(), Qt::LeftButton);
+        QVERIFY(game.clockTimer.isEnabled());
+        QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
 
-        QVERIFY(!game.Timer1.Enabled());
+        QVERIFY(!game.clockTimer.isEnabled());
         for (int tick = 0; tick < 200; ++tick)
-            game.Timer1.tickForTest();
-        QCOMPARE(game.Label1.Caption(), QString());
-        QVERIFY(!game.Command4.Enabled());
-        QVERIFY(game.Command1.Enabled());
+            game.clockTimer.tickForTest();
+        QCOMPARE(game.clockLabel.text(), QString());
+        QVERIFY(!game.restartButton.isEnabled());
+        QVERIFY(game.adultButton.isEnabled());
         QCOMPARE(harness.ends, 0);
         QVERIFY(harness.messages.isEmpty());
     }
@@ -196,15 +213,15 @@ private slots:
     {
         Harness harness;
         harness.writeProgress("1\r\n");
-        playgamen &game = harness.openGame();
-        game.Command1_Click(); // offers 1 and 2
-        game.Image1_Click(1);
-        game.Command4_Click();
-        game.Command2_Click(); // offers 1 only, yet 2 is still there
+        GameWindow &game = harness.openGame();
+        game.chooseAdultMode(); // offers 1 and 2
+        game.choosePicture(1);
+        game.restart();
+        game.chooseChildMode(); // offers 1 only, yet 2 is still there
         QCOMPARE(visibleThumbnails(game), (QList<int>{1, 2}));
-        QTest::mouseClick(game.Image1(2).widget(), Qt::LeftButton);
-        QCOMPARE(pieces(game), 9);
-        QCOMPARE(PlaygamenProbe(game).pictureNo(), Integer(2));
+        QTest::mouseClick(game.thumbnails[2].widget(), Qt::LeftButton);
+        QCOMPARE(loadedPieces(game), 9);
+        QCOMPARE(GameWindowProbe(game).chosenPicture(), Integer(2));
     }
 
     void endLeavesFromAnyStateSavingNothing_data()
@@ -221,15 +238,15 @@ private slots:
         QFETCH(int, state);
         Harness harness;
         harness.writeProgress("1\r\n");
-        playgamen &game = harness.openGame();
+        GameWindow &game = harness.openGame();
         if (state >= 1)
-            game.Command1_Click();
+            game.chooseAdultMode();
         if (state >= 2)
-            game.Image1_Click(2);
+            game.choosePicture(2);
         if (state >= 3)
-            game.Command3_Click();
-        Module1::level = 4; // in memory only: not to be saved at the end
-        QTest::mouseClick(game.Command5.widget(), Qt::LeftButton);
+            game.start();
+        GameWindowProbe(game).level() = 4; // in memory only: not to be saved at the end
+        QTest::mouseClick(game.quitButton.widget(), Qt::LeftButton);
         QVERIFY(!game.isLoaded());
         QVERIFY(!game.window()->isVisible());
         QTRY_COMPARE(harness.ends, 1);

@@ -1,25 +1,26 @@
-// The number helpers the handlers are written in: how a Single becomes an
-// Integer, rounding down, number text and the random generator.
+// The numbers the handlers are written in: how twips become an Integer,
+// rounding down, number text and the random generator.
 #include "support/ErrorNumber.h"
-#include "platform/Basic.h"
+#include "platform/Numbers.h"
 #include "platform/RuntimeError.h"
 
 #include <QtTest>
 
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
 using namespace platform;
 
 namespace {
-std::vector<Single> draws(Single seed, int count)
+std::vector<float> draws(float seed, int count)
 {
-    Randomize(seed);
-    std::vector<Single> result;
+    seedRandom(seed);
+    std::vector<float> result;
     for (int i = 0; i < count; ++i)
-        result.push_back(Rnd());
+        result.push_back(nextRandom());
     return result;
 }
 } // namespace
@@ -28,7 +29,7 @@ class TestNumbers : public QObject {
     Q_OBJECT
 
 private slots:
-    void cintRoundsHalvesToEven_data()
+    void toIntegerRoundsHalvesToEven_data()
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("expected");
@@ -50,14 +51,14 @@ private slots:
         QTest::newRow("-32768.5 to even") << -32768.5 << -32768;
         QTest::newRow("-32767.5 to even") << -32767.5 << -32768;
     }
-    void cintRoundsHalvesToEven()
+    void toIntegerRoundsHalvesToEven()
     {
         QFETCH(double, value);
         QFETCH(int, expected);
-        QCOMPARE(int(CInt(value)), expected);
+        QCOMPARE(int(toInteger(value)), expected);
     }
 
-    void cintOverflows_data()
+    void toIntegerOverflows_data()
     {
         QTest::addColumn<double>("value");
         QTest::newRow("32767.5") << 32767.5;
@@ -70,29 +71,29 @@ private slots:
         QTest::newRow("+inf") << std::numeric_limits<double>::infinity();
         QTest::newRow("-inf") << -std::numeric_limits<double>::infinity();
     }
-    void cintOverflows()
+    void toIntegerOverflows()
     {
         QFETCH(double, value);
-        QCOMPARE(errorNumberOf([&] { CInt(value); }), int(RuntimeError::Overflow));
+        QCOMPARE(errorNumberOf([&] { toInteger(value); }), int(RuntimeError::Overflow));
     }
 
     // A library that leaves the FPU rounding upwards or downwards must not
     // change what the game computes, and the mode it left stays as it was.
-    void cintIgnoresTheRoundingModeLeftBehind_data()
+    void toIntegerIgnoresTheRoundingModeLeftBehind_data()
     {
         QTest::addColumn<int>("mode");
         QTest::newRow("upward") << FE_UPWARD;
         QTest::newRow("downward") << FE_DOWNWARD;
         QTest::newRow("toward zero") << FE_TOWARDZERO;
     }
-    void cintIgnoresTheRoundingModeLeftBehind()
+    void toIntegerIgnoresTheRoundingModeLeftBehind()
     {
         QFETCH(int, mode);
         const int before = std::fegetround();
         QCOMPARE(std::fesetround(mode), 0);
         // volatile: the values must be rounded at run time, under the mode.
         volatile double a = 2.5, b = -1.5, c = 1.2, d = -1.2, e = 2.7;
-        const int ra = CInt(a), rb = CInt(b), rc = CInt(c), rd = CInt(d), re = CInt(e);
+        const int ra = toInteger(a), rb = toInteger(b), rc = toInteger(c), rd = toInteger(d), re = toInteger(e);
         const int after = std::fegetround();
         std::fesetround(before);
         QCOMPARE(ra, 2);
@@ -103,7 +104,7 @@ private slots:
         QCOMPARE(after, mode);
     }
 
-    void intRoundsDown_data()
+    void floorRoundsDown_data()
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("expected");
@@ -116,14 +117,14 @@ private slots:
         QTest::newRow("2.9") << 2.9 << 2.0;
         QTest::newRow("beyond an Integer") << 123456.7 << 123456.0;
     }
-    void intRoundsDown()
+    void floorRoundsDown()
     {
         QFETCH(double, value);
         QFETCH(double, expected);
-        QCOMPARE(Int(value), expected);
+        QCOMPARE(std::floor(value), expected);
     }
 
-    void cstrHasNoBlanks_data()
+    void numberTextHasNoBlanks_data()
     {
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("expected");
@@ -132,17 +133,17 @@ private slots:
         QTest::newRow("7") << 7 << QStringLiteral("7");
         QTest::newRow("32767") << 32767 << QStringLiteral("32767");
         QTest::newRow("-32768") << -32768 << QStringLiteral("-32768");
-        QTest::newRow("a Long") << 1234567 << QStringLiteral("1234567");
-        QTest::newRow("smallest Long") << std::numeric_limits<Long>::min() << QStringLiteral("-2147483648");
+        QTest::newRow("beyond 16 bits") << 1234567 << QStringLiteral("1234567");
+        QTest::newRow("smallest 32-bit") << std::numeric_limits<std::int32_t>::min() << QStringLiteral("-2147483648");
     }
-    void cstrHasNoBlanks()
+    void numberTextHasNoBlanks()
     {
         QFETCH(int, value);
         QFETCH(QString, expected);
-        QCOMPARE(CStr(value), expected);
+        QCOMPARE(QString::number(value), expected);
     }
 
-    void rndStaysInUnitInterval_data()
+    void nextRandomStaysInUnitInterval_data()
     {
         QTest::addColumn<float>("seed");
         QTest::newRow("0") << 0.0f;
@@ -152,14 +153,14 @@ private slots:
         QTest::newRow("just before midnight") << 86399.99f;
         QTest::newRow("huge") << 3.0e38f;
     }
-    void rndStaysInUnitInterval()
+    void nextRandomStaysInUnitInterval()
     {
         QFETCH(float, seed);
-        Randomize(seed);
-        Single low = 1, high = 0;
+        seedRandom(seed);
+        float low = 1, high = 0;
         // More than the 2^24 states: every value the generator can give.
         for (int i = 0; i < (1 << 24) + 1000; ++i) {
-            const Single r = Rnd();
+            const float r = nextRandom();
             if (r < low)
                 low = r;
             if (r > high)
@@ -170,53 +171,53 @@ private slots:
         // Not stuck in a corner: the whole interval is reached.
         QVERIFY(low < 0.001f);
         QVERIFY(high > 0.999f);
-        // Pieces thrown with Int(Rnd() * n) land on every one of n places.
-        Randomize(seed);
+        // Pieces thrown with floor(nextRandom() * n) land on every one of n places.
+        seedRandom(seed);
         QVector<int> hits(10);
         for (int i = 0; i < 10000; ++i)
-            ++hits[int(Int(Rnd() * 10))];
+            ++hits[int(std::floor(nextRandom() * 10))];
         for (int place = 0; place < 10; ++place)
             QVERIFY2(hits[place] > 500, qPrintable(QStringLiteral("place %1: %2").arg(place).arg(hits[place])));
     }
 
-    void rndSameSeedSameSequence_data()
+    void nextRandomSameSeedSameSequence_data()
     {
         QTest::addColumn<float>("seed");
         QTest::newRow("0") << 0.0f;
         QTest::newRow("12345.67") << 12345.67f;
         QTest::newRow("negative") << -2.5f;
     }
-    void rndSameSeedSameSequence()
+    void nextRandomSameSeedSameSequence()
     {
         QFETCH(float, seed);
-        const std::vector<Single> first = draws(seed, 200);
+        const std::vector<float> first = draws(seed, 200);
         // Whatever was drawn before, and with another seed in between.
         draws(99.0f, 1234);
-        const std::vector<Single> second = draws(seed, 200);
+        const std::vector<float> second = draws(seed, 200);
         QVERIFY(first == second);
         // And the sequence moves on: not one value over and over.
         QVERIFY(first[0] != first[1] || first[1] != first[2]);
     }
 
-    void rndDifferentSeedsDifferentSequences_data()
+    void nextRandomDifferentSeedsDifferentSequences_data()
     {
         QTest::addColumn<float>("seedA");
         QTest::addColumn<float>("seedB");
         QTest::newRow("1 and 2") << 1.0f << 2.0f;
         QTest::newRow("0 and 1") << 0.0f << 1.0f;
         QTest::newRow("sign") << 5.0f << -5.0f;
-        // Timer values a fraction of a second apart: two games started one
+        // Clock readings a fraction of a second apart: two games started one
         // after the other must not be laid out alike.
         QTest::newRow("50 ms apart") << 43200.0f << 43200.05f;
         QTest::newRow("a tick apart") << 61234.5f << 61234.5625f;
         QTest::newRow("a second apart") << 3600.0f << 3601.0f;
     }
-    void rndDifferentSeedsDifferentSequences()
+    void nextRandomDifferentSeedsDifferentSequences()
     {
         QFETCH(float, seedA);
         QFETCH(float, seedB);
-        const std::vector<Single> a = draws(seedA, 20);
-        const std::vector<Single> b = draws(seedB, 20);
+        const std::vector<float> a = draws(seedA, 20);
+        const std::vector<float> b = draws(seedB, 20);
         int same = 0;
         for (std::size_t i = 0; i < a.size(); ++i)
             same += a[i] == b[i];

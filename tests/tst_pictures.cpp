@@ -112,13 +112,13 @@ private slots:
             QVERIFY(QDir(folder.path()).mkdir(name));
 
         const long before = peakMemoryKb();
-        QCOMPARE(errorNumberOf([&] { LoadPicture(path); }), error);
+        QCOMPARE(errorNumberOf([&] { loadPicture(path); }), error);
         // A picture of that size would take hundreds of megabytes.
         QVERIFY2(peakMemoryKb() - before < 64 * 1024,
                  qPrintable(QStringLiteral("peak grew by %1 kB").arg(peakMemoryKb() - before)));
         // The error tells which file it was.
         try {
-            LoadPicture(path);
+            loadPicture(path);
         } catch (const RuntimeError &caught) {
             QVERIFY2(caught.description().contains(QString::number(error)), qPrintable(caught.description()));
             QVERIFY(caught.detail().contains(name));
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(writeFile(path, jpegClaiming(width, height)));
         QCOMPARE(QImageReader(path).size(), QSize(width, height));
         Picture picture;
-        QCOMPARE(errorNumberOf([&] { picture = LoadPicture(path); }), error);
+        QCOMPARE(errorNumberOf([&] { picture = loadPicture(path); }), error);
         if (error == 0)
             QCOMPARE(picture.image().size(), QSize(width, height));
     }
@@ -186,7 +186,7 @@ private slots:
         QFETCH(bool, alpha);
         QVERIFY(size.isValid());
         Picture picture;
-        QCOMPARE(errorNumberOf([&] { picture = LoadPicture(path); }), 0);
+        QCOMPARE(errorNumberOf([&] { picture = loadPicture(path); }), 0);
         QVERIFY(!picture.isNull());
         QCOMPARE(picture.pixelWidth(), size.width());
         QCOMPARE(picture.pixelHeight(), size.height());
@@ -216,11 +216,11 @@ private slots:
         const QImage image = sample(5, 3);
         const QString bmp = folder.filePath(QStringLiteral("p.bmp"));
         QVERIFY(writeFile(bmp, encoded(image, "BMP")));
-        const Picture fromBmp = LoadPicture(bmp);
+        const Picture fromBmp = loadPicture(bmp);
         QCOMPARE(fromBmp.image().convertToFormat(QImage::Format_RGB32), image);
 
         const QString icon = sourcePath(QStringLiteral("assets/design/icon.ico"));
-        const Picture fromIcon = LoadPicture(icon);
+        const Picture fromIcon = loadPicture(icon);
         QCOMPARE(fromIcon.image().size(), QImageReader(icon).size());
     }
 
@@ -234,16 +234,16 @@ private slots:
         const QImage image = sample(10, 6);
         QVERIFY(writeFile(path, encoded(image, "PNG")));
         Picture picture;
-        QCOMPARE(errorNumberOf([&] { picture = LoadPicture(path); }), 0);
+        QCOMPARE(errorNumberOf([&] { picture = loadPicture(path); }), 0);
         QCOMPARE(picture.image().size(), QSize(10, 6));
         QCOMPARE(picture.image().convertToFormat(QImage::Format_RGB32), image);
     }
 
-    // A picture shared by many pieces is one image: PaintPicture copies
+    // A picture shared by many pieces is one image: paintPicture copies
     // keep no private duplicates around.
     void copiesShareTheImage()
     {
-        const Picture picture = LoadPicture(sourcePath(QStringLiteral("assets/pictures/1.jpg")));
+        const Picture picture = loadPicture(sourcePath(QStringLiteral("assets/pictures/1.jpg")));
         const Picture copy = picture;
         QCOMPARE(copy.image().constBits(), picture.image().constBits());
     }

@@ -14,35 +14,56 @@ using namespace platform;
 namespace {
 
 // Where a piece lies among its parent's children: 0 is the back.
-int stackPlace(const playgamen &g, Integer i)
+int stackPlace(const GameWindow &g, Integer i)
 {
-    QWidget *w = g.Picture2(i).widget();
+    QWidget *w = g.pieces[i].widget();
     return int(w->parentWidget()->children().indexOf(w));
 }
 
-// Every Single the clock can have given between two readings of it.
-std::vector<Single> clockValuesBetween(Single from, Single to)
+// Every float the clock can have given between two readings of it.
+std::vector<float> clockValuesBetween(float from, float to)
 {
-    std::vector<Single> values;
-    for (Single s = from; s <= to && values.size() < 100000;
-         s = std::nextafter(s, std::numeric_limits<Single>::infinity()))
+    std::vector<float> values;
+    for (float s = from; s <= to && values.size() < 100000;
+         s = std::nextafter(s, std::numeric_limits<float>::infinity()))
         values.push_back(s);
     return values;
 }
 
 // The layout that a seed gives: two draws per piece, pieces in index
-// order, the first draw of each pair for Left. The product is formed in
-// double so that Int of it stays below the multiplier.
-std::vector<Spot> layoutOfSeed(Single seed, int n, double a, double b)
+// order, the first draw of each pair for the left edge. The product is
+// formed in double so that its floor stays below the multiplier.
+std::vector<Spot> layoutOfSeed(float seed, int n, double a, double b)
 {
-    Randomize(seed);
+    seedRandom(seed);
     std::vector<Spot> spots(n + 1, Spot{0, 0});
     for (int i = 1; i <= n; ++i) {
-        const double x = std::floor(double(Rnd()) * a) + 1;
-        const double y = std::floor(double(Rnd()) * b) + 1500;
-        spots[i] = {Single(x), Single(y)};
+        const double x = std::floor(double(nextRandom()) * a) + 1;
+        const double y = std::floor(double(nextRandom()) * b) + 1500;
+        spots[i] = {Twips(x), Twips(y)};
     }
     return spots;
+}
+
+// A game played until the clock's next tick would show `next`, then
+// started over: the window waits for a mode again and the clock stays at
+// `next`. The game counts up (adult at level 7, in memory only), is
+// finished before Start and ended by a click on a piece after the ticks.
+bool leaveClockAt(GameWindow &g, int next)
+{
+    GameWindowProbe p(g);
+    p.level() = 7;
+    layOut(g, false);
+    for (int i = 1; i <= 25; ++i)
+        clickPiece(g, Integer(i));
+    g.start();
+    for (int tick = 1; tick < next; ++tick)
+        g.clockTimer.tickForTest();
+    clickPiece(g, 1); // the end steps again: the clock stops
+    if (p.nextClockValue() != next || g.clockTimer.isEnabled() || !g.restartButton.isEnabled())
+        return false;
+    g.restart();
+    return p.nextClockValue() == next && !g.pieces.exists(1) && g.adultButton.isEnabled();
 }
 
 } // namespace
@@ -51,11 +72,6 @@ class TestPlay : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        Module1::level = 0;
-    }
-
     // Start throws every piece, fixed ones too, into the mode's ranges, and
     // the places are exactly the generator's draws after seeding it from
     // the clock. Start reads the clock itself, so we bracket it with two
@@ -77,37 +93,37 @@ private slots:
         Harness h;
         if (child)
             h.writeProgress("1\r\n");
-        playgamen &g = h.openGame();
-        PlaygamenProbe p(g);
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
         const std::vector<Spot> homes = layOut(g, child);
         const int n = piecesOf(child);
 
         // Piece 2 is fixed by a click before Start.
-        QTest::mouseClick(g.Picture2(2).widget(), Qt::LeftButton);
-        QCOMPARE(p.pieceLocked(2), True);
-        QCOMPARE(p.placedCount(), Integer(1));
+        QTest::mouseClick(g.pieces[2].widget(), Qt::LeftButton);
+        QCOMPARE(p.pieceFixed(2), true);
+        QCOMPARE(p.piecesHome(), Integer(1));
 
-        const Single before = platform::Timer();
-        QTest::mouseClick(g.Command3.widget(), Qt::LeftButton);
-        const Single after = platform::Timer();
+        const float before = secondsSinceMidnight();
+        QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
+        const float after = secondsSinceMidnight();
         if (after < before)
             QSKIP("the clock passed midnight during Start");
 
         for (int i = 1; i <= n; ++i) {
-            const Single left = g.Picture2(Integer(i)).Left();
-            const Single top = g.Picture2(Integer(i)).Top();
-            QVERIFY2(left >= 1 && left <= A, qPrintable(QStringLiteral("piece %1 Left %2").arg(i).arg(left)));
-            QVERIFY2(top >= 1500 && top <= B + 1499, qPrintable(QStringLiteral("piece %1 Top %2").arg(i).arg(top)));
+            const Twips left = g.pieces[Integer(i)].left();
+            const Twips top = g.pieces[Integer(i)].top();
+            QVERIFY2(left >= 1 && left <= A, qPrintable(QStringLiteral("piece %1 left %2").arg(i).arg(left)));
+            QVERIFY2(top >= 1500 && top <= B + 1499, qPrintable(QStringLiteral("piece %1 top %2").arg(i).arg(top)));
             QCOMPARE(left, std::floor(left));
             QCOMPARE(top, std::floor(top));
         }
 
         bool matched = false;
-        for (Single seed : clockValuesBetween(before, after)) {
+        for (float seed : clockValuesBetween(before, after)) {
             const std::vector<Spot> expected = layoutOfSeed(seed, n, A, B);
             bool same = true;
             for (int i = 1; i <= n && same; ++i)
-                same = g.Picture2(Integer(i)).Left() == expected[i].x && g.Picture2(Integer(i)).Top() == expected[i].y;
+                same = g.pieces[Integer(i)].left() == expected[i].x && g.pieces[Integer(i)].top() == expected[i].y;
             matched = matched || same;
         }
         QVERIFY2(matched, "the layout is not the generator's draws for any clock value during Start");
@@ -115,30 +131,31 @@ private slots:
         // Thrown or not, the piece fixed before Start stays fixed and the
         // others stay free; nothing else was counted.
         for (int i = 1; i <= n; ++i)
-            QCOMPARE(p.pieceLocked(i), i == 2 ? True : False);
-        QCOMPARE(p.placedCount(), Integer(1));
-        const Spot thrown{g.Picture2(2).Left(), g.Picture2(2).Top()};
+            QCOMPARE(p.pieceFixed(i), i == 2);
+        QCOMPARE(p.piecesHome(), Integer(1));
+        const Spot thrown{g.pieces[2].left(), g.pieces[2].top()};
         QVERIFY(thrown.x != homes[2].x || thrown.y != homes[2].y);
-        QTest::mousePress(g.Picture2(2).widget(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(p.dragging(), False);
-        moveHeld(g.Picture2(2).widget(), QPoint(60, 60));
-        QTest::mouseRelease(g.Picture2(2).widget(), Qt::LeftButton, {}, QPoint(60, 60));
-        QCOMPARE(g.Picture2(2).Left(), thrown.x);
-        QCOMPARE(g.Picture2(2).Top(), thrown.y);
-        QCOMPARE(p.placedCount(), Integer(1));
+        QTest::mousePress(g.pieces[2].widget(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(p.carrying(), false);
+        moveHeld(g.pieces[2].widget(), QPoint(60, 60));
+        QTest::mouseRelease(g.pieces[2].widget(), Qt::LeftButton, {}, QPoint(60, 60));
+        QCOMPARE(g.pieces[2].left(), thrown.x);
+        QCOMPARE(g.pieces[2].top(), thrown.y);
+        QCOMPARE(p.piecesHome(), Integer(1));
 
-        QCOMPARE(g.Command3.Enabled(), false);
-        QVERIFY(!g.Command3.widget()->isEnabled());
-        QCOMPARE(g.Timer1.Enabled(), true);
-        QCOMPARE(g.Command4.Enabled(), false);
+        QCOMPARE(g.startButton.isEnabled(), false);
+        QVERIFY(!g.startButton.widget()->isEnabled());
+        QCOMPARE(g.clockTimer.isEnabled(), true);
+        QCOMPARE(g.restartButton.isEnabled(), false);
     }
 
-    // Rnd gives 24-bit fractions: its largest value is (2^24 - 1) / 2^24,
-    // its smallest 0. Start seeds itself from the clock, so a test cannot
-    // make it meet them; instead we look for the clock readings that would
-    // (within the draws one Start uses) and work out Start's layout for
-    // them: the thrown piece must still lie inside the range, at its edge.
-    void scatterAtRndExtremes_data()
+    // nextRandom gives 24-bit fractions: its largest value is
+    // (2^24 - 1) / 2^24, its smallest 0. Start seeds itself from the clock,
+    // so a test cannot make it meet them; instead we look for the clock
+    // readings that would (within the draws one Start uses) and work out
+    // Start's layout for them: the thrown piece must still lie inside the
+    // range, at its edge.
+    void scatterAtRandomExtremes_data()
     {
         QTest::addColumn<int>("pieces");
         QTest::addColumn<double>("A");
@@ -149,25 +166,25 @@ private slots:
         QTest::newRow("child, largest draw") << 9 << 5730.0 << 4775.0 << true;
         QTest::newRow("child, draw 0") << 9 << 5730.0 << 4775.0 << false;
     }
-    void scatterAtRndExtremes()
+    void scatterAtRandomExtremes()
     {
         QFETCH(int, pieces);
         QFETCH(double, A);
         QFETCH(double, B);
         QFETCH(bool, largest);
-        const Single extreme = largest ? Single(16777215.0 / 16777216.0) : Single(0);
+        const float extreme = largest ? float(16777215.0 / 16777216.0) : 0.0f;
         QVERIFY(extreme < 1.0f);
 
         // Clock readings in milliseconds, as the time of day runs.
-        Single seed = -1;
+        float seed = -1;
         int draw = -1;
         for (int ms = 0; ms < 86400000 && draw < 0; ++ms) {
-            const Single reading = Single(ms) / 1000.0f;
-            Randomize(reading);
+            const float reading = float(ms) / 1000.0f;
+            seedRandom(reading);
             for (int k = 0; k < 2 * pieces; ++k) {
-                const Single r = Rnd();
+                const float r = nextRandom();
                 if (!(r >= 0.0f && r < 1.0f))
-                    QFAIL(qPrintable(QStringLiteral("Rnd gave %1").arg(double(r))));
+                    QFAIL(qPrintable(QStringLiteral("nextRandom gave %1").arg(double(r))));
                 if (r == extreme) {
                     seed = reading;
                     draw = k;
@@ -175,18 +192,18 @@ private slots:
                 }
             }
         }
-        QVERIFY2(draw >= 0, "no time of day makes Rnd give this value during a Start");
+        QVERIFY2(draw >= 0, "no time of day makes nextRandom give this value during a Start");
 
         const std::vector<Spot> layout = layoutOfSeed(seed, pieces, A, B);
         const int piece = draw / 2 + 1;
         const bool forLeft = draw % 2 == 0;
-        const Single got = forLeft ? layout[piece].x : layout[piece].y;
-        const Single edge = forLeft ? Single(largest ? A : 1) : Single(largest ? B + 1499 : 1500);
+        const Twips got = forLeft ? layout[piece].x : layout[piece].y;
+        const Twips edge = forLeft ? Twips(largest ? A : 1) : Twips(largest ? B + 1499 : 1500);
         QCOMPARE(got, edge);
         // The same through the game's own number helpers, as Start does it.
         const double multiplier = forLeft ? A : B;
         const double offset = forLeft ? 1 : 1500;
-        QCOMPARE(Single(CInt(Int(double(extreme) * multiplier) + offset)), edge);
+        QCOMPARE(Twips(toInteger(std::floor(double(extreme) * multiplier) + offset)), edge);
         for (int i = 1; i <= pieces; ++i) {
             QVERIFY(layout[i].x >= 1 && layout[i].x <= A);
             QVERIFY(layout[i].y >= 1500 && layout[i].y <= B + 1499);
@@ -194,13 +211,14 @@ private slots:
     }
 
     // Start's clock value by mode and level; a level the table does not
-    // know leaves it as it was. The display waits for the first tick.
+    // know leaves it where an earlier game left it. The display waits for
+    // the first tick.
     void startTimeLimit_data()
     {
         QTest::addColumn<bool>("child");
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("expected");
-        const int before = 1234;
+        const int before = 1234; // where the earlier game leaves the clock
         const int limits[] = {110, 100, 90, 80, 70, 70, 50, 1};
         for (int level = 0; level <= 7; ++level)
             QTest::addRow("adult, level %d", level) << false << level << limits[level];
@@ -216,19 +234,20 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, expected);
         Harness h;
-        playgamen &g = h.openGame();
-        PlaygamenProbe p(g);
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
+        QVERIFY(leaveClockAt(g, 1234));
+        QCOMPARE(g.clockLabel.text(), QString());
         layOut(g, child);
-        Module1::level = Integer(level);
-        p.timeCount() = 1234;
+        p.level() = Integer(level);
 
-        g.Command3_Click();
+        g.start();
 
-        QCOMPARE(int(p.timeCount()), expected);
-        QCOMPARE(g.Command3.Enabled(), false);
-        QCOMPARE(g.Timer1.Enabled(), true);
-        QCOMPARE(g.Label1.Caption(), QStringLiteral("残り時間"));
-        QCOMPARE(int(Module1::level), level);
+        QCOMPARE(int(p.nextClockValue()), expected);
+        QCOMPARE(g.startButton.isEnabled(), false);
+        QCOMPARE(g.clockTimer.isEnabled(), true);
+        QCOMPARE(g.clockLabel.text(), QString()); // as the restart left it
+        QCOMPARE(int(p.level()), level);
     }
 
     // After a restart that followed a puzzle finished before Start there
@@ -246,34 +265,35 @@ private slots:
         Harness h;
         if (child)
             h.writeProgress("1\r\n");
-        playgamen &g = h.openGame();
-        PlaygamenProbe p(g);
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
+        QVERIFY(leaveClockAt(g, 77));
         layOut(g, child);
         for (int i = 1; i <= piecesOf(child); ++i)
             clickPiece(g, Integer(i));
-        QCOMPARE(g.Command4.Enabled(), true);
-        QCOMPARE(g.Command3.Enabled(), true);
-        QTest::mouseClick(g.Command4.widget(), Qt::LeftButton);
-        QVERIFY(!g.Picture2.exists(1));
-        QCOMPARE(g.Command3.Enabled(), true);
-        p.timeCount() = 77;
+        QCOMPARE(g.restartButton.isEnabled(), true);
+        QCOMPARE(g.startButton.isEnabled(), true);
+        QTest::mouseClick(g.restartButton.widget(), Qt::LeftButton);
+        QVERIFY(!g.pieces.exists(1));
+        QCOMPARE(g.startButton.isEnabled(), true);
+        QCOMPARE(p.nextClockValue(), Integer(77));
         const QStringList messagesBefore = h.messages;
 
-        QTest::mouseClick(g.Command3.widget(), Qt::LeftButton);
+        QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
 
-        QCOMPARE(g.Command3.Enabled(), false);
-        QCOMPARE(g.Timer1.Enabled(), false);
-        QCOMPARE(p.timeCount(), Integer(77));
-        QCOMPARE(g.Label1.Caption(), QString());
-        QCOMPARE(g.Label2.Caption(), QString());
+        QCOMPARE(g.startButton.isEnabled(), false);
+        QCOMPARE(g.clockTimer.isEnabled(), false);
+        QCOMPARE(p.nextClockValue(), Integer(77));
+        QCOMPARE(g.clockLabel.text(), QString());
+        QCOMPARE(g.resultLabel.text(), QString());
         QCOMPARE(h.messages, messagesBefore);
         QCOMPARE(h.ends, 0);
-        QCOMPARE(int(g.Picture2.count()), 1); // the template alone
-        QCOMPARE(g.Command1.Enabled(), true);
-        QCOMPARE(g.Command4.Enabled(), false);
-        g.Timer1.tickForTest();
-        QCOMPARE(g.Label1.Caption(), QString());
-        QCOMPARE(p.timeCount(), Integer(77));
+        QCOMPARE(int(g.pieces.count()), 1); // the template alone
+        QCOMPARE(g.adultButton.isEnabled(), true);
+        QCOMPARE(g.restartButton.isEnabled(), false);
+        g.clockTimer.tickForTest();
+        QCOMPARE(g.clockLabel.text(), QString());
+        QCOMPARE(p.nextClockValue(), Integer(77));
     }
 
     // A drop snaps when both distances to the piece's own cell are under
@@ -324,49 +344,49 @@ private slots:
         Harness h;
         if (child)
             h.writeProgress("1\r\n");
-        playgamen &g = h.openGame();
-        PlaygamenProbe p(g);
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
         const std::vector<Spot> homes = layOut(g, child);
-        g.Command3_Click();
+        g.start();
         const auto i = Integer(piece);
         // One other piece is fixed already, so the count must go from 1 to 2.
         const auto other = Integer(piece == 2 ? 3 : 2);
-        g.Picture2(other).Move(homes[other].x, homes[other].y);
+        g.pieces[other].move(homes[other].x, homes[other].y);
         clickPiece(g, other);
-        QCOMPARE(p.placedCount(), Integer(1));
+        QCOMPARE(p.piecesHome(), Integer(1));
 
-        PictureBox &box = g.Picture2(i);
-        box.Move(homes[i].x + dx, homes[i].y + dy);
-        g.Picture2_MouseDown(i, 1, 0, 0, 0);
-        QCOMPARE(p.dragging(), True);
+        PictureBox &box = g.pieces[i];
+        box.move(homes[i].x + dx, homes[i].y + dy);
+        g.pickUp(i, 0, 0);
+        QCOMPARE(p.carrying(), true);
         // Picked up: it is carried above every other piece.
         for (int j = 1; j <= piecesOf(child); ++j)
             if (j != piece)
                 QVERIFY(stackPlace(g, i) > stackPlace(g, Integer(j)));
-        g.Picture2_MouseUp(i, 1, 0, 0, 0);
+        g.drop(i);
 
-        QCOMPARE(p.dragging(), False);
+        QCOMPARE(p.carrying(), false);
         if (snaps) {
-            QCOMPARE(box.Left(), homes[i].x);
-            QCOMPARE(box.Top(), homes[i].y);
-            QCOMPARE(p.pieceLocked(piece), True);
-            QCOMPARE(p.placedCount(), Integer(2));
+            QCOMPARE(box.left(), homes[i].x);
+            QCOMPARE(box.top(), homes[i].y);
+            QCOMPARE(p.pieceFixed(piece), true);
+            QCOMPARE(p.piecesHome(), Integer(2));
             for (int j = 1; j <= piecesOf(child); ++j)
-                if (p.pieceLocked(j) == False)
+                if (p.pieceFixed(j) == false)
                     QVERIFY2(stackPlace(g, i) < stackPlace(g, Integer(j)),
                              qPrintable(QStringLiteral("snapped piece in front of free piece %1").arg(j)));
             // A second click on it counts nothing.
             clickPiece(g, i);
-            QCOMPARE(p.placedCount(), Integer(2));
-            QCOMPARE(box.Left(), homes[i].x);
+            QCOMPARE(p.piecesHome(), Integer(2));
+            QCOMPARE(box.left(), homes[i].x);
         } else {
-            QCOMPARE(box.Left(), homes[i].x + dx);
-            QCOMPARE(box.Top(), homes[i].y + dy);
-            QCOMPARE(p.pieceLocked(piece), False);
-            QCOMPARE(p.placedCount(), Integer(1));
+            QCOMPARE(box.left(), homes[i].x + dx);
+            QCOMPARE(box.top(), homes[i].y + dy);
+            QCOMPARE(p.pieceFixed(piece), false);
+            QCOMPARE(p.piecesHome(), Integer(1));
         }
-        QCOMPARE(g.Label2.Caption(), QString());
-        QCOMPARE(g.Timer1.Enabled(), true);
+        QCOMPARE(g.resultLabel.text(), QString());
+        QCOMPARE(g.clockTimer.isEnabled(), true);
     }
 
     // Between the picture choice and Start the pieces lie free on their
@@ -386,30 +406,30 @@ private slots:
         Harness h;
         if (child)
             h.writeProgress("1\r\n");
-        playgamen &g = h.openGame();
-        PlaygamenProbe p(g);
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
         const std::vector<Spot> homes = layOut(g, child);
         const auto i = Integer(piece);
 
-        QTest::mouseClick(g.Picture2(i).widget(), Qt::LeftButton);
+        QTest::mouseClick(g.pieces[i].widget(), Qt::LeftButton);
 
-        QCOMPARE(p.pieceLocked(piece), True);
-        QCOMPARE(p.placedCount(), Integer(1));
-        QCOMPARE(p.dragging(), False);
-        QCOMPARE(g.Picture2(i).Left(), homes[i].x);
-        QCOMPARE(g.Picture2(i).Top(), homes[i].y);
+        QCOMPARE(p.pieceFixed(piece), true);
+        QCOMPARE(p.piecesHome(), Integer(1));
+        QCOMPARE(p.carrying(), false);
+        QCOMPARE(g.pieces[i].left(), homes[i].x);
+        QCOMPARE(g.pieces[i].top(), homes[i].y);
         for (int j = 1; j <= piecesOf(child); ++j) {
             if (j == piece)
                 continue;
-            QCOMPARE(p.pieceLocked(j), False);
+            QCOMPARE(p.pieceFixed(j), false);
             QVERIFY(stackPlace(g, i) < stackPlace(g, Integer(j)));
         }
-        QCOMPARE(g.Command3.Enabled(), true);
-        QCOMPARE(g.Timer1.Enabled(), false);
-        QCOMPARE(g.Label2.Caption(), QString());
+        QCOMPARE(g.startButton.isEnabled(), true);
+        QCOMPARE(g.clockTimer.isEnabled(), false);
+        QCOMPARE(g.resultLabel.text(), QString());
 
-        QTest::mouseClick(g.Picture2(i).widget(), Qt::LeftButton);
-        QCOMPARE(p.placedCount(), Integer(1));
+        QTest::mouseClick(g.pieces[i].widget(), Qt::LeftButton);
+        QCOMPARE(p.piecesHome(), Integer(1));
     }
 
     // Each piece snaps only into its own cell: dropped exactly on another
@@ -434,22 +454,22 @@ private slots:
         Harness h;
         if (child)
             h.writeProgress("1\r\n");
-        playgamen &g = h.openGame();
-        PlaygamenProbe p(g);
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
         const std::vector<Spot> homes = layOut(g, child);
         const auto i = Integer(piece);
         const auto c = Integer(cell);
 
-        for (const Single off : {0.f, 40.f}) {
-            g.Picture2(i).Move(homes[c].x + off, homes[c].y - off);
+        for (const Twips off : {0.f, 40.f}) {
+            g.pieces[i].move(homes[c].x + off, homes[c].y - off);
             clickPiece(g, i);
-            QCOMPARE(p.pieceLocked(piece), False);
-            QCOMPARE(p.placedCount(), Integer(0));
-            QCOMPARE(g.Picture2(i).Left(), homes[c].x + off);
-            QCOMPARE(g.Picture2(i).Top(), homes[c].y - off);
-            QCOMPARE(p.pieceLocked(cell), False);
-            QCOMPARE(g.Picture2(c).Left(), homes[c].x);
-            QCOMPARE(g.Picture2(c).Top(), homes[c].y);
+            QCOMPARE(p.pieceFixed(piece), false);
+            QCOMPARE(p.piecesHome(), Integer(0));
+            QCOMPARE(g.pieces[i].left(), homes[c].x + off);
+            QCOMPARE(g.pieces[i].top(), homes[c].y - off);
+            QCOMPARE(p.pieceFixed(cell), false);
+            QCOMPARE(g.pieces[c].left(), homes[c].x);
+            QCOMPARE(g.pieces[c].top(), homes[c].y);
         }
     }
 
@@ -467,18 +487,18 @@ private slots:
     {
         QFETCH(Qt::MouseButton, button);
         Harness h;
-        playgamen &g = h.openGame();
-        PlaygamenProbe p(g);
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
         const std::vector<Spot> homes = layOut(g, false);
-        g.Command3_Click();
-        PictureBox &box = g.Picture2(9);
+        g.start();
+        PictureBox &box = g.pieces[9];
         QWidget *w = box.widget();
         // Far from its cell, so no drop below can snap it.
-        box.Move(9000, 600);
+        box.move(9000, 600);
 
         const QPoint grab(12, 20);
         QTest::mousePress(w, button, {}, grab);
-        QCOMPARE(p.dragging(), True);
+        QCOMPARE(p.carrying(), true);
         QCOMPARE(p.grabX(), 180.f);
         QCOMPARE(p.grabY(), 300.f);
 
@@ -491,33 +511,33 @@ private slots:
         for (const QPoint &pointer : path) {
             local = pointer - w->pos();
             wentOutside = wentOutside || !w->rect().contains(local);
-            const Single leftBefore = box.Left();
-            const Single topBefore = box.Top();
+            const Twips leftBefore = box.left();
+            const Twips topBefore = box.top();
             moveHeld(w, local, button);
-            QCOMPARE(box.Left(), leftBefore + (local.x() * 15.f - 180.f));
-            QCOMPARE(box.Top(), topBefore + (local.y() * 15.f - 300.f));
+            QCOMPARE(box.left(), leftBefore + (local.x() * 15.f - 180.f));
+            QCOMPARE(box.top(), topBefore + (local.y() * 15.f - 300.f));
             // The grabbed point is under the pointer, to the rounding of
             // the piece's pixel position.
-            QVERIFY(std::fabs(box.Left() + 180.f - pointer.x() * 15.f) <= 7.5f);
-            QVERIFY(std::fabs(box.Top() + 300.f - pointer.y() * 15.f) <= 7.5f);
-            QCOMPARE(w->pos(), QPoint(int(std::lround(box.Left() / 15.0)), int(std::lround(box.Top() / 15.0))));
+            QVERIFY(std::fabs(box.left() + 180.f - pointer.x() * 15.f) <= 7.5f);
+            QVERIFY(std::fabs(box.top() + 300.f - pointer.y() * 15.f) <= 7.5f);
+            QCOMPARE(w->pos(), QPoint(int(std::lround(box.left() / 15.0)), int(std::lround(box.top() / 15.0))));
         }
         QVERIFY(wentOutside);
-        QVERIFY(box.Left() < 0); // carried past the window's edge
+        QVERIFY(box.left() < 0); // carried past the window's edge
 
-        const Single left = box.Left();
-        const Single top = box.Top();
+        const Twips left = box.left();
+        const Twips top = box.top();
         QVERIFY(std::fabs(left - homes[9].x) >= 100 || std::fabs(top - homes[9].y) >= 100);
         QTest::mouseRelease(w, button, {}, local);
-        QCOMPARE(p.dragging(), False);
-        QCOMPARE(p.pieceLocked(9), False);
-        QCOMPARE(box.Left(), left);
-        QCOMPARE(box.Top(), top);
+        QCOMPARE(p.carrying(), false);
+        QCOMPARE(p.pieceFixed(9), false);
+        QCOMPARE(box.left(), left);
+        QCOMPARE(box.top(), top);
 
         // With the button up the piece no longer follows.
         moveHeld(w, local + QPoint(40, 40), Qt::NoButton);
-        QCOMPARE(box.Left(), left);
-        QCOMPARE(box.Top(), top);
+        QCOMPARE(box.left(), left);
+        QCOMPARE(box.top(), top);
     }
 
     // A fixed piece ignores the mouse: a press neither brings it to the
@@ -526,40 +546,40 @@ private slots:
     void fixedPieceIgnoresTheMouse()
     {
         Harness h;
-        playgamen &g = h.openGame();
-        PlaygamenProbe p(g);
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
         const std::vector<Spot> homes = layOut(g, false);
-        g.Command3_Click();
-        g.Picture2(4).Move(homes[4].x + 10, homes[4].y - 20);
+        g.start();
+        g.pieces[4].move(homes[4].x + 10, homes[4].y - 20);
         clickPiece(g, 4);
-        QCOMPARE(p.pieceLocked(4), True);
-        QWidget *fixed = g.Picture2(4).widget();
+        QCOMPARE(p.pieceFixed(4), true);
+        QWidget *fixed = g.pieces[4].widget();
         const QObjectList order = fixed->parentWidget()->children();
 
-        g.Picture2_MouseDown(4, 1, 0, 150, 150);
-        QCOMPARE(p.dragging(), False);
+        g.pickUp(4, 150, 150);
+        QCOMPARE(p.carrying(), false);
         QCOMPARE(fixed->parentWidget()->children(), order);
-        g.Picture2_MouseMove(4, 1, 0, 3000, 3000);
-        QCOMPARE(g.Picture2(4).Left(), homes[4].x);
-        QCOMPARE(g.Picture2(4).Top(), homes[4].y);
-        g.Picture2_MouseUp(4, 1, 0, 3000, 3000);
-        QCOMPARE(p.placedCount(), Integer(1));
-        QCOMPARE(p.pieceLocked(4), True);
+        g.carry(4, 3000, 3000);
+        QCOMPARE(g.pieces[4].left(), homes[4].x);
+        QCOMPARE(g.pieces[4].top(), homes[4].y);
+        g.drop(4);
+        QCOMPARE(p.piecesHome(), Integer(1));
+        QCOMPARE(p.pieceFixed(4), true);
 
         // The same with the real mouse.
         QTest::mousePress(fixed, Qt::LeftButton, {}, QPoint(10, 10));
-        QCOMPARE(p.dragging(), False);
+        QCOMPARE(p.carrying(), false);
         QCOMPARE(fixed->parentWidget()->children(), order);
         moveHeld(fixed, QPoint(200, 150));
         QTest::mouseRelease(fixed, Qt::LeftButton, {}, QPoint(200, 150));
-        QCOMPARE(g.Picture2(4).Left(), homes[4].x);
-        QCOMPARE(g.Picture2(4).Top(), homes[4].y);
-        QCOMPARE(p.placedCount(), Integer(1));
+        QCOMPARE(g.pieces[4].left(), homes[4].x);
+        QCOMPARE(g.pieces[4].top(), homes[4].y);
+        QCOMPARE(p.piecesHome(), Integer(1));
 
         // A free piece picked up goes in front of it and stays there while
         // it is carried across it.
-        QWidget *free = g.Picture2(20).widget();
-        g.Picture2(20).Move(9000, 6000);
+        QWidget *free = g.pieces[20].widget();
+        g.pieces[20].move(9000, 6000);
         QTest::mousePress(free, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(stackPlace(g, 20) > stackPlace(g, 4));
         const QPoint overFixed = fixed->pos() + QPoint(20, 20) - free->pos();
@@ -567,10 +587,10 @@ private slots:
         QVERIFY(free->geometry().intersects(fixed->geometry()));
         QVERIFY(stackPlace(g, 20) > stackPlace(g, 4));
         QTest::mouseRelease(free, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(p.pieceLocked(20), False);
-        QCOMPARE(p.pieceLocked(4), True);
-        QCOMPARE(g.Picture2(4).Left(), homes[4].x);
-        QCOMPARE(p.placedCount(), Integer(1));
+        QCOMPARE(p.pieceFixed(20), false);
+        QCOMPARE(p.pieceFixed(4), true);
+        QCOMPARE(g.pieces[4].left(), homes[4].x);
+        QCOMPARE(p.piecesHome(), Integer(1));
     }
 };
 

@@ -7,8 +7,8 @@
 // as root, every player is a forked child that has dropped to an
 // unprivileged user id first. Run as an ordinary user, the players share
 // that user id and differ in their home folders only.
-#include "game/Module1.h"
 #include "platform/Runtime.h"
+#include "progress/ProgressFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -51,6 +51,9 @@ QStringList filesBelow(const QString &folder)
     return files;
 }
 
+// What went wrong for the player in the child: a read or a save that failed.
+QStringList failures;
+
 // Runs body as the player, in a child process: the user id and the home
 // folder are the player's, the program folder is appFolder. The child
 // answers with "key=value" lines; "exit" is added from its status.
@@ -62,11 +65,10 @@ QMap<QString, QString> asPlayer(const Player &player, const QString &appFolder, 
             ::_exit(5); // the temporary folder's parents are closed to the player
         qputenv("HOME", QFile::encodeName(player.home));
         qunsetenv("XDG_DATA_HOME");
-        QStringList messages;
-        platform::testing::setMessageBoxHandler([&](const QString &text) { messages << text; });
-        platform::testing::setAppPath(QDir::toNativeSeparators(appFolder));
+        failures.clear();
+        platform::testing::setProgramFolder(QDir::toNativeSeparators(appFolder));
         QString report = body();
-        report += reportLine(QStringLiteral("messages"), messages.join(QLatin1Char('|')));
+        report += reportLine(QStringLiteral("failures"), failures.join(QLatin1Char('|')));
         return report;
     });
 }
@@ -75,17 +77,19 @@ QMap<QString, QString> asPlayer(const Player &player, const QString &appFolder, 
     if ((report).value(QStringLiteral("exit")) == QLatin1String("5")) \
         QSKIP("the temporary folder's parents are closed to the unprivileged user")
 
+// The level read; a file that cannot be read is a failure.
 QString loaded()
 {
-    Module1::level = 99; // a load always sets it
-    Module1::LoadLevel();
-    return QString::number(Module1::level);
+    const progress::LevelRead read = progress::readLevel();
+    if (read.outcome == progress::LevelRead::Outcome::Unreadable)
+        failures << QStringLiteral("read");
+    return QString::number(read.level);
 }
 
 void save(int level)
 {
-    Module1::level = static_cast<platform::Integer>(level);
-    Module1::SaveLevel();
+    if (!progress::writeLevel(static_cast<platform::Integer>(level)).written)
+        failures << QStringLiteral("save %1").arg(level);
 }
 
 // One computer: a copy of the game (a picture, perhaps an old re.ken) and
@@ -181,7 +185,7 @@ private slots:
         SKIP_IF_OUT_OF_REACH(report);
         QCOMPARE(report.value(QStringLiteral("exit")), QStringLiteral("0"));
         QCOMPARE(report.value(QStringLiteral("folder writable")), QStringLiteral("no"));
-        QCOMPARE(report.value(QStringLiteral("messages")), QString());
+        QCOMPARE(report.value(QStringLiteral("failures")), QString());
         QCOMPARE(report.value(QStringLiteral("before")), QStringLiteral("2"));
         QCOMPARE(report.value(QStringLiteral("after")), QStringLiteral("5"));
         QCOMPARE(contentOf(Computer::ownFile(computer.homeA)), QByteArray("5\r\n"));
@@ -203,7 +207,7 @@ private slots:
         });
         SKIP_IF_OUT_OF_REACH(report);
         QCOMPARE(report.value(QStringLiteral("exit")), QStringLiteral("0"));
-        QCOMPARE(report.value(QStringLiteral("messages")), QString());
+        QCOMPARE(report.value(QStringLiteral("failures")), QString());
         QCOMPARE(report.value(QStringLiteral("before")), QStringLiteral("0"));
         QCOMPARE(report.value(QStringLiteral("after")), QStringLiteral("1"));
         QCOMPARE(contentOf(Computer::ownFile(computer.homeA)), QByteArray("1\r\n"));
@@ -223,7 +227,7 @@ private slots:
         });
         SKIP_IF_OUT_OF_REACH(report);
         QCOMPARE(report.value(QStringLiteral("exit")), QStringLiteral("0"));
-        QCOMPARE(report.value(QStringLiteral("messages")), QString());
+        QCOMPARE(report.value(QStringLiteral("failures")), QString());
         QCOMPARE(report.value(QStringLiteral("before")), QStringLiteral("3"));
         QCOMPARE(report.value(QStringLiteral("after")), QStringLiteral("6"));
         QCOMPARE(contentOf(QDir(computer.app).filePath(QStringLiteral("re.ken"))), QByteArray("6\r\n"));
@@ -251,7 +255,7 @@ private slots:
         const auto a2 = asPlayer(computer.a, computer.app, [&] { return reportLine(QStringLiteral("again"), loaded()); });
         for (const auto &report : {a1, b1, a2}) {
             QCOMPARE(report.value(QStringLiteral("exit")), QStringLiteral("0"));
-            QCOMPARE(report.value(QStringLiteral("messages")), QString());
+            QCOMPARE(report.value(QStringLiteral("failures")), QString());
         }
         QCOMPARE(a1.value(QStringLiteral("start")), QStringLiteral("1"));
         QCOMPARE(b1.value(QStringLiteral("start")), QStringLiteral("1")); // not a's 4

@@ -1,8 +1,10 @@
 // The splash window: a key that produces a character or a click on the
 // frame's free area opens the game window, once; nothing else does.
+#include "support/DefaultWindows.h"
 #include "support/Harness.h"
 #include "platform/Forms.h"
-#include "windows/Splash.h"
+#include "program/StartProgram.h"
+#include "windows/SplashWindow.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -11,24 +13,23 @@
 using namespace platform;
 
 namespace {
-int gameWindows()
-{
-    int count = 0;
-    for (auto &form : Forms::defaultInstances())
-        if (dynamic_cast<playgamen *>(form.get()))
-            ++count;
-    return count;
-}
-
 bool splashOpen()
 {
-    return Forms::instance<frmSplash>().isLoaded() && Forms::instance<frmSplash>().window()->isVisible();
+    return windowOpen<SplashWindow>();
 }
 
 bool gameOpen()
 {
-    return Forms::exists<playgamen>() && Forms::instance<playgamen>().isLoaded()
-           && Forms::instance<playgamen>().window()->isVisible();
+    return windowOpen<GameWindow>();
+}
+
+// The splash window startProgram has shown.
+SplashWindow &splashWindow()
+{
+    SplashWindow *splash = defaultWindow<SplashWindow>();
+    if (!splash)
+        qFatal("no splash window: startProgram did not make one");
+    return *splash;
 }
 } // namespace
 
@@ -58,12 +59,12 @@ private slots:
         QFETCH(int, key);
         QFETCH(bool, closes);
         Harness harness;
-        Module1::Main();
-        QTest::keyClick(Forms::instance<frmSplash>().window(), Qt::Key(key));
+        startProgram();
+        QTest::keyClick(splashWindow().window(), Qt::Key(key));
         QCOMPARE(harness.messages.join("|"), QString());
         QCOMPARE(splashOpen(), !closes);
         QCOMPARE(gameOpen(), closes);
-        QCOMPARE(gameWindows(), closes ? 1 : 0);
+        QCOMPARE(defaultWindowsOf<GameWindow>(), closes ? 1 : 0);
         QCOMPARE(harness.ends, 0);
     }
 
@@ -73,7 +74,7 @@ private slots:
         QTest::addColumn<bool>("closes");
         QTest::newRow("frame's free area") << "frame" << true;
         QTest::newRow("a label") << "label" << false;
-        QTest::newRow("the logo") << "logo" << false;
+        QTest::newRow("the mascot") << "mascot" << false;
         QTest::newRow("the dark margin") << "margin" << false;
     }
 
@@ -82,15 +83,15 @@ private slots:
         QFETCH(QString, where);
         QFETCH(bool, closes);
         Harness harness;
-        Module1::Main();
-        frmSplash &splash = Forms::instance<frmSplash>();
+        startProgram();
+        SplashWindow &splash = splashWindow();
         if (where == "frame")
-            QTest::mouseClick(splash.Frame1.widget(), Qt::LeftButton, {}, QPoint(8, 120));
+            QTest::mouseClick(splash.frame.widget(), Qt::LeftButton, {}, QPoint(8, 120));
         else if (where == "label")
-            QTest::mouseClick(splash.lblProductName.widget(), Qt::LeftButton, {},
-                              splash.lblProductName.widget()->rect().center());
-        else if (where == "logo")
-            QTest::mouseClick(splash.imgLogo.widget(), Qt::LeftButton, {}, splash.imgLogo.widget()->rect().center());
+            QTest::mouseClick(splash.productNameLabel.widget(), Qt::LeftButton, {},
+                              splash.productNameLabel.widget()->rect().center());
+        else if (where == "mascot")
+            QTest::mouseClick(splash.mascot.widget(), Qt::LeftButton, {}, splash.mascot.widget()->rect().center());
         else
             QTest::mouseClick(splash.window(), Qt::LeftButton, {}, QPoint(4, 4));
         QCOMPARE(splashOpen(), !closes);
@@ -100,13 +101,13 @@ private slots:
     void gameWindowIsShownOnceAndProgramGoesOn()
     {
         Harness harness;
-        Module1::Main();
-        frmSplash &splash = Forms::instance<frmSplash>();
+        startProgram();
+        SplashWindow &splash = splashWindow();
         QTest::keyClick(splash.window(), Qt::Key_A);
         // A second key or click reaches a splash that is gone.
         QTest::keyClick(splash.window(), Qt::Key_B);
-        QTest::mouseClick(splash.Frame1.widget(), Qt::LeftButton, {}, QPoint(8, 120));
-        QCOMPARE(gameWindows(), 1);
+        QTest::mouseClick(splash.frame.widget(), Qt::LeftButton, {}, QPoint(8, 120));
+        QCOMPARE(defaultWindowsOf<GameWindow>(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(harness.ends, 0); // the game window keeps the program running
         QCOMPARE(Forms::loadedCount(), 1);
@@ -115,18 +116,19 @@ private slots:
     void designAsDrawn()
     {
         Harness harness;
-        frmSplash &splash = Forms::instance<frmSplash>();
+        startProgram();
+        SplashWindow &splash = splashWindow();
         QCOMPARE(splash.window()->size(), QSize(499, 297));
         QVERIFY(splash.window()->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(splash.lblCompanyProduct.Caption(), QStringLiteral("３歳からのパソコン教育に"));
-        QCOMPARE(splash.lblProductName.Caption(), QStringLiteral("TANAPIKO"));
-        QCOMPARE(splash.lblPlatform.Caption(), QStringLiteral("Windows98"));
-        QCOMPARE(splash.lblVersion.Caption(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.1"));
-        QCOMPARE(splash.Frame1.widget()->geometry(), QRect(13, 13, 472, 270));
-        QCOMPARE(splash.imgLogo.widget()->geometry(), QRect(24, 27, 209, 199));
-        QCOMPARE(splash.imgLogo.Picture().pixelWidth(), 425);
+        QCOMPARE(splash.taglineLabel.text(), QStringLiteral("３歳からのパソコン教育に"));
+        QCOMPARE(splash.productNameLabel.text(), QStringLiteral("TANAPIKO"));
+        QCOMPARE(splash.platformLabel.text(), QStringLiteral("Windows98"));
+        QCOMPARE(splash.versionLabel.text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.1"));
+        QCOMPARE(splash.frame.widget()->geometry(), QRect(13, 13, 472, 270));
+        QCOMPARE(splash.mascot.widget()->geometry(), QRect(24, 27, 209, 199));
+        QCOMPARE(splash.mascot.picture().pixelWidth(), 425);
         // The design font resolves to its metric twin.
-        QCOMPARE(QFontInfo(splash.lblProductName.widget()->font()).family(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(QFontInfo(splash.productNameLabel.widget()->font()).family(), QStringLiteral("IPAPGothic"));
     }
 };
 

@@ -1,11 +1,18 @@
-// Start-up: the picture table is filled before the splash window shows,
-// and paths are the program folder followed directly by the entry.
+// Start-up: startProgram shows the splash window and returns at once, and
+// picture n is the file "n.jpg" directly in the program folder.
+#include "support/DefaultWindows.h"
+#include "support/ErrorNumber.h"
 #include "support/Harness.h"
+#include "game/PictureFiles.h"
 #include "platform/Forms.h"
+#include "platform/Picture.h"
 #include "platform/Runtime.h"
-#include "windows/Splash.h"
+#include "program/StartProgram.h"
+#include "windows/SplashWindow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QtTest>
 
 using namespace platform;
@@ -16,67 +23,87 @@ class TestStartup : public QObject {
 private slots:
     void cleanup() { Forms::destroyAll(); }
 
-    void tableIsFullBeforeTheSplashShows()
+    // The splash window is on the screen when startProgram returns; the
+    // game window waits for the splash to lead on to it.
+    void startShowsTheSplashAndReturns()
     {
         Harness harness;
-        for (int n = 1; n <= 7; ++n)
-            Module1::pictureFile(n).clear();
+        QVERIFY(!defaultWindow<SplashWindow>());
 
-        // Look at the table at the moment the splash window is shown.
-        QStringList seen;
+        // Note the moment the splash window is shown.
         struct ShowWatcher : QObject {
-            QStringList *seen;
+            int splashShown = 0;
             bool eventFilter(QObject *object, QEvent *event) override
             {
-                if (event->type() == QEvent::Show && seen->isEmpty()
-                    && object == Forms::instance<frmSplash>().window())
-                    for (int n = 1; n <= 7; ++n)
-                        *seen << Module1::pictureFile(n);
+                const SplashWindow *splash = defaultWindow<SplashWindow>();
+                if (event->type() == QEvent::Show && splash && object == splash->window())
+                    ++splashShown;
                 return false;
             }
         } watcher;
-        watcher.seen = &seen;
         qApp->installEventFilter(&watcher);
-        Module1::Main();
+        startProgram();
         qApp->removeEventFilter(&watcher);
 
-        QCOMPARE(seen, (QStringList{"\\1.jpg", "\\2.jpg", "\\3.jpg", "\\4.jpg", "\\5.jpg", "\\6.jpg", "\\7.jpg"}));
-        QVERIFY(Forms::instance<frmSplash>().window()->isVisible());
-        // Main has returned, the splash keeps the program running.
+        QCOMPARE(watcher.splashShown, 1);
+        QVERIFY(windowOpen<SplashWindow>());
+        QCOMPARE(defaultWindowsOf<SplashWindow>(), 1);
+        QCOMPARE(defaultWindowsOf<GameWindow>(), 0);
+        // startProgram has returned, the splash keeps the program running.
         QVERIFY(Forms::anyLoaded());
+        QCOMPARE(Forms::loadedCount(), 1);
+        QCOMPARE(harness.messages, QStringList());
         QCOMPARE(harness.ends, 0);
     }
 
-    void tableHasNoEntryOutsideOneToSeven()
+    void noPictureOutsideOneToSeven_data()
     {
+        QTest::addColumn<int>("picture");
+        QTest::newRow("0") << 0;
+        QTest::newRow("8") << 8;
+        QTest::newRow("-1") << -1;
+        QTest::newRow("largest") << 32767;
+    }
+    void noPictureOutsideOneToSeven()
+    {
+        QFETCH(int, picture);
         Harness harness;
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, Module1::pictureFile(0));
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, Module1::pictureFile(8));
+        QCOMPARE(errorNumberOf([&] { pictureFilePath(picture); }), int(RuntimeError::SubscriptOutOfRange));
     }
 
-    void fullPathIsFolderFollowedDirectlyByEntry_data()
+    // Whatever the folder is called, picture n is "n.jpg" directly in it.
+    void pictureIsTheFileDirectlyInTheProgramFolder_data()
     {
         QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("expected"); // for picture 3
         QTest::newRow("plain folder") << "/games/tanapiko" << "/games/tanapiko/3.jpg";
-        // No separator is added or taken away.
-        QTest::newRow("folder ending in a separator") << "/games/tanapiko/" << "/games/tanapiko//3.jpg";
+        QTest::newRow("blank in the name") << "/home/my games/tanapiko" << "/home/my games/tanapiko/3.jpg";
+        QTest::newRow("Japanese name") << "/home/たろう/パズル" << "/home/たろう/パズル/3.jpg";
+        QTest::newRow("dots in the name") << "/opt/tanapiko.1.1" << "/opt/tanapiko.1.1/3.jpg";
+        QTest::newRow("named like a picture") << "/games/1.jpg" << "/games/1.jpg/3.jpg";
+        QTest::newRow("the root folder") << "/" << "/3.jpg";
     }
-
-    void fullPathIsFolderFollowedDirectlyByEntry()
+    void pictureIsTheFileDirectlyInTheProgramFolder()
     {
         QFETCH(QString, folder);
         QFETCH(QString, expected);
         Harness harness;
-        testing::setAppPath(folder);
-        QCOMPARE(App::pathOf(Module1::pictureFile(3)), expected);
+        testing::setProgramFolder(QDir::toNativeSeparators(folder));
+        auto located = [](int picture) { return QDir::cleanPath(QDir::fromNativeSeparators(pictureFilePath(picture))); };
+        QCOMPARE(located(3), expected);
+        for (int n = 1; n <= 7; ++n) {
+            const QFileInfo file(located(n));
+            QCOMPARE(file.fileName(), QStringLiteral("%1.jpg").arg(n));
+            QCOMPARE(file.path(), QDir::cleanPath(folder));
+        }
     }
 
     void thePicturesAreFoundBesideTheProgram()
     {
         Harness harness;
         for (int n = 1; n <= 7; ++n) {
-            const Picture picture = LoadPicture(App::pathOf(Module1::pictureFile(n)));
+            QCOMPARE(QFileInfo(pictureFilePath(n)).absolutePath(), QFileInfo(harness.folder()).absoluteFilePath());
+            const Picture picture = loadPicture(pictureFilePath(n));
             QCOMPARE(picture.pixelWidth(), 378);
             QCOMPARE(picture.pixelHeight(), 378);
         }

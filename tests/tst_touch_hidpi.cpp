@@ -6,6 +6,7 @@
 // (QT_SCALE_FACTOR): the tests that are about the 2x screen check that they
 // got one; the finger tests hold at any scale and run at 1x as well.
 #include "support/Harness.h"
+#include "support/Pieces.h"
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
 
@@ -25,31 +26,25 @@ QPointingDevice *finger()
     return device;
 }
 
-int piecesOf(bool child)
-{
-    return child ? 9 : 25;
-}
-
-// The game window with a picture laid out on the board.
-playgamen &layOut(Harness &harness, bool child, Integer picture = 1)
+// The game window with picture 1 laid out on the board.
+GameWindow &openLaidOut(Harness &harness, bool child)
 {
     if (child)
         harness.writeProgress("1\r\n");
-    playgamen &game = harness.openGame();
-    child ? game.Command2_Click() : game.Command1_Click();
-    game.Image1_Click(picture);
+    GameWindow &game = harness.openGame();
+    layOut(game, child);
     return game;
 }
 
-QWindow *windowOf(playgamen &game)
+QWindow *windowOf(GameWindow &game)
 {
     return game.window()->windowHandle();
 }
 
 // A point of a piece, in the game window's logical pixels.
-QPoint inWindow(playgamen &game, Integer piece, QPoint local)
+QPoint inWindow(GameWindow &game, Integer piece, QPoint local)
 {
-    QWidget *w = game.Picture2(piece).widget();
+    QWidget *w = game.pieces[piece].widget();
     return w->mapTo(w->window(), local);
 }
 
@@ -83,24 +78,26 @@ struct Hand {
 };
 
 struct Seen {
-    Single left, top;
+    Twips left, top;
     QPoint pixels;
-    Integer locked, placed, dragging;
+    bool fixed;
+    Integer home; // pieces home
+    bool carrying;
     bool operator==(const Seen &) const = default;
 };
 
-Seen seen(playgamen &game, Integer piece)
+Seen seen(GameWindow &game, Integer piece)
 {
-    PlaygamenProbe probe(game);
-    return {game.Picture2(piece).Left(), game.Picture2(piece).Top(), game.Picture2(piece).widget()->pos(),
-            probe.pieceLocked(piece), probe.placedCount(), probe.dragging()};
+    GameWindowProbe probe(game);
+    return {game.pieces[piece].left(), game.pieces[piece].top(), game.pieces[piece].widget()->pos(),
+            probe.pieceFixed(piece), probe.piecesHome(), probe.carrying()};
 }
 
 char *toString(const Seen &s)
 {
-    return QTest::toString(QStringLiteral("left %1 top %2 at (%3, %4) locked %5 placed %6 dragging %7")
+    return QTest::toString(QStringLiteral("left %1 top %2 at (%3, %4) fixed %5 home %6 carrying %7")
                                .arg(s.left).arg(s.top).arg(s.pixels.x()).arg(s.pixels.y())
-                               .arg(s.locked).arg(s.placed).arg(s.dragging));
+                               .arg(int(s.fixed)).arg(s.home).arg(int(s.carrying)));
 }
 
 // A picture of single-pixel black and white squares: any smoothing or
@@ -151,17 +148,17 @@ private slots:
         QList<Seen> steps[2];
         for (bool touch : {true, false}) {
             Harness harness;
-            playgamen &game = layOut(harness, child);
+            GameWindow &game = openLaidOut(harness, child);
             QVERIFY(QTest::qWaitForWindowExposed(game.window()));
             const Hand hand{touch, windowOf(game)};
-            const Single homeX = game.Picture2(piece).Left(), homeY = game.Picture2(piece).Top();
+            const Twips homeX = game.pieces[piece].left(), homeY = game.pieces[piece].top();
             const QPoint start = inWindow(game, piece, QPoint(20, 30));
             const QPoint far = start + QPoint(300, 120);
             QList<Seen> &log = steps[touch ? 0 : 1];
 
             hand.press(start);
             log << seen(game, piece);
-            QCOMPARE(log.last().dragging, True);
+            QCOMPARE(log.last().carrying, true);
             hand.move(far);
             log << seen(game, piece);
             // The point taken hold of stays under the finger.
@@ -174,17 +171,17 @@ private slots:
             log << seen(game, piece);
 
             const Seen &end = log.last();
-            QCOMPARE(end.dragging, Integer(0));
+            QCOMPARE(end.carrying, false);
             if (snaps) {
                 QCOMPARE(end.left, homeX);
                 QCOMPARE(end.top, homeY);
-                QCOMPARE(end.locked, True);
-                QCOMPARE(end.placed, Integer(1));
+                QCOMPARE(end.fixed, true);
+                QCOMPARE(end.home, Integer(1));
             } else {
                 QCOMPARE(end.left, homeX + miss.x() * 15);
                 QCOMPARE(end.top, homeY + miss.y() * 15);
-                QCOMPARE(end.locked, Integer(0));
-                QCOMPARE(end.placed, Integer(0));
+                QCOMPARE(end.fixed, false);
+                QCOMPARE(end.home, Integer(0));
             }
             QCOMPARE(end.pixels, QPoint(qRound(end.left / 15), qRound(end.top / 15)));
             QVERIFY(harness.messages.isEmpty());
@@ -197,35 +194,35 @@ private slots:
     void fingerFinishesAPieceWhilePlaying()
     {
         Harness harness;
-        playgamen &game = layOut(harness, false);
-        PlaygamenProbe probe(game);
+        GameWindow &game = openLaidOut(harness, false);
+        GameWindowProbe probe(game);
         QVERIFY(QTest::qWaitForWindowExposed(game.window()));
         const Integer top = Integer(piecesOf(false)); // loaded last, lies above the others
-        const Single homeX = game.Picture2(top).Left(), homeY = game.Picture2(top).Top();
-        game.Command3_Click();
-        QVERIFY(game.Timer1.Enabled());
+        const Twips homeX = game.pieces[top].left(), homeY = game.pieces[top].top();
+        game.start();
+        QVERIFY(game.clockTimer.isEnabled());
         const Hand hand{true, windowOf(game)};
 
         const QPoint grip = inWindow(game, top, QPoint(30, 30));
-        const QPoint drop = grip + QPoint(qRound(homeX / 15) - game.Picture2(top).widget()->x() + 2,
-                                          qRound(homeY / 15) - game.Picture2(top).widget()->y() - 3);
+        const QPoint drop = grip + QPoint(qRound(homeX / 15) - game.pieces[top].widget()->x() + 2,
+                                          qRound(homeY / 15) - game.pieces[top].widget()->y() - 3);
         hand.press(grip);
         hand.move(grip + QPoint(-40, 25));
         hand.move(drop);
         hand.release(drop);
-        QCOMPARE(game.Picture2(top).Left(), homeX);
-        QCOMPARE(game.Picture2(top).Top(), homeY);
-        QCOMPARE(probe.pieceLocked(top), True);
-        QCOMPARE(probe.placedCount(), Integer(1));
+        QCOMPARE(game.pieces[top].left(), homeX);
+        QCOMPARE(game.pieces[top].top(), homeY);
+        QCOMPARE(probe.pieceFixed(top), true);
+        QCOMPARE(probe.piecesHome(), Integer(1));
 
         const QPoint fixedAt = inWindow(game, top, QPoint(30, 30));
         hand.press(fixedAt);
         hand.move(fixedAt + QPoint(50, 50));
         hand.release(fixedAt + QPoint(50, 50));
-        QCOMPARE(game.Picture2(top).Left(), homeX);
-        QCOMPARE(game.Picture2(top).Top(), homeY);
-        QCOMPARE(probe.placedCount(), Integer(1));
-        QCOMPARE(probe.dragging(), Integer(0));
+        QCOMPARE(game.pieces[top].left(), homeX);
+        QCOMPARE(game.pieces[top].top(), homeY);
+        QCOMPARE(probe.piecesHome(), Integer(1));
+        QCOMPARE(probe.carrying(), false);
         QVERIFY(harness.messages.isEmpty());
     }
 
@@ -234,17 +231,17 @@ private slots:
     void layoutIsTheSameInLogicalPixels()
     {
         Harness harness;
-        playgamen &game = layOut(harness, false);
+        GameWindow &game = openLaidOut(harness, false);
         QVERIFY(QTest::qWaitForWindowExposed(game.window()));
         QCOMPARE(game.window()->devicePixelRatioF(), 2.0);
 
         QCOMPARE(game.window()->size(), QSize(1024, 768));
-        QCOMPARE(game.Command1.widget()->geometry(), QRect(904, 100, 100, 33));
-        QCOMPARE(game.Command5.widget()->geometry(), QRect(904, 313, 100, 34));
+        QCOMPARE(game.adultButton.widget()->geometry(), QRect(904, 100, 100, 33));
+        QCOMPARE(game.quitButton.widget()->geometry(), QRect(904, 313, 100, 34));
         // Pieces edge to edge: 1134 twips are 75.6 pixels, the edges rounded.
-        QCOMPARE(game.Picture2(1).widget()->geometry(), QRect(100, 100, 76, 76));
-        QCOMPARE(game.Picture2(2).widget()->geometry(), QRect(176, 100, 75, 76));
-        QCOMPARE(game.Picture2(25).widget()->geometry(), QRect(402, 402, 76, 76));
+        QCOMPARE(game.pieces[1].widget()->geometry(), QRect(100, 100, 76, 76));
+        QCOMPARE(game.pieces[2].widget()->geometry(), QRect(176, 100, 75, 76));
+        QCOMPARE(game.pieces[25].widget()->geometry(), QRect(402, 402, 76, 76));
 
         const QPixmap shot = game.window()->grab();
         QCOMPARE(shot.devicePixelRatio(), 2.0);
@@ -269,17 +266,17 @@ private slots:
         const QImage board = checkerboard(378);
         QVERIFY(board.convertToFormat(QImage::Format_Grayscale8)
                     .save(harness.folder() + QStringLiteral("/1.jpg"), "JPEG", 100));
-        playgamen &game = layOut(harness, false);
+        GameWindow &game = openLaidOut(harness, false);
         QVERIFY(QTest::qWaitForWindowExposed(game.window()));
 
         for (Integer i : {Integer(1), Integer(2), Integer(7)}) {
-            PictureBox &piece = game.Picture2(i);
+            PictureBox &piece = game.pieces[i];
             const QPixmap grab = piece.widget()->grab();
             QCOMPARE(grab.devicePixelRatio(), 2.0);
             QCOMPARE(grab.size(), piece.widget()->size() * 2);
             const QImage image = grab.toImage();
             const PictureBox::Painting &cut = piece.paintings().front();
-            const double x0 = cut.x2 / 15, y0 = cut.y2 / 15; // the cell's corner in the picture
+            const double x0 = cut.from.left / 15, y0 = cut.from.top / 15; // the cell's corner in the picture
             const int border = 2 * 2;
             int wrong = 0;
             for (int dy = 0; dy < 2 * 70; ++dy)
@@ -305,12 +302,12 @@ private slots:
             }
         } form;
         PictureBox box{form};
-        box.setBounds(1500, 1500, 1560, 1560); // 104 px: 100 inside the border
+        box.setGeometry(1500, 1500, 1560, 1560); // 104 px: 100 inside the border
         box.setBorder(true);
-        form.Show();
+        form.show();
         QVERIFY(QTest::qWaitForWindowExposed(form.window()));
         const QImage source = checkerboard(200);
-        box.PaintPicture(Picture::fromImage(source), 0, 0, 1500, 1500, 0, 0, 3000, 3000);
+        box.paintPicture(Picture::fromImage(source), {0, 0, 3000, 3000}, {0, 0, 1500, 1500});
 
         const QImage image = box.widget()->grab().toImage();
         QCOMPARE(image.size(), QSize(208, 208));

@@ -5,10 +5,12 @@
 //   fault_helper levelup FOLDER    open the game, finish the newest adult
 //                                  picture by clicking every piece, restart
 // It reports on stdout: every message box as "message: TEXT", and lines
-// "key value" for what it saw.
-#include "game/Module1.h"
-#include "game/Playgamen.h"
+// "key value" for what it saw. A failed save in the loop ends it with 3.
+#include "support/Harness.h"
+
+#include "game/GameWindow.h"
 #include "platform/Runtime.h"
+#include "progress/ProgressFile.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -22,14 +24,13 @@ namespace {
 
 int saveLoop()
 {
-    // The loop must never meet a message: that would be a failed save.
-    platform::testing::setMessageBoxHandler([](const QString &text) {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        std::_Exit(3);
-    });
     for (long i = 0;; ++i) {
-        Module1::level = static_cast<Module1::Integer>(1 + i % 7);
-        Module1::SaveLevel();
+        const auto level = static_cast<platform::Integer>(1 + i % 7);
+        // The loop must never meet a failed save.
+        if (!progress::writeLevel(level).written) {
+            std::fprintf(stderr, "save of level %d failed\n", int(level));
+            std::_Exit(3);
+        }
         if (::write(1, ".", 1) != 1)
             return 5;
     }
@@ -40,26 +41,25 @@ int levelUp()
     QTextStream out(stdout);
     platform::testing::setMessageBoxHandler([&out](const QString &text) { out << "message: " << text << '\n'; });
     platform::testing::setScreenPixels(1024, 768);
-    for (int n = 1; n <= 7; ++n)
-        Module1::pictureFile(n) = QStringLiteral("\\%1.jpg").arg(n);
 
-    playgamen game;
-    game.Show();
-    const Module1::Integer before = Module1::level;
+    GameWindow game;
+    game.show();
+    GameWindowProbe probe(game);
+    const platform::Integer before = probe.level();
     out << "loaded " << before << '\n';
-    game.Command1_Click();
-    game.Image1_Click(static_cast<platform::Integer>(before + 1));
-    out << "pieces " << game.Picture2.count() - 1 << '\n';
+    game.chooseAdultMode();
+    game.choosePicture(static_cast<platform::Integer>(before + 1));
+    out << "pieces " << game.pieces.count() - 1 << '\n';
     // Before Start every piece lies at home: a click fixes it.
-    for (platform::Integer i = 1; i < platform::Integer(game.Picture2.count()); ++i) {
-        game.Picture2_MouseDown(i, 1, 0, 0, 0);
-        game.Picture2_MouseUp(i, 1, 0, 0, 0);
+    for (platform::Integer i = 1; i < platform::Integer(game.pieces.count()); ++i) {
+        game.pickUp(i, 0, 0);
+        game.drop(i);
     }
-    out << "level " << Module1::level << '\n';
-    out << "clock " << game.Label1.Caption() << '\n';
-    out << "result " << game.Label2.Caption() << '\n';
-    game.Command4_Click();
-    out << "restarted " << Module1::level << '\n';
+    out << "level " << probe.level() << '\n';
+    out << "clock " << game.clockLabel.text() << '\n';
+    out << "result " << game.resultLabel.text() << '\n';
+    game.restart();
+    out << "restarted " << probe.level() << '\n';
     return 0;
 }
 
@@ -77,7 +77,7 @@ int main(int argc, char **argv)
     // is read-only.
     QCoreApplication::setApplicationName(QStringLiteral("tanapiko"));
     QCoreApplication::setOrganizationName(QStringLiteral("tanapiko"));
-    platform::testing::setAppPath(QString::fromLocal8Bit(argv[2]));
+    platform::testing::setProgramFolder(QString::fromLocal8Bit(argv[2]));
     platform::testing::setEndHandler([] { std::_Exit(4); });
     if (playing)
         return levelUp();

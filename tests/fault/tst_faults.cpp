@@ -7,10 +7,12 @@
 
 #include "platform/Runtime.h"
 #include "progress/LevelText.h"
+#include "progress/ProgressFile.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -106,16 +108,16 @@ HelperRun runHelper(const QStringList &arguments, const QProcessEnvironment &env
     return run;
 }
 
-int piecesOf(playgamen &game)
+int piecesOf(GameWindow &game)
 {
-    return int(game.Picture2.count()) - 1;
+    return int(game.pieces.count()) - 1;
 }
 
 // Clicks every piece as it lies: before Start that finishes the puzzle.
-void clickEveryPiece(playgamen &game)
+void clickEveryPiece(GameWindow &game)
 {
     for (int i = 1; i <= piecesOf(game); ++i)
-        QTest::mouseClick(game.Picture2(Integer(i)).widget(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseClick(game.pieces[Integer(i)].widget(), Qt::LeftButton, {}, QPoint(5, 5));
 }
 
 } // namespace
@@ -154,7 +156,15 @@ private slots:
             if (dice.bounded(8) == 0) {
                 ::usleep(dice.bounded(30000)); // while it starts, or at its first save
             } else {
-                QVERIFY2(process.waitForReadyRead(30000), "the save loop never saved");
+                // After one to seven whole saves, so that the kills fall on
+                // saves of every level however fast this machine saves.
+                const qint64 wanted = 1 + dice.bounded(7);
+                qint64 done = 0;
+                while (done < wanted) {
+                    QVERIFY2(process.waitForReadyRead(30000), "the save loop never saved");
+                    done += process.readAllStandardOutput().count('.');
+                }
+                saves += done;
                 ::usleep(dice.bounded(5000));
                 ++midLoop;
             }
@@ -183,18 +193,12 @@ private slots:
         QVERIFY2(seen.size() >= 3, "the level never changed between kills");
         QVERIFY(leftovers.size() <= kills);
 
-        // And the game reads what is left, without a message.
-        QStringList messages;
-        testing::setMessageBoxHandler([&](const QString &text) { messages << text; });
-        testing::setAppPath(QDir::toNativeSeparators(folder.path()));
-        auto restore = qScopeGuard([] {
-            testing::setMessageBoxHandler({});
-            testing::setAppPath({});
-        });
-        Module1::level = -99;
-        Module1::LoadLevel();
-        QVERIFY2(Module1::level >= 1 && Module1::level <= 7, qPrintable(QString::number(Module1::level)));
-        QVERIFY(messages.isEmpty());
+        // And the game reads what is left as a level.
+        testing::setProgramFolder(QDir::toNativeSeparators(folder.path()));
+        auto restore = qScopeGuard([] { testing::setProgramFolder({}); });
+        const progress::LevelRead read = progress::readLevel();
+        QVERIFY(read.outcome == progress::LevelRead::Outcome::Read);
+        QVERIFY2(read.level >= 1 && read.level <= 7, qPrintable(QString::number(read.level)));
     }
 
     // A level-up in a folder the player may not write: the message shows,
@@ -270,14 +274,19 @@ private slots:
         const QString program = h.folder() + QStringLiteral("/program");
         QVERIFY(QDir().mkdir(program));
         const QByteArray mountPoint = QFile::encodeName(program);
-        if (::mount("tanapiko-full", mountPoint.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16k,mode=0755") != 0)
-            SKIP_HERE(QStringLiteral("cannot mount a 16 KiB tmpfs here: ") + QString::fromLocal8Bit(std::strerror(errno)));
+        // Room for the picture played and 16 KiB more.
+        const QString picture = h.folder() + QStringLiteral("/3.jpg");
+        const qint64 pictureKb = (QFileInfo(picture).size() + 4095) / 4096 * 4;
+        QVERIFY(pictureKb > 0);
+        const QByteArray options = QStringLiteral("size=%1k,mode=0755").arg(pictureKb + 16).toLatin1();
+        if (::mount("tanapiko-full", mountPoint.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0)
+            SKIP_HERE(QStringLiteral("cannot mount a small tmpfs here: ") + QString::fromLocal8Bit(std::strerror(errno)));
         auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
 
-        // The progress lives on the small disk, the pictures beside it.
-        testing::setAppPath(QDir::toNativeSeparators(program));
-        for (int n = 1; n <= 7; ++n)
-            Module1::pictureFile(n) = QStringLiteral("\\..\\%1.jpg").arg(n);
+        // The program folder is the small disk: the progress and the
+        // picture played live on it.
+        testing::setProgramFolder(QDir::toNativeSeparators(program));
+        QVERIFY(QFile::copy(picture, program + QStringLiteral("/3.jpg")));
         const QString file = program + QStringLiteral("/re.ken");
         QVERIFY(writeFile(file, "2\r\n"));
         {
@@ -291,30 +300,32 @@ private slots:
         QCOMPARE(::statvfs(mountPoint.constData(), &disk), 0);
         QCOMPARE(qulonglong(disk.f_bavail), 0ULL);
 
-        playgamen &game = h.openGame();
-        QCOMPARE(Module1::level, Integer(2));
-        QTest::mouseClick(game.Command1.widget(), Qt::LeftButton);
-        QTest::mouseClick(game.Image1(3).widget(), Qt::LeftButton);
+        GameWindow &game = h.openGame();
+        GameWindowProbe probe(game);
+        QCOMPARE(probe.level(), Integer(2));
+        QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
+        QTest::mouseClick(game.thumbnails[3].widget(), Qt::LeftButton);
         QCOMPARE(piecesOf(game), 25);
         clickEveryPiece(game);
 
         QCOMPARE(h.messages, QStringList{WriteError});
         QCOMPARE(h.ends, 0);
-        QCOMPARE(Module1::level, Integer(3));
-        QCOMPARE(game.Label1.Caption(), QStringLiteral("レベルUP"));
+        QCOMPARE(probe.level(), Integer(3));
+        QCOMPARE(game.clockLabel.text(), QStringLiteral("レベルUP"));
         QCOMPARE(contentOf(file), QByteArray("2\r\n"));
-        QCOMPARE(entriesOf(program), (QStringList{QStringLiteral("filler"), QStringLiteral("re.ken")}));
-        QTest::mouseClick(game.Command4.widget(), Qt::LeftButton);
-        QCOMPARE(Module1::level, Integer(2));
+        QCOMPARE(entriesOf(program),
+                 (QStringList{QStringLiteral("3.jpg"), QStringLiteral("filler"), QStringLiteral("re.ken")}));
+        QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
+        QCOMPARE(probe.level(), Integer(2));
 
         // Room again: the same picture, finished again, is kept.
         QVERIFY(QFile::remove(program + QStringLiteral("/filler")));
-        QTest::mouseClick(game.Command1.widget(), Qt::LeftButton);
-        QTest::mouseClick(game.Image1(3).widget(), Qt::LeftButton);
+        QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
+        QTest::mouseClick(game.thumbnails[3].widget(), Qt::LeftButton);
         clickEveryPiece(game);
         QCOMPARE(h.messages.size(), 1);
         QCOMPARE(contentOf(file), QByteArray("3\r\n"));
-        QCOMPARE(entriesOf(program), QStringList{QStringLiteral("re.ken")});
+        QCOMPARE(entriesOf(program), (QStringList{QStringLiteral("3.jpg"), QStringLiteral("re.ken")}));
     }
 
     // Whatever sits in a picture's place, choosing it never ends the game
@@ -367,10 +378,10 @@ private slots:
             else
                 QVERIFY(writeFile(path, row.content));
 
-            playgamen &game = h.openGame();
-            PlaygamenProbe probe(game);
-            QTest::mouseClick(game.Command1.widget(), Qt::LeftButton);
-            QTest::mouseClick(game.Image1(3).widget(), Qt::LeftButton);
+            GameWindow &game = h.openGame();
+            GameWindowProbe probe(game);
+            QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
+            QTest::mouseClick(game.thumbnails[3].widget(), Qt::LeftButton);
             QVERIFY2(h.ends == 0, qPrintable(name));
 
             const bool works = row.outcome == Outcome::Works || (row.outcome == Outcome::Either && piecesOf(game) > 0);
@@ -378,20 +389,20 @@ private slots:
                 qInfo().noquote() << name << (works ? "is shown as a picture" : "is refused");
             if (works) {
                 QVERIFY2(h.messages.isEmpty(), qPrintable(name + QStringLiteral(": ") + h.messages.join(QLatin1Char('|'))));
-                QVERIFY2(piecesOf(game) == 25 && game.Command3.Enabled(), qPrintable(name));
-                QCOMPARE(QSize(game.Image1(0).Picture().pixelWidth(), game.Image1(0).Picture().pixelHeight()), row.size);
+                QVERIFY2(piecesOf(game) == 25 && game.startButton.isEnabled(), qPrintable(name));
+                QCOMPARE(QSize(game.preview.picture().pixelWidth(), game.preview.picture().pixelHeight()), row.size);
                 game.window()->grab(); // and it paints
             } else {
                 QVERIFY2(h.messages.size() == 1, qPrintable(name + QStringLiteral(": ") + h.messages.join(QLatin1Char('|'))));
                 QVERIFY2(h.messages[0].contains(QDir::toNativeSeparators(path)), qPrintable(name + QStringLiteral(": ") + h.messages[0]));
-                QVERIFY2(piecesOf(game) == 0 && probe.pickArmed() == -1 && game.Image1(3).Visible()
-                             && !game.Command3.Enabled() && game.Picture1.Visible(),
+                QVERIFY2(piecesOf(game) == 0 && game.thumbnails[3].isVisible() && !game.startButton.isEnabled()
+                             && game.board.isVisible(),
                          qPrintable(name));
-                // Another picture still works.
-                QTest::mouseClick(game.Image1(1).widget(), Qt::LeftButton);
+                // The picture choice is still open: another picture is cut at a click.
+                QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton);
                 QVERIFY2(piecesOf(game) == 25 && h.messages.size() == 1 && h.ends == 0, qPrintable(name));
             }
-            QCOMPARE(Module1::level, Integer(2));
+            QCOMPARE(probe.level(), Integer(2));
         }
         const long growthKb = peakMemoryKb() - peakBefore;
         qInfo() << "peak memory grew by" << growthKb << "KiB over" << rows.size() << "pictures";

@@ -1,17 +1,24 @@
 // A three-year-old at the mouse: a seeded random player presses every
 // button, enabled or not, every thumbnail, the preview, and carries, drops,
 // pokes and double-clicks pieces, free and fixed, while the clock ticks in
-// between, over many games; after every single event the game is checked
-// against what the rules allow. The events reach the widgets as Qt delivers
-// them: buttons and thumbnails get real clicks, the pieces get the mouse
-// through the game window, so the piece under the pointer takes the press
-// and keeps the mouse until the last button is let go.
+// between, over many games. A model of the rules follows the game: after
+// every single event, what a player sees (captions, buttons, the clock
+// running, the pieces and where they lie, the thumbnails, the preview, the
+// grid, the progress file, messages) is checked against it, and so is the
+// little the game keeps to itself that decides the next events (which
+// pieces are fixed, whether one is carried, how many are home, the clock's
+// next second, the level, the mode, the picture cut). The events reach the
+// widgets as Qt delivers them: buttons and thumbnails get real clicks, the
+// pieces get the mouse through the game window, so the piece under the
+// pointer takes the press and keeps the mouse until the last button is let
+// go.
 //
 // TANAPIKO_SOAK_SEED replays a run, TANAPIKO_SOAK_EVENTS sets its length.
 // The pieces' scatter is seeded by the game from the time of day, so a
 // replay plays the same moves but may find the pieces elsewhere; the trace
 // printed with a failure shows what happened.
 #include "support/Harness.h"
+#include "platform/Color.h"
 #include "platform/Runtime.h"
 #include "progress/LevelText.h"
 
@@ -20,11 +27,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <deque>
@@ -107,87 +116,81 @@ protected:
 };
 
 struct PieceView {
-    Single left = 0, top = 0, width = 0, height = 0;
+    Twips left = 0, top = 0, width = 0, height = 0;
     bool visible = false;
     QWidget *widget = nullptr;
 };
 
-// Everything of the game that a rule speaks about.
+// The game window's controls, numbered as they stand in the right-hand column.
+enum Button { AdultButton = 1, ChildButton, StartButton, RestartButton, QuitButton };
+
+// Everything of the game a player can see.
 struct View {
     bool loaded = false;
-    int pieces = 0; // Picture2 elements besides the template
+    int pieces = 0; // the pieces cut, besides their template
     bool indexesContiguous = true;
     std::array<PieceView, 26> piece{};
-    std::array<Integer, 26> locked{};
-    std::array<bool, 6> command{};
+    std::array<bool, 6> button{}; // enabled, by Button
     bool timer = false;
-    Integer rowEnd = 0, timeCount = 0, placedCount = 0, dragging = 0, childMode = 0, pickArmed = 0,
-            pictureNo = 0, pieceTotal = 0;
-    Single grabX = 0, grabY = 0;
-    Integer level = 0;
-    QString label1, label2;
-    std::array<bool, 8> thumbnail{};
-    std::size_t strokes = 0;
-    bool picture1Visible = false;
-    QSize preview;
+    QString clock, result; // the captions of the clock and the result line
+    std::array<bool, 8> thumbnail{}; // visible: 1 ... 7 the thumbnails, 0 the preview
+    std::vector<Form::Stroke> strokes; // the grid on the window's surface
+    bool boardVisible = false;
+    QSize previewSize;
+    qint64 previewKey = 0; // which picture the preview shows
     qsizetype messages = 0;
     int ends = 0;
 };
+
+bool sameStroke(const Form::Stroke &a, const Form::Stroke &b)
+{
+    return a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.color == b.color;
+}
+
+QString buttonText(int k)
+{
+    static const char *const texts[] = {"", "おとな", "こども", "スタート", "はじめから", "おわり"};
+    return QString::fromUtf8(texts[k]);
+}
 
 QString differenceOf(const View &a, const View &b)
 {
     auto differs = [](const char *what) { return QString::fromLatin1(what); };
     if (a.loaded != b.loaded) return differs("loaded");
     if (a.pieces != b.pieces) return differs("number of pieces");
+    if (a.indexesContiguous != b.indexesContiguous) return differs("the pieces' numbers");
     for (int i = 1; i <= 25; ++i) {
-        if (a.piece[i].left != b.piece[i].left || a.piece[i].top != b.piece[i].top)
+        const PieceView &p = a.piece[i], &q = b.piece[i];
+        if (p.left != q.left || p.top != q.top)
             return QStringLiteral("position of piece %1").arg(i);
-        if (a.piece[i].visible != b.piece[i].visible)
+        if (p.width != q.width || p.height != q.height)
+            return QStringLiteral("size of piece %1").arg(i);
+        if (p.visible != q.visible)
             return QStringLiteral("visibility of piece %1").arg(i);
-        if (a.locked[i] != b.locked[i])
-            return QStringLiteral("pieceLocked(%1)").arg(i);
+        if (p.widget != q.widget)
+            return QStringLiteral("the widget of piece %1").arg(i);
     }
-    for (int k = 1; k <= 5; ++k)
-        if (a.command[k] != b.command[k])
-            return QStringLiteral("Command%1.Enabled").arg(k);
-    if (a.timer != b.timer) return differs("Timer1.Enabled");
-    if (a.rowEnd != b.rowEnd) return differs("rowEnd");
-    if (a.timeCount != b.timeCount) return differs("timeCount");
-    if (a.placedCount != b.placedCount) return differs("placedCount");
-    if (a.dragging != b.dragging) return differs("dragging");
-    if (a.childMode != b.childMode) return differs("childMode");
-    if (a.pickArmed != b.pickArmed) return differs("pickArmed");
-    if (a.pictureNo != b.pictureNo) return differs("pictureNo");
-    if (a.pieceTotal != b.pieceTotal) return differs("pieceTotal");
-    if (a.grabX != b.grabX || a.grabY != b.grabY) return differs("grabX/grabY");
-    if (a.level != b.level) return differs("level");
-    if (a.label1 != b.label1) return differs("Label1");
-    if (a.label2 != b.label2) return differs("Label2");
+    for (int k = AdultButton; k <= QuitButton; ++k)
+        if (a.button[k] != b.button[k])
+            return QStringLiteral("%1 enabled").arg(buttonText(k));
+    if (a.timer != b.timer) return differs("the clock's timer");
+    if (a.clock != b.clock) return differs("the clock's caption");
+    if (a.result != b.result) return differs("the result line");
     for (int n = 0; n <= 7; ++n)
         if (a.thumbnail[n] != b.thumbnail[n])
-            return QStringLiteral("Image1(%1).Visible").arg(n);
-    if (a.strokes != b.strokes) return differs("the grid");
-    if (a.picture1Visible != b.picture1Visible) return differs("Picture1.Visible");
-    if (a.preview != b.preview) return differs("the preview");
+            return n == 0 ? differs("the preview shown") : QStringLiteral("thumbnail %1 shown").arg(n);
+    if (!std::equal(a.strokes.begin(), a.strokes.end(), b.strokes.begin(), b.strokes.end(), sameStroke))
+        return differs("the grid");
+    if (a.boardVisible != b.boardVisible) return differs("the board shown");
+    if (a.previewSize != b.previewSize || a.previewKey != b.previewKey) return differs("the preview's picture");
     if (a.messages != b.messages) return differs("message boxes");
     if (a.ends != b.ends) return differs("program ends");
     return {};
 }
 
-QString describe(const View &v)
+QString resultTextAdult(Integer clockValue)
 {
-    QStringList buttons;
-    for (int k = 1; k <= 5; ++k)
-        buttons << QString::number(v.command[k] ? 1 : 0);
-    return QStringLiteral("pieces %1 placed %2 dragging %3 child %4 armed %5 picture %6 level %7 time %8 "
-                          "timer %9 buttons %10 labels '%11' '%12'")
-        .arg(v.pieces).arg(v.placedCount).arg(v.dragging).arg(v.childMode).arg(v.pickArmed).arg(v.pictureNo)
-        .arg(v.level).arg(v.timeCount).arg(v.timer ? 1 : 0).arg(buttons.join(QString())).arg(v.label1, v.label2);
-}
-
-QString resultTextAdult(Integer timeCount)
-{
-    return QStringLiteral("クリア！") + QString::number(timeCount) + QStringLiteral("秒");
+    return QStringLiteral("クリア！") + QString::number(clockValue) + QStringLiteral("秒");
 }
 
 QString resultTextChild(const QString &clock)
@@ -196,9 +199,9 @@ QString resultTextChild(const QString &clock)
 }
 
 // The clock's start value, as the time limits of each level give it.
-std::optional<Integer> startValue(Integer childMode, Integer level)
+std::optional<Integer> startValue(Mode mode, Integer level)
 {
-    if (childMode == -1)
+    if (mode == Mode::Child)
         return Integer(0);
     static const Integer limits[] = {110, 100, 90, 80, 70, 70, 50, 1};
     if (level < 0 || level > 7)
@@ -206,16 +209,21 @@ std::optional<Integer> startValue(Integer childMode, Integer level)
     return limits[level];
 }
 
+int piecesOf(Mode mode)
+{
+    return mode == Mode::Adult ? 25 : 9;
+}
+
 // How the player behaves through one puzzle.
 enum class Mood { Chaotic, Diligent, Clicker, Sleepy };
 
-enum class Kind { Tick, Command, Image, Mouse };
+enum class Kind { Tick, Button, Thumbnail, Mouse };
 
 struct Coverage {
     qint64 events = 0, windows = 0, families = 0, cuts = 0, starts = 0, finished = 0, finishedBeforeStart = 0,
            timeOuts = 0, stops = 0, levelUps = 0, snaps = 0, restarts = 0, staleStarts = 0, unreadable = 0,
            ends = 0, disabledClicks = 0, fixedPresses = 0, clockEndsMidDrag = 0, doubleClicks = 0,
-           windowClicks = 0, paints = 0;
+           windowClicks = 0, paints = 0, idleThumbnailClicks = 0;
     int highestLevel = 0;
 };
 
@@ -251,7 +259,7 @@ public:
 private:
     // ---- the game, the folder, the window -------------------------------
 
-    playgamen &game() { return m_harness->game(); }
+    GameWindow &game() { return m_harness->game(); }
 
     void newFamily()
     {
@@ -265,6 +273,8 @@ private:
             m_model.level = Integer(m_dice.between(1, 7));
             m_harness->writeProgress(progress::levelText(m_model.level));
         }
+        for (QImage &picture : m_pictures)
+            picture = QImage();
         // Now and then a parent has put something else in place of a picture.
         m_badPicture = 0;
         if (m_dice.chance(0.2)) {
@@ -296,52 +306,66 @@ private:
             fail(QStringLiteral("cannot write ") + path);
     }
 
+    // Picture n as the player put it in the folder, whole.
+    const QImage &pictureInFolder(int n)
+    {
+        if (m_pictures[n].isNull())
+            m_pictures[n] = loadPicture(QDir::toNativeSeparators(m_harness->folder() + QStringLiteral("/%1.jpg").arg(n))).image();
+        return m_pictures[n];
+    }
+
     // The program starts again in the same folder: nothing but the progress
     // file is carried over.
     void openGame()
     {
-        Module1::level = 0;
-        for (int i = 1; i <= 25; ++i)
-            Module1::homeAdult(i) = {0, 0};
-        for (int i = 1; i <= 9; ++i)
-            Module1::homeChild(i) = {0, 0};
         m_harness->openGame();
         ++m_coverage.windows;
         ++m_gamesInFamily;
         m_held = Qt::NoButton;
         m_grabbed = 0;
-        m_model.started = false;
-        m_model.staleStart = false;
-        m_model.timerOn = false;
-        m_model.snapped.clear();
-        m_model.result.clear();
-        for (auto &f : m_model.fixedAt)
+        Model &m = m_model;
+        m.mode = Mode::Adult;
+        m.choosing = false;
+        m.picture = 0;
+        m.fixed.fill(false);
+        m.carrying = false;
+        m.grabX = m.grabY = 0;
+        m.clock = 0;
+        m.started = false;
+        m.staleStart = false;
+        m.timerOn = false;
+        m.snapped.clear();
+        m.result.clear();
+        for (auto &f : m.fixedAt)
             f.reset();
-        m_commandClicks.clear();
-        for (int k = 1; k <= 5; ++k) {
-            auto *button = qobject_cast<QAbstractButton *>(command(k).widget());
-            SOAK_CHECK(button, QStringLiteral("Command%1 is a push button").arg(k));
-            QObject::connect(button, &QAbstractButton::clicked, button, [this, k] { m_commandClicks.push_back(k); });
+        m_buttonClicks.clear();
+        for (int k = AdultButton; k <= QuitButton; ++k) {
+            auto *widget = qobject_cast<QAbstractButton *>(button(k).widget());
+            SOAK_CHECK(widget, QStringLiteral("%1 is a push button").arg(buttonText(k)));
+            SOAK_CHECK(button(k).text() == buttonText(k), QStringLiteral("the button says ") + button(k).text());
+            QObject::connect(widget, &QAbstractButton::clicked, widget, [this, k] { m_buttonClicks.push_back(k); });
         }
         // Shown and exposed, so that posted updates really paint.
         QCoreApplication::processEvents();
         const View v = view();
         trace(QStringLiteral("open game: ") + describe(v));
-        SOAK_CHECK(v.level == m_model.level, QStringLiteral("the level after a new start is %1, the file holds %2")
-                                                 .arg(v.level).arg(m_model.level));
-        SOAK_CHECK(v.messages == m_model.expectedMessages, QStringLiteral("a message at start"));
+        SOAK_CHECK(v.messages == m.expectedMessages, QStringLiteral("a message at start"));
+        // The level the file holds: the child's mode is offered from level 1.
+        SOAK_CHECK(v.button[ChildButton] == (m.level != 0), QStringLiteral("こども is %1 with level %2 in the file")
+                                                                 .arg(v.button[ChildButton]).arg(m.level));
         checkTable(v);
+        checkInside(v);
     }
 
-    platform::CommandButton &command(int k)
+    platform::CommandButton &button(int k)
     {
-        playgamen &g = game();
+        GameWindow &g = game();
         switch (k) {
-        case 1: return g.Command1;
-        case 2: return g.Command2;
-        case 3: return g.Command3;
-        case 4: return g.Command4;
-        default: return g.Command5;
+        case AdultButton: return g.adultButton;
+        case ChildButton: return g.childButton;
+        case StartButton: return g.startButton;
+        case RestartButton: return g.restartButton;
+        default: return g.quitButton;
         }
     }
 
@@ -349,11 +373,10 @@ private:
 
     View view()
     {
-        playgamen &g = game();
-        PlaygamenProbe probe(g);
+        GameWindow &g = game();
         View v;
         v.loaded = g.isLoaded();
-        const std::vector<Integer> indexes = g.Picture2.indexes();
+        const std::vector<Integer> indexes = g.pieces.indexes();
         v.pieces = int(indexes.size()) - 1;
         for (std::size_t k = 0; k < indexes.size(); ++k)
             if (indexes[k] != Integer(k))
@@ -361,40 +384,44 @@ private:
         for (Integer i : indexes) {
             if (i < 1 || i > 25)
                 continue;
-            const PictureBox &p = g.Picture2(i);
-            v.piece[i] = {p.Left(), p.Top(), p.Width(), p.Height(), p.Visible() && p.widget()->isVisible(),
+            const PictureBox &p = g.pieces[i];
+            v.piece[i] = {p.left(), p.top(), p.width(), p.height(), p.isVisible() && p.widget()->isVisible(),
                           p.widget()};
         }
-        for (int i = 1; i <= 25; ++i)
-            v.locked[i] = probe.pieceLocked(i);
-        for (int k = 1; k <= 5; ++k) {
-            const bool enabled = command(k).Enabled();
-            if (enabled != command(k).widget()->isEnabled())
-                fail(QStringLiteral("Command%1 says enabled %2, its widget %3").arg(k).arg(enabled).arg(!enabled));
-            v.command[k] = enabled;
+        for (int k = AdultButton; k <= QuitButton; ++k) {
+            const bool enabled = button(k).isEnabled();
+            if (enabled != button(k).widget()->isEnabled())
+                fail(QStringLiteral("%1 says enabled %2, its widget %3").arg(buttonText(k)).arg(enabled).arg(!enabled));
+            v.button[k] = enabled;
         }
-        v.timer = g.Timer1.Enabled();
-        v.rowEnd = probe.rowEnd();
-        v.timeCount = probe.timeCount();
-        v.placedCount = probe.placedCount();
-        v.dragging = probe.dragging();
-        v.childMode = probe.childMode();
-        v.pickArmed = probe.pickArmed();
-        v.pictureNo = probe.pictureNo();
-        v.pieceTotal = probe.pieceTotal();
-        v.grabX = probe.grabX();
-        v.grabY = probe.grabY();
-        v.level = Module1::level;
-        v.label1 = g.Label1.Caption();
-        v.label2 = g.Label2.Caption();
-        for (int n = 0; n <= 7; ++n)
-            v.thumbnail[n] = g.Image1(n).Visible();
-        v.strokes = g.drawing().size();
-        v.picture1Visible = g.Picture1.Visible();
-        v.preview = QSize(g.Image1(0).Picture().pixelWidth(), g.Image1(0).Picture().pixelHeight());
+        v.timer = g.clockTimer.isEnabled();
+        v.clock = g.clockLabel.text();
+        v.result = g.resultLabel.text();
+        v.thumbnail[0] = g.preview.isVisible();
+        for (int n = 1; n <= 7; ++n)
+            v.thumbnail[n] = g.thumbnails[Integer(n)].isVisible();
+        v.strokes = g.drawing();
+        v.boardVisible = g.board.isVisible();
+        const Picture &preview = g.preview.picture();
+        v.previewSize = QSize(preview.pixelWidth(), preview.pixelHeight());
+        v.previewKey = preview.isNull() ? 0 : preview.image().cacheKey();
         v.messages = m_harness->messages.size();
         v.ends = m_harness->ends;
         return v;
+    }
+
+    QString describe(const View &v) const
+    {
+        QString buttons;
+        for (int k = AdultButton; k <= QuitButton; ++k)
+            buttons += v.button[k] ? QLatin1Char('1') : QLatin1Char('0');
+        return QStringLiteral("pieces %1 home %2 carrying %3 %4 %5 picture %6 level %7 next second %8 "
+                              "timer %9 buttons %10 clock '%11' result '%12'")
+            .arg(v.pieces).arg(m_model.snapped.size()).arg(m_model.carrying)
+            .arg(m_model.mode == Mode::Adult ? QLatin1String("adult") : QLatin1String("child"))
+            .arg(m_model.choosing ? QLatin1String("choosing") : QLatin1String("not choosing"))
+            .arg(m_model.picture).arg(m_model.level).arg(m_model.clock).arg(v.timer ? 1 : 0).arg(buttons)
+            .arg(v.clock, v.result);
     }
 
     int pieceIndexOf(const View &v, const QObject *widget) const
@@ -422,7 +449,7 @@ private:
     {
         const View before = view();
         m_recorder.deliveries.clear();
-        m_commandClicks.clear();
+        m_buttonClicks.clear();
         trace(QStringLiteral("#%1 %2").arg(m_coverage.events).arg(event.text));
         act();
         ++m_coverage.events;
@@ -431,7 +458,7 @@ private:
             // handler is done.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
             const View after = view();
-            SOAK_CHECK(!m_commandClicks.empty() && m_commandClicks.back() == 5 && before.command[5],
+            SOAK_CHECK(!m_buttonClicks.empty() && m_buttonClicks.back() == QuitButton && before.button[QuitButton],
                        QStringLiteral("the window went without a click on おわり"));
             SOAK_CHECK(after.ends == m_model.expectedEnds + 1, QStringLiteral("ends: %1").arg(after.ends));
             SOAK_CHECK(after.messages == m_model.expectedMessages, QStringLiteral("a message at the end"));
@@ -454,6 +481,8 @@ private:
             form()->grab();
         const View after = view();
         verify(event, before, after);
+        checkTable(after);
+        checkInside(after);
     }
 
     void trace(const QString &line)
@@ -465,312 +494,355 @@ private:
 
     // ---- what the rules allow -------------------------------------------
 
+    // Checks what the player saw the event do, and moves the model on with
+    // it: the model's state before the event is the game's before it.
     void verify(const Event &event, const View &b, const View &a)
     {
-        SOAK_CHECK(a.ends == m_model.expectedEnds, QStringLiteral("the program ended: %1").arg(a.ends));
+        Model &m = m_model;
+        SOAK_CHECK(a.ends == m.expectedEnds, QStringLiteral("the program ended: %1").arg(a.ends));
 
         // Nothing at all may change: a disabled button, the preview, a
         // thumbnail while no picture is to be chosen, a tick while the
-        // clock is off, any button but the left one on a button.
+        // clock is off, any button but the left one on a button. What the
+        // game keeps to itself is checked against the unchanged model.
         bool nothing = false;
         switch (event.kind) {
         case Kind::Tick: nothing = !b.timer; break;
-        case Kind::Command:
-            nothing = !b.command[event.target] || event.button != Qt::LeftButton;
-            if (!b.command[event.target])
+        case Kind::Button:
+            nothing = !b.button[event.target] || event.button != Qt::LeftButton;
+            if (!b.button[event.target])
                 ++m_coverage.disabledClicks;
             break;
-        case Kind::Image:
-            nothing = event.target == 0 || b.pickArmed != -1 || event.button != Qt::LeftButton;
+        case Kind::Thumbnail:
+            nothing = event.target == 0 || !m.choosing || event.button != Qt::LeftButton;
+            if (event.target != 0 && !m.choosing && event.button == Qt::LeftButton)
+                ++m_coverage.idleThumbnailClicks;
             break;
         case Kind::Mouse: break;
         }
         if (nothing) {
+            SOAK_CHECK(m_buttonClicks.empty(), QStringLiteral("%1 took a click").arg(buttonText(m_buttonClicks[0])));
             const QString difference = differenceOf(b, a);
             SOAK_CHECK(difference.isEmpty(), QStringLiteral("changed: ") + difference);
-            checkTable(a);
             return;
         }
 
-        // What each kind of event must have done.
-        if (event.kind == Kind::Command) {
-            SOAK_CHECK(m_commandClicks.size() == 1 && m_commandClicks[0] == event.target,
-                       QStringLiteral("an enabled button took no click"));
-            switch (event.target) {
-            case 1:
-            case 2:
-                SOAK_CHECK(a.pickArmed == -1 && a.childMode == (event.target == 1 ? 0 : -1)
-                               && a.rowEnd == (event.target == 1 ? 5 : 3),
-                           describe(a));
-                break;
-            case 3: SOAK_CHECK(!a.command[3], QStringLiteral("Start stays on")); break;
-            case 4: SOAK_CHECK(a.pieces == 0 && a.pickArmed == 0, describe(a)); break;
-            default: break;
+        // Which button took a click: the one clicked, or one a press and
+        // release anywhere happened to hit.
+        SOAK_CHECK(m_buttonClicks.size() <= 1, QStringLiteral("%1 buttons clicked at once").arg(m_buttonClicks.size()));
+        const int clicked = m_buttonClicks.empty() ? 0 : m_buttonClicks[0];
+        if (event.kind == Kind::Button)
+            SOAK_CHECK(clicked == event.target, QStringLiteral("an enabled button took no click"));
+        else if (event.kind != Kind::Mouse)
+            SOAK_CHECK(clicked == 0, QStringLiteral("a button took a click it was not given"));
+        if (clicked)
+            SOAK_CHECK(b.button[clicked], QStringLiteral("%1 took a click while disabled").arg(buttonText(clicked)));
+        const bool modeChosen = clicked == AdultButton || clicked == ChildButton;
+        const bool started = clicked == StartButton;
+        const bool restarted = clicked == RestartButton;
+        if (started)
+            SOAK_CHECK(!a.button[StartButton], QStringLiteral("Start stays on"));
+        if (restarted)
+            SOAK_CHECK(a.pieces == 0, QStringLiteral("the restart left pieces: ") + describe(a));
+        const bool cut = b.pieces == 0 && a.pieces > 0;
+        SOAK_CHECK(b.pieces == a.pieces || cut || restarted,
+                   QStringLiteral("%1 pieces became %2").arg(b.pieces).arg(a.pieces));
+
+        // A thumbnail while a picture is to be chosen: that picture is cut,
+        // or the player is told it cannot be read and nothing else happens.
+        // A click anywhere may have hit one too: its picture is the one cut.
+        int chosen = event.kind == Kind::Thumbnail ? event.target : 0;
+        if (event.kind == Kind::Mouse) {
+            if (cut) {
+                for (int n = 1; n <= 7; ++n)
+                    if (b.thumbnail[n] && !a.thumbnail[n])
+                        chosen = n;
+            } else if (a.messages != b.messages) {
+                chosen = m_badPicture;
             }
         }
-        if (event.kind == Kind::Image) {
-            if (event.target == m_badPicture)
-                SOAK_CHECK(a.messages == b.messages + 1, QStringLiteral("no message for an unreadable picture"));
-            else
-                SOAK_CHECK(a.pieces == (b.childMode == 0 ? 25 : 9) && a.pictureNo == event.target,
-                           QStringLiteral("the picture was not cut: ") + describe(a));
+        if (chosen != 0 && chosen == m_badPicture) {
+            SOAK_CHECK(m.choosing, QStringLiteral("a picture was read while none was to be chosen"));
+            View expected = b;
+            expected.messages = b.messages + 1;
+            const QString difference = differenceOf(expected, a);
+            SOAK_CHECK(difference.isEmpty(), QStringLiteral("an unreadable picture changed ") + difference);
+            const QString text = m_harness->messages.last();
+            SOAK_CHECK(text.contains(m_badPath), QStringLiteral("the message does not name the file: ") + text);
+            ++m.expectedMessages;
+            ++m_coverage.unreadable;
+        } else if (event.kind == Kind::Thumbnail) {
+            SOAK_CHECK(cut && a.pieces == piecesOf(m.mode), QStringLiteral("the picture was not cut: ") + describe(a));
         }
 
         // Messages: only the one for an unreadable picture.
-        if (a.messages != b.messages) {
-            SOAK_CHECK(a.messages == b.messages + 1 && m_badPicture != 0, QStringLiteral("unexpected message: ")
-                                                                                + m_harness->messages.last());
-            const QString text = m_harness->messages.last();
-            SOAK_CHECK(text.contains(m_badPath), QStringLiteral("the message does not name the file: ") + text);
-            SOAK_CHECK(b.pickArmed == -1 && a.pickArmed == -1 && a.pieces == 0 && a.thumbnail[m_badPicture]
-                           && a.pictureNo == b.pictureNo && !a.command[3] == !b.command[3],
-                       QStringLiteral("an unreadable picture changed the game: ") + describe(a));
-            ++m_model.expectedMessages;
-            ++m_coverage.unreadable;
-        }
-        SOAK_CHECK(a.messages == m_model.expectedMessages, QStringLiteral("messages"));
+        SOAK_CHECK(a.messages == m.expectedMessages,
+                   QStringLiteral("unexpected message: ") + m_harness->messages.value(a.messages - 1));
 
         // The clock.
         if (event.kind == Kind::Tick)
             verifyTick(b, a);
-        else {
-            const bool started = b.command[3] && !a.command[3] && b.pieces > 0;
-            SOAK_CHECK(a.timeCount == b.timeCount || started, QStringLiteral("the clock moved without a tick"));
-        }
 
         // The pieces under the mouse.
+        const int homeBefore = int(m.snapped.size());
         PieceSim sim = simulatePieces(b);
         if (event.kind == Kind::Mouse && sim.touched) {
-            SOAK_CHECK(m_commandClicks.empty(), QStringLiteral("a piece and a button in one event"));
+            SOAK_CHECK(clicked == 0, QStringLiteral("a piece and a button in one event"));
             comparePieces(sim, b, a);
+        } else if (!cut && !restarted && !started) {
+            for (int i = 1; i <= a.pieces; ++i)
+                SOAK_CHECK(a.piece[i].left == b.piece[i].left && a.piece[i].top == b.piece[i].top,
+                           QStringLiteral("piece %1 moved with no hand on it").arg(i));
         }
 
-        // The clock display: a tick, a level-up or the restart.
-        if (a.label1 != b.label1)
-            SOAK_CHECK(event.kind == Kind::Tick || a.level != b.level || (b.pieces > 0 && a.pieces == 0),
-                       QStringLiteral("Label1 changed to ") + a.label1);
-
         // Mode choice.
-        if (b.pickArmed != -1 && a.pickArmed == -1) {
-            SOAK_CHECK(b.pieces == 0 && a.pieces == 0, QStringLiteral("a mode chosen with pieces on the board"));
-            SOAK_CHECK((a.childMode == 0 && b.command[1]) || (a.childMode == -1 && b.command[2]),
-                       QStringLiteral("a mode chosen through a disabled button"));
-            SOAK_CHECK(!a.command[1] && !a.command[2], QStringLiteral("mode buttons stay on"));
+        if (modeChosen) {
+            SOAK_CHECK(!m.choosing && b.pieces == 0 && a.pieces == 0, QStringLiteral("a mode chosen with pieces on the board"));
+            m.mode = clicked == AdultButton ? Mode::Adult : Mode::Child;
+            m.choosing = true;
+            SOAK_CHECK(!a.button[AdultButton] && !a.button[ChildButton], QStringLiteral("mode buttons stay on"));
             for (int n = 1; n <= 7; ++n)
-                SOAK_CHECK(a.thumbnail[n] == (b.thumbnail[n] || offered(a.childMode, a.level, n)),
+                SOAK_CHECK(a.thumbnail[n] == (b.thumbnail[n] || offered(m.mode, m.level, n)),
                            QStringLiteral("thumbnail %1 after a mode choice").arg(n));
-        } else if (!(b.pieces == 0 && a.pieces > 0)) {
+            SOAK_CHECK(a.thumbnail[0] == b.thumbnail[0], QStringLiteral("the preview after a mode choice"));
+        } else if (!cut) {
             for (int n = 0; n <= 7; ++n)
                 SOAK_CHECK(a.thumbnail[n] == b.thumbnail[n], QStringLiteral("thumbnail %1 changed").arg(n));
         }
 
         // Cutting.
-        if (b.pieces == 0 && a.pieces > 0)
-            verifyCut(b, a);
+        if (cut)
+            verifyCut(chosen, b, a);
+        else {
+            SOAK_CHECK(a.boardVisible == b.boardVisible, QStringLiteral("the board shown or hidden without a cut"));
+            SOAK_CHECK(a.previewKey == b.previewKey && a.previewSize == b.previewSize,
+                       QStringLiteral("the preview changed without a cut"));
+        }
 
         // Start.
-        if (b.command[3] && !a.command[3])
-            verifyStart(b, a);
+        if (b.button[StartButton] && !a.button[StartButton])
+            verifyStart(started, b, a);
         else
-            SOAK_CHECK(a.command[3] == b.command[3] || (b.pieces == 0 && a.pieces > 0),
+            SOAK_CHECK(a.button[StartButton] == b.button[StartButton] || cut,
                        QStringLiteral("Start changed without a click or a cut"));
 
         // Restart.
-        if (b.pieces > 0 && a.pieces == 0)
+        if (restarted)
             verifyRestart(b, a);
 
-        // Pieces that became fixed: snapped by a drop, frozen by the clock.
-        if (b.pieces > 0 && a.pieces == b.pieces) {
-            const int Nb = b.childMode == 0 ? 25 : 9;
-            int snappedNow = 0;
-            for (int i = 1; i <= Nb; ++i) {
-                SOAK_CHECK(!(b.locked[i] == -1 && a.locked[i] == 0), QStringLiteral("piece %1 came loose").arg(i));
-                if (b.locked[i] == 0 && a.locked[i] == -1) {
-                    if (event.kind == Kind::Tick) {
-                        m_model.fixedAt[i] = QPointF(a.piece[i].left, a.piece[i].top);
-                    } else {
-                        ++snappedNow;
-                        const QPoint home = m_model.home[i];
-                        SOAK_CHECK(a.piece[i].left == home.x() && a.piece[i].top == home.y(),
-                                   QStringLiteral("piece %1 fixed at %2,%3, not at home %4,%5")
-                                       .arg(i).arg(a.piece[i].left).arg(a.piece[i].top).arg(home.x()).arg(home.y()));
-                        m_model.snapped.insert(i);
-                        m_model.fixedAt[i] = QPointF(home);
-                        ++m_coverage.snaps;
-                    }
-                }
-            }
-            SOAK_CHECK(a.placedCount == b.placedCount + snappedNow,
-                       QStringLiteral("placedCount %1 -> %2 with %3 snaps").arg(b.placedCount).arg(a.placedCount).arg(snappedNow));
-            verifyCompletion(b, a, sim);
-        }
+        // Level-ups and results: only where pieces stay on the board.
+        bool levelUp = false;
+        if (b.pieces > 0 && a.pieces == b.pieces)
+            levelUp = verifyCompletion(b, a, sim, homeBefore);
+        else
+            SOAK_CHECK(a.result == b.result || restarted, QStringLiteral("the result line changed: ") + a.result);
 
-        // The level: raised only by finishing the newest picture, and then
-        // saved at once.
-        if (a.level != b.level) {
-            SOAK_CHECK(b.pieces > 0 && b.childMode == 0 && b.placedCount == 24 && a.placedCount == 25
-                           && b.pictureNo == b.level + 1 && a.level == b.level + 1,
-                       QStringLiteral("level %1 -> %2").arg(b.level).arg(a.level));
-        }
-        if (a.level != m_model.level) {
-            SOAK_CHECK(progressContent() == progress::levelText(a.level),
-                       QStringLiteral("level %1 not saved: '%2'").arg(a.level).arg(QString::fromLatin1(progressContent())));
-            SOAK_CHECK(a.label1 == QStringLiteral("レベルUP"), QStringLiteral("no level-up notice: ") + a.label1);
-            m_model.level = a.level;
-            ++m_coverage.levelUps;
-            m_coverage.highestLevel = std::max<int>(m_coverage.highestLevel, a.level);
-        }
+        // The clock display: a tick, a level-up or the restart.
+        if (a.clock != b.clock)
+            SOAK_CHECK(event.kind == Kind::Tick || levelUp || restarted, QStringLiteral("the clock changed to ") + a.clock);
+
+        // The grid: drawn by the cut, cleared by the restart.
+        if (!cut && !restarted)
+            SOAK_CHECK(std::equal(a.strokes.begin(), a.strokes.end(), b.strokes.begin(), b.strokes.end(), sameStroke),
+                       QStringLiteral("the grid changed"));
 
         // The timer runs from Start until the puzzle or the clock ends it.
-        SOAK_CHECK(a.timer == m_model.timerOn, QStringLiteral("the timer is %1").arg(a.timer ? QLatin1String("on") : QLatin1String("off")));
-        checkTable(a);
+        SOAK_CHECK(a.timer == m.timerOn, QStringLiteral("the timer is %1").arg(a.timer ? QLatin1String("on") : QLatin1String("off")));
     }
 
-    static bool offered(Integer childMode, Integer level, int n)
+    static bool offered(Mode mode, Integer level, int n)
     {
         if (level < 0 || level > 7)
             return false;
-        return childMode == 0 ? n <= std::min(level + 1, 7) : n <= level;
+        return mode == Mode::Adult ? n <= std::min(level + 1, 7) : n <= level;
     }
 
     void verifyTick(const View &b, const View &a)
     {
-        SOAK_CHECK(a.label1 == QString::number(b.timeCount), QStringLiteral("the clock shows ") + a.label1);
-        const bool up = b.childMode == -1 || b.level == 7;
-        SOAK_CHECK(a.timeCount == b.timeCount + (up ? 1 : -1), QStringLiteral("timeCount %1 -> %2").arg(b.timeCount).arg(a.timeCount));
-        const bool timeOut = b.childMode == 0 && b.timeCount == 0;
-        const bool stop = a.timeCount > 9999;
-        const int N = b.childMode == 0 ? 25 : 9;
+        Model &m = m_model;
+        const Integer shown = m.clock;
+        SOAK_CHECK(a.clock == QString::number(shown), QStringLiteral("the clock shows %1, not %2").arg(a.clock).arg(shown));
+        const bool up = m.mode == Mode::Child || m.level == 7;
+        m.clock = Integer(shown + (up ? 1 : -1));
+        const bool timeOut = m.mode == Mode::Adult && shown == 0;
+        const bool stop = m.clock > 9999;
+        // Nothing else changes, unless the clock ends the game: then every
+        // piece stays where it lies, the timer stops and the restart is offered.
+        View expected = b;
+        expected.clock = a.clock;
         if (timeOut || stop) {
-            for (int i = 1; i <= (timeOut ? 25 : N); ++i)
-                SOAK_CHECK(a.locked[i] == -1, QStringLiteral("piece %1 still free when the clock ended").arg(i));
-            SOAK_CHECK(a.dragging == 0 && !a.timer && a.command[4], QStringLiteral("the clock's end: ") + describe(a));
-            if (b.dragging == -1)
-                ++m_coverage.clockEndsMidDrag;
-            m_model.timerOn = false;
-            if (b.placedCount < N)
-                ++(timeOut ? m_coverage.timeOuts : m_coverage.stops);
-        } else {
-            const QString difference = differenceOf(
-                [&] {
-                    View expected = b;
-                    expected.label1 = a.label1;
-                    expected.timeCount = a.timeCount;
-                    return expected;
-                }(),
-                a);
-            SOAK_CHECK(difference.isEmpty(), QStringLiteral("a tick changed ") + difference);
+            expected.timer = false;
+            expected.button[RestartButton] = true;
         }
+        const QString difference = differenceOf(expected, a);
+        SOAK_CHECK(difference.isEmpty(), QStringLiteral("a tick changed ") + difference);
+        if (!(timeOut || stop))
+            return;
+        const int N = piecesOf(m.mode);
+        for (int i = 1; i <= N; ++i)
+            if (!m.fixed[i]) {
+                m.fixed[i] = true;
+                m.fixedAt[i] = QPointF(a.piece[i].left, a.piece[i].top);
+            }
+        if (m.carrying)
+            ++m_coverage.clockEndsMidDrag;
+        m.carrying = false;
+        m.timerOn = false;
+        if (int(m.snapped.size()) < N)
+            ++(timeOut ? m_coverage.timeOuts : m_coverage.stops);
     }
 
-    void verifyCut(const View &b, const View &a)
+    // Picture n was chosen and cut.
+    void verifyCut(int n, const View &b, const View &a)
     {
-        SOAK_CHECK(b.pickArmed == -1 && a.pickArmed == 0, QStringLiteral("a cut while no picture was to be chosen"));
-        const int G = a.childMode == 0 ? 5 : 3;
+        Model &m = m_model;
+        SOAK_CHECK(m.choosing, QStringLiteral("a cut while no picture was to be chosen"));
+        const int G = m.mode == Mode::Adult ? 5 : 3;
         SOAK_CHECK(a.pieces == G * G && a.indexesContiguous, QStringLiteral("%1 pieces").arg(a.pieces));
-        const int n = a.pictureNo;
         SOAK_CHECK(n >= 1 && n <= 7 && b.thumbnail[n] && !a.thumbnail[n], QStringLiteral("picture %1").arg(n));
         for (int k = 0; k <= 7; ++k)
             SOAK_CHECK(k == n || a.thumbnail[k] == b.thumbnail[k], QStringLiteral("thumbnail %1").arg(k));
-        SOAK_CHECK(!a.picture1Visible && a.command[3] && a.placedCount == 0 && a.dragging == 0,
+        SOAK_CHECK(!a.boardVisible && a.button[StartButton] && !a.button[RestartButton] && !a.timer,
                    QStringLiteral("after the cut: ") + describe(a));
-        SOAK_CHECK(a.preview == QSize(378, 378), QStringLiteral("the preview"));
-        SOAK_CHECK(a.strokes == std::size_t(2 * (G + 1)), QStringLiteral("%1 grid lines").arg(a.strokes));
-        SOAK_CHECK(a.rowEnd == (G == 5 ? 30 : 12), QStringLiteral("rowEnd %1").arg(a.rowEnd));
-        // The pieces tile the board edge to edge from its corner, each on
-        // the cell the game keeps as its home.
-        const double w = game().Picture1.ScaleWidth() / G, h = game().Picture1.ScaleHeight() / G;
+        // The preview shows the chosen picture, whole.
+        const QImage &shown = game().preview.picture().image();
+        SOAK_CHECK(a.previewSize == QSize(378, 378) && shown == pictureInFolder(n),
+                   QStringLiteral("the preview does not show picture %1").arg(n));
+        // The grid: a horizontal and a vertical white line on each edge
+        // between rows and columns, and on the board's edges.
+        const Twips boardWidth = game().board.innerWidth(), boardHeight = game().board.innerHeight();
+        SOAK_CHECK(a.strokes.size() == std::size_t(2 * (G + 1)), QStringLiteral("%1 grid lines").arg(a.strokes.size()));
+        for (int k = 0; k <= G; ++k) {
+            const Form::Stroke &across = a.strokes[std::size_t(2 * k)], &down = a.strokes[std::size_t(2 * k + 1)];
+            const Twips y = k < G ? a.piece[k * G + 1].top : 1500 + boardHeight;
+            const Twips x = k < G ? a.piece[k + 1].left : 1500 + boardWidth;
+            const Twips slack = k < G ? 0 : Twips(0.5 * G + 0.5);
+            SOAK_CHECK(across.x1 == 1500 && across.x2 == 1500 + boardWidth && across.y1 == across.y2
+                           && std::abs(across.y1 - y) <= slack && across.color == rgb(255, 255, 255),
+                       QStringLiteral("grid line %1 across at %2").arg(k).arg(across.y1));
+            SOAK_CHECK(down.y1 == 1500 && down.y2 == 1500 + boardHeight && down.x1 == down.x2
+                           && std::abs(down.x1 - x) <= slack && down.color == rgb(255, 255, 255),
+                       QStringLiteral("grid line %1 down at %2").arg(k).arg(down.x1));
+        }
+        // The pieces tile the board edge to edge from its corner, each
+        // showing its own cell of the picture, each on the cell the game
+        // keeps as its home.
+        const double w = boardWidth / G, h = boardHeight / G;
+        GameWindowProbe probe(game());
         for (int i = 1; i <= G * G; ++i) {
             const PieceView &p = a.piece[i];
             const int row = (i - 1) / G, column = (i - 1) % G;
-            SOAK_CHECK(p.visible && a.locked[i] == 0, QStringLiteral("piece %1 hidden or fixed").arg(i));
+            SOAK_CHECK(p.visible, QStringLiteral("piece %1 hidden").arg(i));
             SOAK_CHECK(std::abs(p.left - (1500 + column * w)) <= 0.5 * column + 0.5
                            && std::abs(p.top - (1500 + row * h)) <= 0.5 * row + 0.5
-                           && p.width == Single(w) && p.height == Single(h),
+                           && p.width == Twips(w) && p.height == Twips(h),
                        QStringLiteral("piece %1 at %2,%3").arg(i).arg(p.left).arg(p.top));
             if (column > 0)
                 SOAK_CHECK(std::abs(p.left - a.piece[i - 1].left - w) <= 1, QStringLiteral("gap before piece %1").arg(i));
-            const Module1::HomePos home = G == 5 ? Module1::homeAdult(i) : Module1::homeChild(i);
-            SOAK_CHECK(home.x == p.left && home.y == p.top, QStringLiteral("home %1 is not where it lies").arg(i));
-            m_model.home[i] = QPoint(home.x, home.y);
-            m_model.fixedAt[i].reset();
+            const std::vector<PictureBox::Painting> &paintings = game().pieces[Integer(i)].paintings();
+            SOAK_CHECK(!paintings.empty(), QStringLiteral("piece %1 shows nothing").arg(i));
+            const PictureBox::Painting &painted = paintings.back();
+            SOAK_CHECK(painted.source.image().cacheKey() == a.previewKey && painted.from.left == p.left - 1500
+                           && painted.from.top == p.top - 1500 && painted.from.width == p.width
+                           && painted.from.height == p.height && painted.into.left == 0 && painted.into.top == 0
+                           && painted.into.width == p.width && painted.into.height == p.height,
+                       QStringLiteral("piece %1 does not show its cell").arg(i));
+            const HomeCell &home = probe.pieceHome(i);
+            SOAK_CHECK(home.left == p.left && home.top == p.top, QStringLiteral("home %1 is not where it lies").arg(i));
+            m.home[i] = QPoint(home.left, home.top);
+            m.fixed[i] = false;
+            m.fixedAt[i].reset();
         }
-        m_model.started = false;
-        m_model.staleStart = false;
-        m_model.timerOn = false;
-        m_model.snapped.clear();
-        m_model.result.clear();
+        m.choosing = false;
+        m.picture = Integer(n);
+        m.started = false;
+        m.staleStart = false;
+        m.timerOn = false;
+        m.snapped.clear();
+        m.result.clear();
         m_mood = static_cast<Mood>(m_dice.below(100) < 40 ? 0 : m_dice.below(100) < 50 ? 1 : m_dice.chance(0.85) ? 2 : 3);
         ++m_coverage.cuts;
         trace(QStringLiteral("  cut picture %1 into %2, mood %3").arg(n).arg(G * G).arg(int(m_mood)));
     }
 
-    void verifyStart(const View &b, const View &a)
+    void verifyStart(bool clicked, const View &b, const View &a)
     {
+        Model &m = m_model;
+        SOAK_CHECK(clicked, QStringLiteral("Start went off without a click"));
         if (b.pieces == 0) {
             // A Start left on by the restart of a puzzle finished before
             // it: it only switches itself off.
             View expected = b;
-            expected.command[3] = false;
+            expected.button[StartButton] = false;
             const QString difference = differenceOf(expected, a);
             SOAK_CHECK(difference.isEmpty(), QStringLiteral("Start without pieces changed ") + difference);
-            m_model.staleStart = false;
+            m.staleStart = false;
             ++m_coverage.staleStarts;
             return;
         }
-        const bool adult = b.childMode == 0;
-        const int N = adult ? 25 : 9;
+        const bool adult = m.mode == Mode::Adult;
+        const int N = piecesOf(m.mode);
         const int A = adult ? 7449 : 5730, B = adult ? 5730 : 4775;
+        // The pieces are thrown about, the clock runs; nothing else changes.
+        View expected = b;
+        expected.button[StartButton] = false;
+        expected.timer = true;
         for (int i = 1; i <= N; ++i) {
             const PieceView &p = a.piece[i];
             SOAK_CHECK(p.left == std::floor(p.left) && p.left >= 1 && p.left <= A && p.top == std::floor(p.top)
                            && p.top >= 1500 && p.top <= B + 1499,
                        QStringLiteral("piece %1 thrown to %2,%3").arg(i).arg(p.left).arg(p.top));
-            SOAK_CHECK(a.locked[i] == b.locked[i], QStringLiteral("Start changed pieceLocked(%1)").arg(i));
-            if (a.locked[i] == -1)
-                m_model.fixedAt[i] = QPointF(p.left, p.top);
+            expected.piece[i].left = p.left;
+            expected.piece[i].top = p.top;
+            if (m.fixed[i])
+                m.fixedAt[i] = QPointF(p.left, p.top);
         }
-        SOAK_CHECK(a.timer && a.placedCount == b.placedCount && a.dragging == b.dragging,
-                   QStringLiteral("after Start: ") + describe(a));
-        const std::optional<Integer> start = startValue(b.childMode, b.level);
-        SOAK_CHECK(a.timeCount == (start ? *start : b.timeCount), QStringLiteral("the clock starts at %1").arg(a.timeCount));
-        if (b.placedCount == N)
+        const QString difference = differenceOf(expected, a);
+        SOAK_CHECK(difference.isEmpty(), QStringLiteral("Start changed ") + difference);
+        const std::optional<Integer> start = startValue(m.mode, m.level);
+        if (start)
+            m.clock = *start;
+        if (int(m.snapped.size()) == N)
             ++m_coverage.finishedBeforeStart;
-        m_model.started = true;
-        m_model.timerOn = true;
+        m.started = true;
+        m.timerOn = true;
         ++m_coverage.starts;
     }
 
     void verifyRestart(const View &b, const View &a)
     {
-        SOAK_CHECK(b.command[4], QStringLiteral("pieces went without the restart"));
+        Model &m = m_model;
+        SOAK_CHECK(b.pieces > 0, QStringLiteral("a restart with no pieces"));
+        // Every piece of the puzzle is gone from the window.
+        const QObjectList &children = form()->children();
+        for (int i = 1; i <= b.pieces; ++i)
+            SOAK_CHECK(!children.contains(b.piece[i].widget), QStringLiteral("piece %1 stays in the window").arg(i));
         // Waiting for a mode: the clock is off, whatever ran before.
         SOAK_CHECK(!a.timer, QStringLiteral("the clock still runs after the restart: ") + describe(a));
-        SOAK_CHECK(a.pickArmed == 0 && a.command[1] && a.command[2] == (a.level != 0) && !a.command[4]
-                       && a.command[3] == b.command[3] && a.label1.isEmpty() && a.label2.isEmpty()
-                       && a.strokes == 0 && a.placedCount == 0 && a.dragging == 0
-                       && a.pieceTotal == (b.childMode == 0 ? 25 : 9),
+        SOAK_CHECK(a.button[AdultButton] && a.button[ChildButton] == (m.level != 0) && !a.button[RestartButton]
+                       && a.button[StartButton] == b.button[StartButton] && a.clock.isEmpty() && a.result.isEmpty()
+                       && a.strokes.empty(),
                    QStringLiteral("after the restart: ") + describe(a));
-        // Never loses progress: the level read back is the one kept.
-        SOAK_CHECK(a.level == m_model.level, QStringLiteral("the restart read level %1, %2 was reached")
-                                                 .arg(a.level).arg(m_model.level));
-        m_model.staleStart = a.command[3];
-        m_model.started = false;
-        m_model.timerOn = false;
-        m_model.snapped.clear();
-        m_model.result.clear();
-        for (auto &f : m_model.fixedAt)
+        // Never loses progress: the level read back is the one kept (the
+        // probe confirms it below).
+        m.staleStart = a.button[StartButton];
+        m.started = false;
+        m.timerOn = false;
+        m.carrying = false;
+        m.snapped.clear();
+        m.result.clear();
+        for (auto &f : m.fixedAt)
             f.reset();
         ++m_coverage.restarts;
     }
 
     // The drag and drop rules, replayed on the events the pieces received.
     struct PieceSim {
-        std::array<Single, 26> left{}, top{};
-        std::array<Integer, 26> locked{};
-        Integer dragging = 0;
-        Single grabX = 0, grabY = 0;
-        Integer placed = 0;
+        std::array<Twips, 26> left{}, top{};
+        std::array<bool, 26> fixed{};
+        bool carrying = false;
+        Twips grabX = 0, grabY = 0;
+        int home = 0;
         int raised = 0;        // the piece a press brought to the front
         int lowered = 0;       // the piece a snap sent to the back
         int releases = 0;      // releases reported for pieces
@@ -780,30 +852,31 @@ private:
 
     PieceSim simulatePieces(const View &b)
     {
+        const Model &m = m_model;
         PieceSim s;
         for (int i = 1; i <= 25; ++i) {
             s.left[i] = b.piece[i].left;
             s.top[i] = b.piece[i].top;
-            s.locked[i] = b.locked[i];
         }
-        s.dragging = b.dragging;
-        s.grabX = b.grabX;
-        s.grabY = b.grabY;
-        s.placed = b.placedCount;
-        const Single tolerance = b.childMode == 0 ? 100 : 300;
+        s.fixed = m.fixed;
+        s.carrying = m.carrying;
+        s.grabX = m.grabX;
+        s.grabY = m.grabY;
+        s.home = int(m.snapped.size());
+        const Twips tolerance = m.mode == Mode::Adult ? 100 : 300;
         for (const Delivery &d : m_recorder.deliveries) {
             const int i = pieceIndexOf(b, d.receiver);
             if (i == 0)
                 continue;
             s.touched = true;
-            const auto x = static_cast<Single>(d.position.x() * 15.0);
-            const auto y = static_cast<Single>(d.position.y() * 15.0);
+            const auto x = static_cast<Twips>(d.position.x() * 15.0);
+            const auto y = static_cast<Twips>(d.position.y() * 15.0);
             s.lastWasPress = false;
             switch (d.type) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
-                if (s.locked[i] == 0) {
-                    s.dragging = -1;
+                if (!s.fixed[i]) {
+                    s.carrying = true;
                     s.grabX = x;
                     s.grabY = y;
                     s.raised = i;
@@ -817,24 +890,24 @@ private:
             case QEvent::MouseMove:
                 // A move with no button held only passes the filters: a
                 // piece does not track the mouse.
-                if (d.buttons != Qt::NoButton && s.dragging == -1) {
+                if (d.buttons != Qt::NoButton && s.carrying) {
                     s.left[i] = (x - s.grabX) + s.left[i];
                     s.top[i] = (y - s.grabY) + s.top[i];
                 }
                 break;
             case QEvent::MouseButtonRelease:
                 ++s.releases;
-                if (s.locked[i] == 0) {
-                    const QPoint home = m_model.home[i];
-                    if (std::fabs(s.left[i] - Single(home.x())) < tolerance
-                        && std::fabs(s.top[i] - Single(home.y())) < tolerance) {
+                if (!s.fixed[i]) {
+                    const QPoint home = m.home[i];
+                    if (std::fabs(s.left[i] - Twips(home.x())) < tolerance
+                        && std::fabs(s.top[i] - Twips(home.y())) < tolerance) {
                         s.left[i] = home.x();
                         s.top[i] = home.y();
-                        s.locked[i] = -1;
-                        ++s.placed;
+                        s.fixed[i] = true;
+                        ++s.home;
                         s.lowered = i;
                     }
-                    s.dragging = 0;
+                    s.carrying = false;
                 }
                 break;
             default:
@@ -844,19 +917,27 @@ private:
         return s;
     }
 
+    // What the pieces show after the mouse is what the rules made of it;
+    // the model takes it over.
     void comparePieces(const PieceSim &s, const View &b, const View &a)
     {
+        Model &m = m_model;
         for (int i = 1; i <= b.pieces; ++i) {
             SOAK_CHECK(a.piece[i].left == s.left[i] && a.piece[i].top == s.top[i],
                        QStringLiteral("piece %1 at %2,%3, the rules put it at %4,%5")
                            .arg(i).arg(a.piece[i].left).arg(a.piece[i].top).arg(s.left[i]).arg(s.top[i]));
-            SOAK_CHECK(a.locked[i] == s.locked[i], QStringLiteral("pieceLocked(%1) is %2").arg(i).arg(a.locked[i]));
+            if (s.fixed[i] && !m.fixed[i]) {
+                // Snapped home.
+                m.snapped.insert(i);
+                m.fixedAt[i] = QPointF(m.home[i]);
+                ++m_coverage.snaps;
+            }
         }
-        SOAK_CHECK(a.dragging == s.dragging && a.placedCount == s.placed,
-                   QStringLiteral("dragging %1 placed %2, the rules say %3 and %4")
-                       .arg(a.dragging).arg(a.placedCount).arg(s.dragging).arg(s.placed));
-        if (s.dragging == -1)
-            SOAK_CHECK(a.grabX == s.grabX && a.grabY == s.grabY, QStringLiteral("where the piece was taken hold of"));
+        m.fixed = s.fixed;
+        m.carrying = s.carrying;
+        m.grabX = s.grabX;
+        m.grabY = s.grabY;
+        SOAK_CHECK(int(m.snapped.size()) == s.home, QStringLiteral("%1 snapped, the rules count %2").arg(m.snapped.size()).arg(s.home));
         // A piece taken up is carried above every other; one snapped home
         // lies under every free one.
         const QObjectList &children = form()->children();
@@ -878,93 +959,128 @@ private:
         }
     }
 
-    void verifyCompletion(const View &b, const View &a, const PieceSim &sim)
+    // The last piece home ends the game with its result; finishing the
+    // newest picture raises the level. Returns whether the level rose.
+    bool verifyCompletion(const View &b, const View &a, const PieceSim &sim, int homeBefore)
     {
-        const int N = b.childMode == 0 ? 25 : 9;
-        const bool completes = a.placedCount == N && (b.placedCount < N || sim.releases > 0);
+        Model &m = m_model;
+        const int N = piecesOf(m.mode);
+        const int homeNow = int(m.snapped.size());
+        const bool completes = homeNow == N && (homeBefore < N || sim.releases > 0);
         if (!completes) {
-            SOAK_CHECK(a.label2 == b.label2, QStringLiteral("Label2 changed: ") + a.label2);
-            return;
+            SOAK_CHECK(a.result == b.result, QStringLiteral("the result line changed: ") + a.result);
+            return false;
         }
-        const QString expected = b.childMode == 0 ? resultTextAdult(a.timeCount) : resultTextChild(a.label1);
-        SOAK_CHECK(a.label2 == expected, QStringLiteral("result '%1', expected '%2'").arg(a.label2, expected));
-        SOAK_CHECK(a.command[4] && !a.timer, QStringLiteral("after the last piece: ") + describe(a));
-        m_model.timerOn = false;
-        m_model.result = a.label2;
-        if (b.placedCount < N) {
+        const bool levelUp = m.mode == Mode::Adult && m.picture == m.level + 1;
+        const QString expected = m.mode == Mode::Adult ? resultTextAdult(m.clock) : resultTextChild(a.clock);
+        SOAK_CHECK(a.result == expected, QStringLiteral("result '%1', expected '%2'").arg(a.result, expected));
+        SOAK_CHECK(a.button[RestartButton] && !a.timer, QStringLiteral("after the last piece: ") + describe(a));
+        m.carrying = false;
+        m.timerOn = false;
+        m.result = a.result;
+        if (homeBefore < N) {
             ++m_coverage.finished;
-            trace(QStringLiteral("  finished: ") + a.label2);
-            const bool levelUp = b.childMode == 0 && b.pictureNo == b.level + 1 && b.level < 7;
-            SOAK_CHECK(levelUp == (a.level != b.level), QStringLiteral("level %1 -> %2 after picture %3")
-                                                            .arg(b.level).arg(a.level).arg(b.pictureNo));
+            trace(QStringLiteral("  finished: ") + a.result);
         }
+        if (levelUp) {
+            // Saved at once, and announced on the clock.
+            m.level = Integer(std::min(m.level + 1, 7));
+            SOAK_CHECK(progressContent() == progress::levelText(m.level),
+                       QStringLiteral("level %1 not saved: '%2'").arg(m.level).arg(QString::fromLatin1(progressContent())));
+            SOAK_CHECK(a.clock == QStringLiteral("レベルUP"), QStringLiteral("no level-up notice: ") + a.clock);
+            ++m_coverage.levelUps;
+            m_coverage.highestLevel = std::max<int>(m_coverage.highestLevel, m.level);
+        }
+        return levelUp;
     }
 
     // The rules of each state: which buttons work, whether the clock runs.
     void checkTable(const View &a)
     {
+        const Model &m = m_model;
         SOAK_CHECK(a.loaded, QStringLiteral("the window is gone"));
-        SOAK_CHECK(a.command[5], QStringLiteral("おわり is off"));
-        SOAK_CHECK(a.level >= 0 && a.level <= 7 && a.level == m_model.level,
-                   QStringLiteral("level %1, expected %2").arg(a.level).arg(m_model.level));
-        SOAK_CHECK(a.dragging == 0 || a.dragging == -1, QStringLiteral("dragging %1").arg(a.dragging));
-        SOAK_CHECK(m_held != Qt::NoButton || a.dragging == 0, QStringLiteral("a piece is carried with no button held"));
+        SOAK_CHECK(a.button[QuitButton], QStringLiteral("おわり is off"));
+        SOAK_CHECK(m.level >= 0 && m.level <= 7, QStringLiteral("level %1").arg(m.level));
+        SOAK_CHECK(m_held != Qt::NoButton || !m.carrying, QStringLiteral("a piece is carried with no button held"));
         SOAK_CHECK(a.pieces == 0 || a.pieces == 9 || a.pieces == 25, QStringLiteral("%1 pieces").arg(a.pieces));
         SOAK_CHECK(a.indexesContiguous, QStringLiteral("pieces are not 1 ... N"));
+        SOAK_CHECK(a.thumbnail[0], QStringLiteral("the preview is hidden"));
         if (a.pieces == 0) {
-            SOAK_CHECK(!a.timer && !a.command[4] && a.placedCount == 0 && a.dragging == 0 && a.strokes == 0
-                           && a.label2.isEmpty(),
+            SOAK_CHECK(!a.timer && !a.button[RestartButton] && m.snapped.empty() && !m.carrying && a.strokes.empty()
+                           && a.result.isEmpty(),
                        QStringLiteral("no pieces: ") + describe(a));
-            SOAK_CHECK(a.command[3] == m_model.staleStart, QStringLiteral("Start is %1 without pieces").arg(a.command[3]));
-            if (a.pickArmed == -1) { // choosing a picture
-                SOAK_CHECK(!a.command[1] && !a.command[2], QStringLiteral("choosing: ") + describe(a));
+            SOAK_CHECK(a.button[StartButton] == m.staleStart,
+                       QStringLiteral("Start is %1 without pieces").arg(a.button[StartButton]));
+            if (m.choosing) { // choosing a picture
+                SOAK_CHECK(!a.button[AdultButton] && !a.button[ChildButton], QStringLiteral("choosing: ") + describe(a));
                 for (int n = 1; n <= 7; ++n)
-                    SOAK_CHECK(!offered(a.childMode, a.level, n) || a.thumbnail[n],
+                    SOAK_CHECK(!offered(m.mode, m.level, n) || a.thumbnail[n],
                                QStringLiteral("thumbnail %1 offered but hidden").arg(n));
             } else { // waiting for a mode
-                SOAK_CHECK(a.pickArmed == 0 && a.command[1] && a.command[2] == (a.level != 0),
+                SOAK_CHECK(a.button[AdultButton] && a.button[ChildButton] == (m.level != 0),
                            QStringLiteral("waiting: ") + describe(a));
             }
             return;
         }
-        SOAK_CHECK(a.childMode == 0 || a.childMode == -1, QStringLiteral("childMode %1").arg(a.childMode));
-        const int N = a.childMode == 0 ? 25 : 9;
-        SOAK_CHECK(a.pieces == N, QStringLiteral("%1 pieces in mode %2").arg(a.pieces).arg(a.childMode));
-        SOAK_CHECK(a.pickArmed == 0 && !a.command[1] && !a.command[2], QStringLiteral("pieces: ") + describe(a));
-        SOAK_CHECK(a.strokes == std::size_t(2 * (a.childMode == 0 ? 6 : 4)), QStringLiteral("the grid"));
-        SOAK_CHECK(a.placedCount >= 0 && a.placedCount <= N && a.placedCount == int(m_model.snapped.size()),
-                   QStringLiteral("placedCount %1, %2 snapped").arg(a.placedCount).arg(m_model.snapped.size()));
-        int locked = 0;
+        const int N = piecesOf(m.mode);
+        SOAK_CHECK(a.pieces == N, QStringLiteral("%1 pieces in the %2 mode").arg(a.pieces)
+                                      .arg(m.mode == Mode::Adult ? QLatin1String("adult") : QLatin1String("child")));
+        SOAK_CHECK(!m.choosing && !a.button[AdultButton] && !a.button[ChildButton], QStringLiteral("pieces: ") + describe(a));
+        SOAK_CHECK(a.strokes.size() == std::size_t(2 * (m.mode == Mode::Adult ? 6 : 4)), QStringLiteral("the grid"));
+        SOAK_CHECK(!a.boardVisible, QStringLiteral("the board hides the pieces"));
+        const int home = int(m.snapped.size());
+        int fixed = 0;
         for (int i = 1; i <= N; ++i) {
             SOAK_CHECK(a.piece[i].visible, QStringLiteral("piece %1 hidden").arg(i));
-            if (a.locked[i] == 0) {
-                SOAK_CHECK(!m_model.snapped.count(i), QStringLiteral("snapped piece %1 is free").arg(i));
+            if (!m.fixed[i]) {
+                SOAK_CHECK(!m.snapped.count(i), QStringLiteral("snapped piece %1 is free").arg(i));
                 continue;
             }
-            SOAK_CHECK(a.locked[i] == -1, QStringLiteral("pieceLocked(%1) = %2").arg(i).arg(a.locked[i]));
-            ++locked;
+            ++fixed;
             // A fixed piece stays where it was fixed: at home once snapped
             // (unless Start threw it afterwards).
-            SOAK_CHECK(m_model.fixedAt[i] && a.piece[i].left == m_model.fixedAt[i]->x()
-                           && a.piece[i].top == m_model.fixedAt[i]->y(),
+            SOAK_CHECK(m.fixedAt[i] && a.piece[i].left == m.fixedAt[i]->x() && a.piece[i].top == m.fixedAt[i]->y(),
                        QStringLiteral("fixed piece %1 moved to %2,%3").arg(i).arg(a.piece[i].left).arg(a.piece[i].top));
         }
-        if (a.placedCount == N) { // finished
-            SOAK_CHECK(a.command[4] && a.command[3] == !m_model.started && a.label2 == m_model.result,
+        if (home == N) { // finished
+            SOAK_CHECK(a.button[RestartButton] && a.button[StartButton] == !m.started && a.result == m.result,
                        QStringLiteral("finished: ") + describe(a));
-        } else if (locked == N) { // timed out or clock stopped
-            SOAK_CHECK(a.command[4] && !a.timer && !a.command[3] && m_model.started && a.label2.isEmpty(),
+        } else if (fixed == N) { // timed out or clock stopped
+            SOAK_CHECK(a.button[RestartButton] && !a.timer && !a.button[StartButton] && m.started && a.result.isEmpty(),
                        QStringLiteral("clock ended: ") + describe(a));
-            const bool timedOut = a.childMode == 0 && a.level != 7 && a.timeCount == -1 && a.label1 == QStringLiteral("0");
-            const bool stopped = a.timeCount == 10000 && a.label1 == QStringLiteral("9999");
+            const bool timedOut = m.mode == Mode::Adult && m.level != 7 && m.clock == -1 && a.clock == QStringLiteral("0");
+            const bool stopped = m.clock == 10000 && a.clock == QStringLiteral("9999");
             SOAK_CHECK(timedOut || stopped, QStringLiteral("all fixed but the clock did not end: ") + describe(a));
         } else { // laid out, or playing
-            SOAK_CHECK(!a.command[4] && a.label2.isEmpty(), QStringLiteral("unfinished: ") + describe(a));
-            if (m_model.started)
-                SOAK_CHECK(a.timer && !a.command[3], QStringLiteral("playing: ") + describe(a));
+            SOAK_CHECK(!a.button[RestartButton] && a.result.isEmpty(), QStringLiteral("unfinished: ") + describe(a));
+            if (m.started)
+                SOAK_CHECK(a.timer && !a.button[StartButton], QStringLiteral("playing: ") + describe(a));
             else
-                SOAK_CHECK(!a.timer && a.command[3], QStringLiteral("laid out: ") + describe(a));
+                SOAK_CHECK(!a.timer && a.button[StartButton], QStringLiteral("laid out: ") + describe(a));
         }
+    }
+
+    // What the game keeps to itself and decides the next events, as the
+    // model predicts it: which pieces are fixed (a press on them does
+    // nothing), whether a piece is carried (a move takes it along), how
+    // many are home, what the clock shows next, the level, the mode and
+    // the picture (a level-up depends on them). Where the pointer took
+    // hold of the piece is seen at the next move.
+    void checkInside(const View &a)
+    {
+        const Model &m = m_model;
+        GameWindowProbe probe(game());
+        SOAK_CHECK(probe.mode() == m.mode, QStringLiteral("the game is in the other mode"));
+        SOAK_CHECK(probe.chosenPicture() == m.picture,
+                   QStringLiteral("picture %1 chosen, %2 was cut").arg(probe.chosenPicture()).arg(m.picture));
+        SOAK_CHECK(probe.level() == m.level, QStringLiteral("level %1, expected %2").arg(probe.level()).arg(m.level));
+        SOAK_CHECK(probe.carrying() == m.carrying, QStringLiteral("carrying: ") + describe(a));
+        SOAK_CHECK(probe.piecesHome() == int(m.snapped.size()),
+                   QStringLiteral("%1 pieces home, %2 snapped").arg(probe.piecesHome()).arg(m.snapped.size()));
+        SOAK_CHECK(probe.nextClockValue() == m.clock,
+                   QStringLiteral("the clock goes on with %1, expected %2").arg(probe.nextClockValue()).arg(m.clock));
+        for (int i = 1; i <= a.pieces; ++i)
+            SOAK_CHECK(probe.pieceFixed(i) == m.fixed[i], QStringLiteral("piece %1 fixed: %2").arg(i).arg(probe.pieceFixed(i)));
     }
 
     // ---- the player ------------------------------------------------------
@@ -981,36 +1097,44 @@ private:
         return r < 85 ? Qt::LeftButton : r < 95 ? Qt::RightButton : Qt::MiddleButton;
     }
 
-    void clickCommand(int k)
+    void clickButton(int k)
     {
         const Qt::MouseButton b = anyButton();
-        step({Kind::Command, k, b, QStringLiteral("%1 click on Command%2").arg(buttonName(b)).arg(k)},
-             [&] { QTest::mouseClick(command(k).widget(), b); });
+        step({Kind::Button, k, b, QStringLiteral("%1 click on %2").arg(buttonName(b), buttonText(k))},
+             [&] { QTest::mouseClick(button(k).widget(), b); });
     }
 
-    void clickImage()
+    // The preview, or a thumbnail: 0 the preview, 1 ... 7 the thumbnails.
+    QWidget *pictureWidget(int n)
+    {
+        return n == 0 ? game().preview.widget() : game().thumbnails[Integer(n)].widget();
+    }
+
+    void clickThumbnail()
     {
         std::vector<int> visible;
         for (int n = 0; n <= 7; ++n)
-            if (game().Image1(n).widget()->isVisible())
+            if (pictureWidget(n)->isVisible())
                 visible.push_back(n);
         SOAK_CHECK(!visible.empty() && visible[0] == 0, QStringLiteral("the preview is not shown"));
         // The offered pictures take most of the clicks, the preview some.
         const int n = visible.size() > 1 && m_dice.chance(0.85) ? visible[1 + m_dice.below(int(visible.size()) - 1)] : 0;
         const Qt::MouseButton b = m_dice.chance(0.9) ? Qt::LeftButton : anyButton();
-        step({Kind::Image, n, b, QStringLiteral("%1 click on Image1(%2)").arg(buttonName(b)).arg(n)},
-             [&] { QTest::mouseClick(game().Image1(n).widget(), b); });
+        step({Kind::Thumbnail, n, b,
+              n == 0 ? QStringLiteral("%1 click on the preview").arg(buttonName(b))
+                     : QStringLiteral("%1 click on thumbnail %2").arg(buttonName(b)).arg(n)},
+             [&] { QTest::mouseClick(pictureWidget(n), b); });
     }
 
     void tick()
     {
-        step({Kind::Tick, 0, Qt::NoButton, QStringLiteral("tick")}, [&] { game().Timer1.tickForTest(); });
+        step({Kind::Tick, 0, Qt::NoButton, QStringLiteral("tick")}, [&] { game().clockTimer.tickForTest(); });
     }
 
     void ticks(int count)
     {
         for (int k = 0; k < count && m_coverage.events < m_target; ++k) {
-            if (!game().Timer1.Enabled() && m_dice.chance(0.9))
+            if (!game().clockTimer.isEnabled() && m_dice.chance(0.9))
                 return; // nothing to wait for
             tick();
         }
@@ -1075,15 +1199,15 @@ private:
                 release(b, m_pointer);
     }
 
-    QRect pieceRect(int i) { return game().Picture2(i).widget()->geometry(); }
+    QRect pieceRect(int i) { return game().pieces[Integer(i)].widget()->geometry(); }
 
+    // The pieces, or only those the model holds free.
     std::vector<int> existingPieces(bool freeOnly)
     {
         std::vector<int> result;
-        PlaygamenProbe probe(game());
-        const int count = int(game().Picture2.count()) - 1;
+        const int count = int(game().pieces.count()) - 1;
         for (int i = 1; i <= count; ++i)
-            if (!freeOnly || probe.pieceLocked(i) == 0)
+            if (!freeOnly || !m_model.fixed[i])
                 result.push_back(i);
         return result;
     }
@@ -1092,7 +1216,7 @@ private:
     std::optional<QPoint> visiblePointOf(int i)
     {
         const QRect r = pieceRect(i);
-        QWidget *widget = game().Picture2(i).widget();
+        QWidget *widget = game().pieces[Integer(i)].widget();
         for (int attempt = 0; attempt < 12; ++attempt) {
             const QPoint p(r.left() + m_dice.below(std::max(1, r.width())), r.top() + m_dice.below(std::max(1, r.height())));
             if (form()->childAt(p) == widget)
@@ -1163,8 +1287,8 @@ private:
         const std::optional<QPoint> grip = visiblePointOf(i);
         if (!grip)
             return;
-        const PictureBox &piece = game().Picture2(i);
-        const int tolerance = PlaygamenProbe(game()).childMode() == 0 ? 100 : 300;
+        const PictureBox &piece = game().pieces[Integer(i)];
+        const int tolerance = m_model.mode == Mode::Adult ? 100 : 300;
         const QPoint home = m_model.home[i];
         int jitter;
         const int r = m_dice.below(100);
@@ -1174,8 +1298,8 @@ private:
             jitter = tolerance + 60; // around the edge of the tolerance
         else
             jitter = 2000;
-        const double dx = home.x() + m_dice.between(-jitter, jitter) - piece.Left();
-        const double dy = home.y() + m_dice.between(-jitter, jitter) - piece.Top();
+        const double dx = home.x() + m_dice.between(-jitter, jitter) - piece.left();
+        const double dy = home.y() + m_dice.between(-jitter, jitter) - piece.top();
         const QPoint end = *grip + QPoint(int(std::lround(dx / 15.0)), int(std::lround(dy / 15.0)));
         const Qt::MouseButton b = m_dice.chance(0.95) ? Qt::LeftButton : anyButton();
         press(b, *grip);
@@ -1225,27 +1349,27 @@ private:
 
     void freeAction()
     {
-        const bool pieces = game().Picture2.count() > 1;
+        const bool pieces = game().pieces.count() > 1;
         struct Choice {
             int weight;
             std::function<void()> act;
         };
-        int wCommand = 12, wImage = 8, wTick = 10, wPoke = 0, wCarry = 0, wClick = 0, wDouble = 0, wAnywhere = 6;
+        int wButton = 12, wThumbnail = 8, wTick = 10, wPoke = 0, wCarry = 0, wClick = 0, wDouble = 0, wAnywhere = 6;
         if (pieces) {
             switch (m_mood) {
             case Mood::Chaotic: wPoke = 25; wCarry = 8; wClick = 12; wDouble = 2; break;
-            case Mood::Diligent: wCommand = 4; wImage = 2; wPoke = 5; wCarry = 70; wClick = 5; wDouble = 1; wAnywhere = 2; break;
-            case Mood::Clicker: wCommand = 3; wImage = 2; wTick = 3; wPoke = 5; wCarry = 5; wClick = 70; wDouble = 2; wAnywhere = 2; break;
-            case Mood::Sleepy: wCommand = 5; wTick = 40; wPoke = 10; wCarry = 12; wClick = 5; wDouble = 1; wAnywhere = 3; break;
+            case Mood::Diligent: wButton = 4; wThumbnail = 2; wPoke = 5; wCarry = 70; wClick = 5; wDouble = 1; wAnywhere = 2; break;
+            case Mood::Clicker: wButton = 3; wThumbnail = 2; wTick = 3; wPoke = 5; wCarry = 5; wClick = 70; wDouble = 2; wAnywhere = 2; break;
+            case Mood::Sleepy: wButton = 5; wTick = 40; wPoke = 10; wCarry = 12; wClick = 5; wDouble = 1; wAnywhere = 3; break;
             }
         }
         const Choice choices[] = {
-            {wCommand, [&] {
+            {wButton, [&] {
                  // おわり ends the program: rare, as the other buttons are many.
-                 const int k = m_dice.chance(0.012) ? 5 : m_dice.between(1, 4);
-                 clickCommand(k);
+                 const int k = m_dice.chance(0.012) ? QuitButton : m_dice.between(AdultButton, RestartButton);
+                 clickButton(k);
              }},
-            {wImage, [&] { clickImage(); }},
+            {wThumbnail, [&] { clickThumbnail(); }},
             {wTick, [&] { tickBurst(); }},
             {wPoke, [&] { pokePiece(); }},
             {wCarry, [&] { carryHome(); }},
@@ -1266,14 +1390,24 @@ private:
         }
     }
 
+    // What the rules say the game is in. What it shows is checked against
+    // this after every event; what it keeps to itself decides the next
+    // events and is checked through GameWindowProbe.
     struct Model {
+        Mode mode = Mode::Adult;
+        bool choosing = false; // a mode is chosen, a picture not yet: a thumbnail cuts it
+        Integer picture = 0;   // the picture cut last
+        std::array<bool, 26> fixed{}; // a press on the piece does nothing
+        bool carrying = false;
+        Twips grabX = 0, grabY = 0; // where the carried piece was taken hold of
+        Integer clock = 0;          // what the clock's next tick shows
+        Integer level = 0;
+        std::set<int> snapped;      // the pieces snapped home this game
         bool started = false;
         bool staleStart = false;
         bool timerOn = false;
         std::array<QPoint, 26> home{};
         std::array<std::optional<QPointF>, 26> fixedAt{};
-        std::set<int> snapped;
-        Integer level = 0;
         QString result;
         qsizetype expectedMessages = 0;
         int expectedEnds = 0;
@@ -1283,7 +1417,8 @@ private:
     qint64 m_target;
     std::unique_ptr<Harness> m_harness;
     MouseRecorder m_recorder;
-    std::vector<int> m_commandClicks;
+    std::vector<int> m_buttonClicks;
+    std::array<QImage, 8> m_pictures; // the pictures in the folder, read once a family
     Model m_model;
     Coverage m_coverage;
     Mood m_mood = Mood::Chaotic;
@@ -1354,13 +1489,14 @@ private slots:
                                  "  finished %10 (%11 before Start), time-outs %12, clock stops %13, clock ends mid-drag %14\n"
                                  "  level-ups %15 (highest %16), restarts %17, Start without pieces %18\n"
                                  "  unreadable pictures %19, disabled-button clicks %20, presses on fixed pieces %21, "
-                                 "double clicks %22, clicks anywhere %23, widgets painted %24")
+                                 "double clicks %22, clicks anywhere %23, thumbnail clicks while no picture is to be chosen %24, "
+                                 "widgets painted %25")
                                  .arg(c.events).arg(seconds, 0, 'f', 1).arg(c.events / seconds, 0, 'f', 0).arg(seed)
                                  .arg(c.windows).arg(c.families).arg(c.cuts).arg(c.starts).arg(c.snaps)
                                  .arg(c.finished).arg(c.finishedBeforeStart).arg(c.timeOuts).arg(c.stops).arg(c.clockEndsMidDrag)
                                  .arg(c.levelUps).arg(c.highestLevel).arg(c.restarts).arg(c.staleStarts)
                                  .arg(c.unreadable).arg(c.disabledClicks).arg(c.fixedPresses).arg(c.doubleClicks)
-                                 .arg(c.windowClicks).arg(c.paints);
+                                 .arg(c.windowClicks).arg(c.idleThumbnailClicks).arg(c.paints);
         // A long run that never reached a state has not tested it.
         if (events >= 100000) {
             QVERIFY2(c.finished > 0 && c.finishedBeforeStart > 0 && c.timeOuts > 0 && c.levelUps > 0
