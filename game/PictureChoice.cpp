@@ -39,7 +39,7 @@ void GameWindow::choosePicture(Integer picture)
     const Twips cellHeight = board.innerHeight() / piecesPerSide;
     Integer cellLeft = 0; // of the cell being cut, in the picture
     Integer cellTop = 0;
-    int rowEnd = piecesPerSide; // the piece that ends the row being cut
+    int lastOfRow = piecesPerSide; // the piece that ends the row being cut
 
     for (int i = 1; i <= pieceCount; ++i) {
         pieces.load(Integer(i));
@@ -59,10 +59,10 @@ void GameWindow::choosePicture(Integer picture)
 
         // Running sums, rounded at every step, as the grid lines are.
         cellLeft = toInteger(cellWidth + cellLeft);
-        if (i == rowEnd) {
+        if (i == lastOfRow) {
             cellLeft = 0;
             cellTop = toInteger(cellHeight + cellTop);
-            rowEnd += piecesPerSide;
+            lastOfRow += piecesPerSide;
         }
     }
 
