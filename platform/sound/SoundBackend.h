@@ -16,8 +16,9 @@ struct tanapiko_sound_backend {
     /* A connection to the sound server; NULL when there is none within
      * `timeout_ms`. */
     void *(*open)(const char *application_name, int timeout_ms);
-    /* Starts a mono 16-bit sound; 0 when it is on its way. The samples are
-     * copied. A sound not yet playing after a while is given up. */
+    /* Starts a mono 16-bit sound at 44100 Hz; 0 when it is on its way. The
+     * samples are copied. While the server takes nothing, sounds are
+     * dropped (-1). */
     int (*play)(void *connection, const int16_t *samples, size_t count, unsigned rate);
     /* Stops every sound. */
     void (*silence)(void *connection);
