@@ -105,8 +105,10 @@ bool SingleInstance::anotherIsRunning()
         if (peer < 0)
             break;
         if (::connect(peer, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+            // The call itself is the request; a byte more, which the first
+            // copy may never read, must not cost us a SIGPIPE.
             const char ask = '!';
-            (void)::write(peer, &ask, 1);
+            (void)::send(peer, &ask, 1, MSG_NOSIGNAL);
             ::close(peer);
             break;
         }

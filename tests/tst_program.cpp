@@ -1,0 +1,236 @@
+// The program as a desktop starts it: its options, help and version without
+// a display, refusals with status 2, and one game at a time per user.
+#include "program/CommandLine.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+const QString Program = QStringLiteral(TANAPIKO_BINARY_DIR "/tanapiko");
+
+// The program's environment with no display of any kind, and `runtime` as
+// the user's runtime folder.
+QProcessEnvironment withoutDisplay(const QString &runtime)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    return environment;
+}
+
+struct Run {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run run(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(Program, arguments);
+    Run result;
+    if (!program.waitForFinished(20000)) {
+        program.kill();
+        program.waitForFinished();
+        return result;
+    }
+    result.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    result.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    result.err = QString::fromLocal8Bit(program.readAllStandardError());
+    return result;
+}
+
+// A game running headless with its own runtime folder, until it is ended.
+class RunningGame {
+public:
+    explicit RunningGame(const QString &runtime)
+    {
+        QProcessEnvironment environment = withoutDisplay(runtime);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_game.setProcessEnvironment(environment);
+        m_game.start(Program, {});
+        m_socket = runtime + QStringLiteral("/tanapiko.socket");
+    }
+    ~RunningGame() { kill(); }
+
+    // Up and listening for a later start (a socket left by a game that was
+    // killed does not count: it takes no calls).
+    bool listening()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!takesCalls() && waited.elapsed() < 20000 && m_game.state() != QProcess::NotRunning)
+            QTest::qWait(20);
+        return takesCalls() && m_game.state() == QProcess::Running;
+    }
+    bool running() const { return m_game.state() == QProcess::Running; }
+    void kill()
+    {
+        if (m_game.state() != QProcess::NotRunning) {
+            ::kill(pid_t(m_game.processId()), SIGKILL);
+            m_game.waitForFinished(5000);
+        }
+    }
+
+private:
+    bool takesCalls() const
+    {
+        const QByteArray path = QFile::encodeName(m_socket);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (path.size() >= qsizetype(sizeof address.sun_path))
+            return false;
+        std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+        const int peer = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool answered = ::connect(peer, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        ::close(peer);
+        return answered;
+    }
+
+    QProcess m_game;
+    QString m_socket;
+};
+
+} // namespace
+
+class TestProgram : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY2(QFile::exists(Program), qPrintable(Program)); }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<double>("zoom"); // 0: none given
+        using A = CommandLine::Action;
+        const auto row = [](const char *name, QStringList arguments, A action, double zoom = 0) {
+            QTest::newRow(name) << arguments << int(action) << zoom;
+        };
+        row("nothing", {}, A::Play);
+        row("--zoom 1", {"--zoom", "1"}, A::Play, 1);
+        row("--zoom=2.5", {"--zoom=2.5"}, A::Play, 2.5);
+        row("--zoom 4", {"--zoom", "4"}, A::Play, 4);
+        row("--zoom 1.8 and Qt's -platform", {"-platform", "offscreen", "--zoom", "1.8"}, A::Play, 1.8);
+        row("Qt's --style=fusion", {"--style=fusion"}, A::Play);
+        row("Qt's -style fusion -reverse", {"-style", "fusion", "-reverse"}, A::Play);
+        row("--help", {"--help"}, A::ShowHelp);
+        row("-h", {"-h"}, A::ShowHelp);
+        row("--version", {"--version"}, A::ShowVersion);
+        row("--zoom 0.5", {"--zoom", "0.5"}, A::RefuseValue);
+        row("--zoom 9", {"--zoom", "9"}, A::RefuseValue);
+        row("--zoom big", {"--zoom", "big"}, A::RefuseValue);
+        row("--zoom 1,5", {"--zoom", "1,5"}, A::RefuseValue);
+        row("--zoom nan", {"--zoom", "nan"}, A::RefuseValue);
+        row("--zoom alone", {"--zoom"}, A::RefuseValue);
+        row("--frob", {"--frob"}, A::RefuseOption);
+        row("-x", {"-x"}, A::RefuseOption);
+        row("a stray word", {"picture.jpg"}, A::RefuseOption);
+    }
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(double, zoom);
+        const CommandLine line = parseCommandLine(arguments);
+        QCOMPARE(int(line.action), action);
+        if (zoom > 0)
+            QCOMPARE(line.zoom.value_or(0), zoom);
+        const bool refused = line.action == CommandLine::Action::RefuseOption
+                             || line.action == CommandLine::Action::RefuseValue;
+        QCOMPARE(!line.error.isEmpty(), refused);
+        QVERIFY(!line.error.contains(QLatin1Char('\n')));
+    }
+
+    // Help and version need no display; refusals say why on one line, and an
+    // unknown option adds the usage; nothing is opened.
+    void answersWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");      // begins with, on standard output
+        QTest::addColumn<QString>("errFirst"); // the first line on standard error
+        QTest::addColumn<bool>("usage");       // the usage follows on standard error
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: tanapiko" << "" << false;
+        QTest::newRow("--version") << QStringList{"--version"} << 0 << "tanapiko 1.0.0\n" << "" << false;
+        QTest::newRow("--zoom big") << QStringList{"--zoom", "big"} << 2 << ""
+                                    << "tanapiko: --zoom takes a number from 1 to 4, not 'big'" << false;
+        QTest::newRow("--zoom 0.5") << QStringList{"--zoom", "0.5"} << 2 << ""
+                                    << "tanapiko: --zoom takes a number from 1 to 4, not '0.5'" << false;
+        QTest::newRow("--zoom 9") << QStringList{"--zoom", "9"} << 2 << ""
+                                  << "tanapiko: --zoom takes a number from 1 to 4, not '9'" << false;
+        QTest::newRow("--frob") << QStringList{"--frob"} << 2 << "" << "tanapiko: unknown option '--frob'" << true;
+    }
+    void answersWithoutADisplay()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, errFirst);
+        QFETCH(bool, usage);
+        QTemporaryDir runtime;
+        const Run result = run(arguments, withoutDisplay(runtime.path()));
+        QCOMPARE(result.status, status);
+        if (out.isEmpty())
+            QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
+        else
+            QVERIFY2(result.out.startsWith(out), qPrintable(result.out));
+        const QStringList errLines = result.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (errFirst.isEmpty()) {
+            QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        } else {
+            QCOMPARE(errLines.value(0), errFirst);
+            QCOMPARE(errLines.size() > 1, usage);
+            if (usage)
+                QVERIFY(result.err.contains(QStringLiteral("Usage: tanapiko")));
+        }
+        if (arguments.first() == QLatin1String("--help"))
+            QVERIFY(result.out.contains(QStringLiteral("--zoom F")));
+        // Nothing was started: no lock, no socket.
+        QVERIFY(!QFile::exists(runtime.filePath(QStringLiteral("tanapiko.socket"))));
+    }
+
+    // A second start while a game runs asks it to come forward and ends at
+    // once; a game elsewhere (another runtime folder) is not seen; a game that
+    // was killed stops no one.
+    void oneGameAtATime()
+    {
+        QTemporaryDir runtime;
+        QTemporaryDir otherSession;
+        RunningGame first(runtime.path());
+        QVERIFY(first.listening());
+
+        const Run second = run({QStringLiteral("-platform"), QStringLiteral("offscreen")}, withoutDisplay(runtime.path()));
+        QCOMPARE(second.status, 0);
+        QVERIFY2(second.err.isEmpty(), qPrintable(second.err));
+        QVERIFY(first.running());
+
+        RunningGame elsewhere(otherSession.path());
+        QVERIFY(elsewhere.listening());
+        QVERIFY(first.running());
+        elsewhere.kill();
+
+        first.kill();
+        RunningGame next(runtime.path());
+        QVERIFY(next.listening()); // the lock went with the killed game
+        const Run after = run({QStringLiteral("-platform"), QStringLiteral("offscreen")}, withoutDisplay(runtime.path()));
+        QCOMPARE(after.status, 0);
+        QVERIFY(next.running());
+    }
+};
+
+QTEST_MAIN(TestProgram)
+#include "tst_program.moc"
