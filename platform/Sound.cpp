@@ -180,7 +180,7 @@ private:
     const tanapiko_sound_backend *load()
     {
         const QString path = backendPath.isEmpty()
-                                 ? QCoreApplication::applicationDirPath() + QStringLiteral("/libtanapiko-sound.so")
+                                 ? QCoreApplication::applicationDirPath() + QStringLiteral("/plugins/libtanapiko-sound.so")
                                  : backendPath;
         QLibrary library(path);
         const auto entry = reinterpret_cast<tanapiko_sound_backend_entry>(library.resolve(TANAPIKO_SOUND_BACKEND_ENTRY));

@@ -6,7 +6,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl-dev
+  libjpeg62-turbo-dev libpulse-dev
   fonts-ipafont-gothic
+  pulseaudio pulseaudio-utils
   xvfb xauth xdotool imagemagick
   dpkg-dev lintian desktop-file-utils appstream binutils-mingw-w64-x86-64
   clang libclang-rt-14-dev libbenchmark-dev libx11-dev

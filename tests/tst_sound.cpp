@@ -173,8 +173,8 @@ private slots:
             QSKIP("pulseaudio and parec (Debian: pulseaudio, pulseaudio-utils) are needed to hear the game");
         QVERIFY(m_server.start());
         qputenv("PULSE_SERVER", m_server.address().toLocal8Bit());
-        sound::testing::setBackendPath(QStringLiteral(TANAPIKO_BINARY_DIR "/libtanapiko-sound.so"));
-        QVERIFY(QFile::exists(QStringLiteral(TANAPIKO_BINARY_DIR "/libtanapiko-sound.so")));
+        sound::testing::setBackendPath(QStringLiteral(TANAPIKO_BINARY_DIR "/plugins/libtanapiko-sound.so"));
+        QVERIFY(QFile::exists(QStringLiteral(TANAPIKO_BINARY_DIR "/plugins/libtanapiko-sound.so")));
         for (const char *name : {"pickup", "snap", "finish", "levelup", "timeup"})
             QVERIFY2(energyOfSound(QLatin1String(name)) > 0, name);
     }

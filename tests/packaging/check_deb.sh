@@ -34,7 +34,8 @@ mode_of() { awk -v p="./$1" '$6 == p {print $1}' "$work/contents"; }
 expected_files=(
     usr/games/tanapiko
     usr/lib/tanapiko/tanapiko
-    usr/lib/tanapiko/{1,2,3,4,5,6,7}.jpg
+    usr/lib/tanapiko/{1,2,3,4,5,6,7}{,@2x,@3x}.jpg
+    usr/lib/tanapiko/plugins/libtanapiko-sound.so
     usr/share/applications/io.github.tanapiko.desktop
     usr/share/metainfo/io.github.tanapiko.metainfo.xml
     usr/share/icons/hicolor/{64x64,128x128,256x256}/apps/tanapiko.png
@@ -59,12 +60,25 @@ root=$work/root
 [ "$(readlink -f "$root/usr/games/tanapiko")" = "$(readlink -f "$root/usr/lib/tanapiko/tanapiko")" ] \
     || fail "the launcher does not lead to the program"
 for n in 1 2 3 4 5 6 7; do
-    cmp -s "$src/assets/pictures/$n.jpg" "$root/usr/lib/tanapiko/$n.jpg" || fail "$n.jpg differs from assets/pictures/$n.jpg"
+    for name in $n.jpg $n@2x.jpg $n@3x.jpg; do
+        cmp -s "$src/assets/pictures/$name" "$root/usr/lib/tanapiko/$name" || fail "$name differs from assets/pictures/$name"
+    done
+    # A sharper copy older than its picture would be ignored by the game.
+    for name in $n@2x.jpg $n@3x.jpg; do
+        [ "$root/usr/lib/tanapiko/$name" -ot "$root/usr/lib/tanapiko/$n.jpg" ] && fail "$name is older than $n.jpg"
+    done
 done
 program=$root/usr/lib/tanapiko/tanapiko
-if readelf -S -W "$program" | grep -E '\.symtab|\.debug_info'; then
-    fail "the program is not stripped"
-fi
+sound=$root/usr/lib/tanapiko/plugins/libtanapiko-sound.so
+for binary in "$program" "$sound"; do
+    if readelf -S -W "$binary" | grep -E '\.symtab|\.debug_info'; then
+        fail "$(basename "$binary") is not stripped"
+    fi
+done
+readelf -d -W "$sound" >"$work/sound-dynamic"
+grep -q 'NEEDED.*libpulse\.so' "$work/sound-dynamic" || fail "the sound library does not use libpulse"
+readelf --dyn-syms -W "$sound" >"$work/sound-symbols"
+grep -q ' tanapiko_sound_backend_1$' "$work/sound-symbols" || fail "the sound library does not offer its entry"
 head -1 "$root/usr/share/doc/tanapiko/copyright" \
     | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     || fail "copyright is not machine-readable (DEP-5)"
@@ -101,6 +115,13 @@ grep -qx 'libQt6Widgets.so.6' <<<"$needed" || fail "the program does not load Qt
 for lib in $needed; do
     path=$(awk -v l="$lib" '$1 == l && $3 ~ /^\// {print $3}' "$work/ldd")
     [ -n "$path" ] || fail "ldd does not resolve $lib"
+    owner_in_depends "$(readlink -f "$path")"
+done
+# And those the sound library names, loaded once the game is on screen.
+ldd "$sound" >"$work/ldd-sound" || fail "ldd $sound"
+for lib in $(readelf -d -W "$sound" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+    path=$(awk -v l="$lib" '$1 == l && $3 ~ /^\// {print $3}' "$work/ldd-sound")
+    [ -n "$path" ] || fail "ldd does not resolve $lib for the sound library"
     owner_in_depends "$(readlink -f "$path")"
 done
 for plugin in platforms/libqxcb.so imageformats/libqjpeg.so imageformats/libqgif.so imageformats/libqico.so; do

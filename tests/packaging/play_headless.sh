@@ -22,8 +22,10 @@ cleanup() {
 trap cleanup EXIT
 
 # The screen: Xvfb picks a free display and tells us which, so parallel
-# tests never share one.
+# tests never share one. On 1024 x 768 the game zooms its 800 x 600 design
+# by 1.28: a place of t twips is at t * 1.28 / 15 pixels.
 width=1024 height=768
+px() { awk -v t="$1" 'BEGIN { printf "%d", t * 1.28 / 15 + 0.5 }'; }
 Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do
@@ -78,7 +80,7 @@ near() { # "r g b" "r g b" TOLERANCE
 }
 
 # The splash: the program's window of 7485 x 4455 twips, without a title.
-splash=$(window_of_size 499x297 --classname '^tanapiko$')
+splash=$(window_of_size "$(px 7485)x$(px 4455)" --classname '^tanapiko$')
 timeout 5 xdotool windowfocus --sync "$splash" || true
 xdotool key space
 
@@ -86,15 +88,16 @@ xdotool key space
 main=$(window_of_size ${width}x$height --name '^tanapiko$')
 [ "$main" != "$splash" ] || fail "the splash grew instead of the game window opening"
 
-# The preview at the right (904, 447, 100 x 100) is empty (black) until a
-# picture is chosen, then shows picture 1 shrunk into it.
-preview=80x80+914+457
+# The preview at the right (the column at 12000 - 1800 twips, 6700 down,
+# 1500 square) is empty (black) until a picture is chosen, then shows
+# picture 1 shrunk into it.
+preview="$(px 1200)x$(px 1200)+$(px 10350)+$(px 6850)"
 import -window root "$work/before.png"
 [ "$(mean_of "$work/before.png" $preview)" = "0 0 0" ] || fail "the preview is not empty before a picture is chosen"
 expected=$(mean_of "$picture" 302x302+38+38)
-xdotool mousemove 954 116 click 1   # おとな
+xdotool mousemove "$(px 10950)" "$(px 1750)" click 1   # おとな
 sleep 0.3
-xdotool mousemove 133 40 click 1    # the first picture
+xdotool mousemove "$(px 2000)" "$(px 600)" click 1     # the first picture
 shown=''
 for _ in $(seq 50); do
     alive
@@ -105,7 +108,7 @@ for _ in $(seq 50); do
 done
 near "$shown" "$expected" 12 || fail "the preview shows $shown, picture 1 is $expected on average"
 
-xdotool mousemove 954 330 click 1   # おわり
+xdotool mousemove "$(px 10950)" "$(px 4950)" click 1   # おわり
 for _ in $(seq 200); do
     kill -0 "$game" 2>/dev/null || break
     sleep 0.1
