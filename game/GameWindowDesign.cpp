@@ -76,7 +76,7 @@ GameWindowDesign::GameWindowDesign()
     preview.setAccessibleName(QStringLiteral("えらんだ え"));
 
     // Left of the thumbnails and above the board, where no piece is thrown.
-    soundButton.setGeometry(300, 200, 900, 900);
+    soundButton.setGeometry(375, 250, 750, 750);
     soundButton.setAccessibleNames(QStringLiteral("おと オン（M キー）"), QStringLiteral("おと オフ（M キー）"));
 
     celebration.setPicture(designPictures::logo());

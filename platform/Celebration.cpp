@@ -16,7 +16,7 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 constexpr int FrameMilliseconds = 16;
 constexpr int Hops = 3;
-constexpr int Stars = 10;
+constexpr int Stars = 12;
 
 QPainterPath star(QPointF centre, qreal radius)
 {
@@ -85,10 +85,30 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
-        // The picture hops, landing between hops.
-        const qreal side = std::min(width(), height()) * 0.55;
+        // The picture hops, landing between hops, low in the area; the
+        // stars have room all around where it lands.
+        const qreal side = std::min<qreal>(width() * 0.45, height() * 0.35);
+        const qreal landing = height() - side * 1.05; // the centre, where it lands
         const qreal hop = std::abs(std::sin(t * Hops * Pi));
-        const QRectF body((width() - side) / 2, height() - side - hop * (height() - side) * 0.55, side, side);
+        const QRectF body((width() - side) / 2, landing - side / 2 - hop * (landing - side) * 0.6, side, side);
+
+        // Stars burst from where it lands, all around, and fade as they go.
+        const qreal sinceLanding = std::fmod(t * Hops, 1.0);
+        const QPointF from(width() / 2.0, landing);
+        const qreal reach = side * (0.3 + 0.65 * sinceLanding);
+        const qreal fade = sinceLanding < 0.6 ? 1.0 : (1.0 - sinceLanding) / 0.4;
+        static const QColor colours[] = {QColor(255, 214, 0), QColor(255, 105, 180), QColor(80, 200, 255),
+                                         QColor(140, 230, 80)};
+        painter.setPen(Qt::NoPen);
+        for (int i = 0; i < Stars; ++i) {
+            const qreal angle = 2 * Pi * i / Stars + t * Pi / 2;
+            const QPointF at(from.x() + reach * std::cos(angle), from.y() + reach * std::sin(angle) * 0.8);
+            QColor colour = colours[i % 4];
+            colour.setAlphaF(float(fade));
+            painter.setBrush(colour);
+            painter.drawPath(star(at, side * 0.11));
+        }
+
         const QSize device = (body.size() * devicePixelRatioF()).toSize();
         if (!picture.isNull() && !device.isEmpty()) {
             if (m_scaled.size() != device) {
@@ -96,20 +116,6 @@ protected:
                 m_scaled.setDevicePixelRatio(devicePixelRatioF());
             }
             painter.drawImage(body.topLeft(), m_scaled);
-        }
-
-        // Stars fly out from it at each landing and fade.
-        const qreal sinceLanding = std::fmod(t * Hops, 1.0);
-        const QPointF from(width() / 2.0, height() - side / 2);
-        const qreal reach = std::min(width(), height()) * 0.5 * sinceLanding;
-        painter.setPen(Qt::NoPen);
-        for (int i = 0; i < Stars; ++i) {
-            const qreal angle = -Pi * (0.05 + 0.9 * i / (Stars - 1));
-            const QPointF at(from.x() + reach * std::cos(angle), from.y() + reach * std::sin(angle));
-            QColor colour = QColor::fromHsv((i * 36 + int(t * 360)) % 360, 160, 255);
-            colour.setAlphaF(float(1.0 - sinceLanding));
-            painter.setBrush(colour);
-            painter.drawPath(star(at, side * 0.09 * (1.0 - 0.4 * sinceLanding)));
         }
     }
 
