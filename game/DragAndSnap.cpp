@@ -15,7 +15,8 @@ void GameWindow::pickUp(Integer piece, Twips x, Twips y)
     if (!playing || pieceFixed[piece])
         return;
     carrying = true;
-    pieces[piece].bringToFront(); // carried above every other piece
+    pieces[piece].bringToFront(); // carried above every other piece,
+    soundButton.bringToFront();   // but never over the sound switch
     sound::play(gameSounds::pickUp());
     grabX = x;
     grabY = y;

@@ -58,9 +58,8 @@ void GameWindow::restart()
     piecesHome = 0;
     carrying = false;
     playing = false;
-    // The clock is already off after every ending but one: a puzzle finished
-    // before Start and then started. Left running, it would time out with no
-    // pieces and offer a restart that has none to clear.
+    // Every ending has stopped the clock already; left running, it would
+    // time out with no pieces and offer a restart with none to clear.
     clockTimer.setEnabled(false);
 }
 

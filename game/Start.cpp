@@ -7,8 +7,8 @@ using namespace platform;
 
 void GameWindow::start()
 {
-    // After a restart that followed a puzzle finished before Start there
-    // are no pieces left to throw: Start only switches itself off.
+    // Start is enabled only while a picture lies cut on the board; should
+    // it ever be pressed with no pieces, it only switches itself off.
     if (!pieces.exists(1)) {
         startButton.setEnabled(false);
         return;

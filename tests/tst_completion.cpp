@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
@@ -215,8 +216,78 @@ private slots:
         QCOMPARE(g.clockLabel.text(), clockAfter);
     }
 
+    // The last piece home starts the celebration beside the board; the
+    // clock ending the game starts none. While it plays, "はじめから" takes
+    // a click through the window at once, stops it and clears the game,
+    // and the next game can be chosen straight away.
+    void celebration_data()
+    {
+        QTest::addColumn<bool>("child");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("picture");
+        QTest::addColumn<bool>("timeOut"); // the clock ends the game instead
+        QTest::newRow("adult, level-up") << false << 0 << 1 << false;
+        QTest::newRow("adult, older picture") << false << 3 << 2 << false;
+        QTest::newRow("adult, level 7 counting up") << false << 7 << 7 << false;
+        QTest::newRow("child") << true << 2 << 2 << false;
+        QTest::newRow("adult, time-out") << false << 0 << 1 << true;
+    }
+    void celebration()
+    {
+        QFETCH(bool, child);
+        QFETCH(int, level);
+        QFETCH(int, picture);
+        QFETCH(bool, timeOut);
+        Harness h;
+        if (level != 0)
+            h.writeProgress(QByteArray::number(level) + "\r\n");
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
+        QVERIFY(QTest::qWaitForWindowExposed(g.window()));
+        const std::vector<Spot> homes = layOut(g, child, Integer(picture));
+        QCOMPARE(g.celebration.isPlaying(), false);
+        g.start();
+        g.clockTimer.tickForTest();
+        const int n = piecesOf(child);
+        for (int i = 1; i < n; ++i)
+            carryPieceTo(g, Integer(i), homes[i]);
+        QCOMPARE(g.celebration.isPlaying(), false);
+        QVERIFY(!g.celebration.widget()->isVisible());
+
+        if (timeOut) {
+            QVERIFY(tickUntilShown(g, QStringLiteral("0")));
+            QCOMPARE(g.restartButton.isEnabled(), true);
+            QCOMPARE(g.celebration.isPlaying(), false);
+        } else {
+            carryPieceTo(g, Integer(n), homes[n]);
+            QCOMPARE(p.piecesHome(), Integer(n));
+            QCOMPARE(g.celebration.isPlaying(), true);
+            QVERIFY(g.celebration.widget()->isVisible());
+            QVERIFY(!g.resultLabel.text().isEmpty());
+        }
+
+        QWindow *window = g.window()->windowHandle();
+        QWidget *restart = g.restartButton.widget();
+        QTest::mouseClick(window, Qt::LeftButton, {}, restart->mapTo(g.window(), restart->rect().center()));
+        QCOMPARE(g.celebration.isPlaying(), false);
+        QVERIFY(!g.celebration.widget()->isVisible());
+        QCOMPARE(g.pieces.count(), std::size_t(1));
+        QCOMPARE(g.resultLabel.text(), QString());
+        QCOMPARE(g.clockLabel.text(), QString());
+        QVERIFY(g.adultButton.widget()->isEnabled());
+        QVERIFY(!restart->isEnabled());
+
+        QTest::mouseClick(g.adultButton.widget(), Qt::LeftButton);
+        QVERIFY(g.thumbnails[1].widget()->isVisible());
+        QTest::mouseClick(g.thumbnails[1].widget(), Qt::LeftButton);
+        QCOMPARE(g.pieces.count(), std::size_t(26));
+        QCOMPARE(g.celebration.isPlaying(), false);
+        QCOMPARE(h.messages, QStringList());
+    }
+
     // After the end every piece is fixed; a click on one runs the end
-    // steps again, which change nothing and never raise the level twice.
+    // steps again, which change nothing, never raise the level twice and
+    // do not start the celebration again.
     void clickAfterCompletion_data()
     {
         QTest::addColumn<bool>("child");
@@ -242,6 +313,10 @@ private slots:
         QCOMPARE(resultShown, child ? QStringLiteral("できた！8秒") : QStringLiteral("クリア！7秒"));
         QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
         ageProgressFile(h);
+        // The celebration belongs to the last piece going home, not to the
+        // end steps run again.
+        QCOMPARE(g.celebration.isPlaying(), true);
+        g.celebration.stop();
 
         for (int i = 1; i <= piecesOf(child); ++i) {
             clickPiece(g, Integer(i));
@@ -267,43 +342,51 @@ private slots:
         QCOMPARE(g.resultLabel.text(), resultShown);
         QCOMPARE(g.restartButton.isEnabled(), true);
         QCOMPARE(g.clockTimer.isEnabled(), false);
+        QCOMPARE(g.celebration.isPlaying(), false);
     }
 
-    // Every piece clicked home before Start: the puzzle is finished there
-    // and then. The adult line quotes whatever the counter held, the child
-    // line whatever the clock display shows; the level-up test applies.
-    void finishedBeforeStart_data()
+    // Every piece clicked before Start, as a child taps the laid-out board:
+    // nothing is finished, nothing saved, the clock shows what it showed.
+    // Start then throws the pieces and the game is played as any other:
+    // carried home after one tick, the puzzle ends with the result that
+    // tick gives and the level-up test applies.
+    void clicksBeforeStartFinishNothing_data()
     {
         QTest::addColumn<bool>("child");
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("picture");
         QTest::addColumn<QString>("before"); // the game played before this one
+        QTest::addColumn<QString>("clockBefore"); // what the clock shows before Start
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("levelAfter");
         QTest::addColumn<QString>("clockAfter");
+        const QString up = QStringLiteral("レベルUP");
+        const QString unset = QStringLiteral("残り時間");
         QTest::newRow("adult, first game")
-            << false << 0 << 1 << "" << QStringLiteral("クリア！0秒") << 1 << QStringLiteral("レベルUP");
+            << false << 0 << 1 << "" << unset << QStringLiteral("クリア！109秒") << 1 << up;
         QTest::newRow("adult, after a time-out")
-            << false << 0 << 1 << "time-out" << QStringLiteral("クリア！-1秒") << 1 << QStringLiteral("レベルUP");
+            << false << 0 << 1 << "time-out" << "" << QStringLiteral("クリア！109秒") << 1 << up;
         QTest::newRow("adult, older picture")
-            << false << 2 << 1 << "" << QStringLiteral("クリア！0秒") << 2 << QStringLiteral("残り時間");
+            << false << 2 << 1 << "" << unset << QStringLiteral("クリア！89秒") << 2 << QStringLiteral("90");
         QTest::newRow("child, first game")
-            << true << 1 << 1 << "" << QStringLiteral("できた！残り時間秒") << 1 << QStringLiteral("残り時間");
+            << true << 1 << 1 << "" << unset << QStringLiteral("できた！0秒") << 1 << QStringLiteral("0");
         QTest::newRow("child, after a finished game")
-            << true << 1 << 1 << "finished" << QStringLiteral("できた！秒") << 1 << QString();
+            << true << 1 << 1 << "finished" << "" << QStringLiteral("できた！0秒") << 1 << QStringLiteral("0");
     }
-    void finishedBeforeStart()
+    void clicksBeforeStartFinishNothing()
     {
         QFETCH(bool, child);
         QFETCH(int, level);
         QFETCH(int, picture);
         QFETCH(QString, before);
+        QFETCH(QString, clockBefore);
         QFETCH(QString, result);
         QFETCH(int, levelAfter);
         QFETCH(QString, clockAfter);
         Harness h;
+        const QByteArray stored = QByteArray::number(level) + "\r\n";
         if (level != 0)
-            h.writeProgress(QByteArray::number(level) + "\r\n");
+            h.writeProgress(stored);
         GameWindow &g = h.openGame();
         GameWindowProbe p(g);
         if (!before.isEmpty()) {
@@ -314,36 +397,53 @@ private slots:
                 QCOMPARE(p.nextClockValue(), Integer(-1));
             } else {
                 QVERIFY(tickUntilShown(g, QStringLiteral("3")));
-                for (int i = 1; i <= piecesOf(child); ++i)
-                    dropAtHome(g, Integer(i), homes[i]);
+                carryEveryPieceHome(g, homes);
             }
             QCOMPARE(g.restartButton.isEnabled(), true);
             g.restart();
         }
+        if (level != 0)
+            ageProgressFile(h);
 
-        layOut(g, child, Integer(picture));
+        const std::vector<Spot> homes = layOut(g, child, Integer(picture));
         QCOMPARE(g.startButton.isEnabled(), true);
-        for (int i = 1; i <= piecesOf(child); ++i) {
-            QCOMPARE(g.resultLabel.text(), QString());
+        for (int i = 1; i <= piecesOf(child); ++i)
             QTest::mouseClick(g.pieces[Integer(i)].widget(), Qt::LeftButton);
-        }
+
+        QCOMPARE(p.piecesHome(), Integer(0));
+        for (int i = 1; i <= piecesOf(child); ++i)
+            QCOMPARE(p.pieceFixed(i), false);
+        QCOMPARE(g.resultLabel.text(), QString());
+        QCOMPARE(g.clockLabel.text(), clockBefore);
+        QCOMPARE(int(p.level()), level);
+        QCOMPARE(QFileInfo::exists(h.progressFile()), level != 0);
+        if (level != 0)
+            QCOMPARE(progressFileTime(h), LongAgo);
+        QCOMPARE(g.startButton.isEnabled(), true);
+        QCOMPARE(g.restartButton.isEnabled(), false);
+        QCOMPARE(g.clockTimer.isEnabled(), false);
+        QCOMPARE(g.celebration.isPlaying(), false);
+
+        QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
+        QCOMPARE(g.clockTimer.isEnabled(), true);
+        g.clockTimer.tickForTest();
+        carryEveryPieceHome(g, homes);
 
         QCOMPARE(p.piecesHome(), Integer(piecesOf(child)));
         QCOMPARE(g.resultLabel.text(), result);
         QCOMPARE(g.clockLabel.text(), clockAfter);
         QCOMPARE(int(p.level()), levelAfter);
-        if (levelAfter != level)
-            QCOMPARE(h.readProgress(), QByteArray::number(levelAfter) + "\r\n");
-        QCOMPARE(g.startButton.isEnabled(), true); // Start was never pressed
+        QCOMPARE(h.readProgress(), levelAfter != 0 ? QByteArray::number(levelAfter) + "\r\n" : QByteArray());
+        QCOMPARE(g.startButton.isEnabled(), false);
         QCOMPARE(g.restartButton.isEnabled(), true);
         QCOMPARE(g.clockTimer.isEnabled(), false);
         QCOMPARE(h.messages, QStringList());
     }
 
-    // Start pressed after finishing before Start: the fixed pieces are
-    // thrown about, the clock runs, and a click on any piece runs the end
-    // steps again, which stop it, without a second level-up.
-    void startAfterFinishingBeforeStart()
+    // Start pressed after every piece was clicked: the clicks raised
+    // nothing, so the clock starts at level 0's 110; every piece is thrown
+    // free, and a click on a thrown piece ends nothing.
+    void startAfterClickingEveryPiece()
     {
         Harness h;
         GameWindow &g = h.openGame();
@@ -351,36 +451,37 @@ private slots:
         const std::vector<Spot> homes = layOut(g, false, 1);
         for (int i = 1; i <= 25; ++i)
             clickPiece(g, Integer(i));
-        QCOMPARE(int(p.level()), 1);
-        ageProgressFile(h);
+        QCOMPARE(int(p.level()), 0);
 
         QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
         QCOMPARE(g.clockTimer.isEnabled(), true);
         int moved = 0;
         for (int i = 1; i <= 25; ++i) {
-            QCOMPARE(p.pieceFixed(i), true);
+            QCOMPARE(p.pieceFixed(i), false);
             moved += g.pieces[Integer(i)].left() != homes[i].x || g.pieces[Integer(i)].top() != homes[i].y;
         }
         QVERIFY(moved > 20);
-        // The level is 1 now, so the clock starts at 100.
         for (int tick = 0; tick < 3; ++tick)
             g.clockTimer.tickForTest();
-        QCOMPARE(g.clockLabel.text(), QStringLiteral("98"));
+        QCOMPARE(g.clockLabel.text(), QStringLiteral("108"));
 
+        const Spot thrown{g.pieces[17].left(), g.pieces[17].top()};
         QTest::mouseClick(g.pieces[17].widget(), Qt::LeftButton);
-        QCOMPARE(g.clockTimer.isEnabled(), false);
-        QCOMPARE(g.resultLabel.text(), QStringLiteral("クリア！97秒"));
-        QCOMPARE(g.clockLabel.text(), QStringLiteral("98"));
-        QCOMPARE(int(p.level()), 1);
-        QCOMPARE(progressFileTime(h), LongAgo);
-        QCOMPARE(p.piecesHome(), Integer(25));
+        if (std::fabs(thrown.x - homes[17].x) >= 100 || std::fabs(thrown.y - homes[17].y) >= 100)
+            QCOMPARE(p.pieceFixed(17), false);
+        QCOMPARE(g.clockTimer.isEnabled(), true);
+        QCOMPARE(g.resultLabel.text(), QString());
+        QCOMPARE(g.restartButton.isEnabled(), false);
+        QCOMPARE(int(p.level()), 0);
+        QVERIFY(!QFileInfo::exists(h.progressFile()));
         QCOMPARE(h.messages, QStringList());
     }
 
-    // The level-up cannot be saved: the message comes, the game still
-    // shows the level-up and the result, and the level lives in memory
-    // only until the restart reloads the file. The file is replaced in one
-    // step, so a write that fails leaves the old content as it was.
+    // The level-up cannot be saved: the message comes (its own line, then
+    // the file, then why), the game still shows the level-up and the
+    // result, and the restart that reloads the file keeps the level earned.
+    // The file is replaced in one step, so a write that fails leaves the
+    // old content as it was.
     void failedSave_data()
     {
         QTest::addColumn<bool>("folderInTheWay"); // else: no file may grow
@@ -420,7 +521,12 @@ private slots:
 #endif
         }
 
-        QCOMPARE(h.messages, QStringList{QStringLiteral("書込エラーです。")});
+        QCOMPARE(h.messages.size(), 1);
+        const QStringList lines = h.messages[0].split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QStringLiteral("書込エラーです。"));
+        QCOMPARE(lines[1], QDir::toNativeSeparators(h.progressFile()));
+        QVERIFY2(!lines[2].trimmed().isEmpty(), qPrintable(h.messages[0]));
         QCOMPARE(h.ends, 0);
         QCOMPARE(int(p.level()), level + 1);
         QCOMPARE(g.clockLabel.text(), QStringLiteral("レベルUP"));
@@ -436,8 +542,8 @@ private slots:
                  folderInTheWay ? QStringList() : QStringList{QStringLiteral("re.ken")});
 
         g.restart();
-        QCOMPARE(int(p.level()), level);
-        QCOMPARE(g.childButton.isEnabled(), level != 0);
+        QCOMPARE(int(p.level()), level + 1);
+        QCOMPARE(g.childButton.isEnabled(), true);
         QCOMPARE(g.adultButton.isEnabled(), true);
         QCOMPARE(h.messages.size(), 1);
     }

@@ -51,14 +51,14 @@ private slots:
         QFETCH(bool, child);
         QFETCH(QList<int>, offsets);
         Harness harness;
-        harness.writeProgress("1\r\n");
+        harness.writeProgress("2\r\n"); // both modes offer picture 2 as well
         GameWindow &game = harness.openGame();
         GameWindowProbe probe(game);
         // An earlier game in the other mode, finished and started over: its
         // homes are still in the table, the pieces it fixed still fixed.
-        layOut(game, !child, 1);
-        for (int i = 1; i <= piecesOf(!child); ++i)
-            clickPiece(game, Integer(i));
+        const std::vector<Spot> earlierHomes = layOut(game, !child, 1);
+        game.start();
+        carryEveryPieceHome(game, earlierHomes);
         QVERIFY(game.restartButton.isEnabled());
         QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
         QCOMPARE(loadedPieces(game), 0);

@@ -3,6 +3,7 @@
 #include "support/Harness.h"
 #include "support/Pieces.h"
 
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
@@ -47,19 +48,17 @@ std::vector<Spot> layoutOfSeed(float seed, int n, double a, double b)
 
 // A game played until the clock's next tick would show `next`, then
 // started over: the window waits for a mode again and the clock stays at
-// `next`. The game counts up (adult at level 7, in memory only), is
-// finished before Start and ended by a click on a piece after the ticks.
+// `next`. The game counts up (adult at level 7, in memory only) and ends
+// as its last piece is carried home after the ticks.
 bool leaveClockAt(GameWindow &g, int next)
 {
     GameWindowProbe p(g);
     p.level() = 7;
-    layOut(g, false);
-    for (int i = 1; i <= 25; ++i)
-        clickPiece(g, Integer(i));
+    const std::vector<Spot> homes = layOut(g, false);
     g.start();
     for (int tick = 1; tick < next; ++tick)
         g.clockTimer.tickForTest();
-    clickPiece(g, 1); // the end steps again: the clock stops
+    carryEveryPieceHome(g, homes); // the end: the clock stops
     if (p.nextClockValue() != next || g.clockTimer.isEnabled() || !g.restartButton.isEnabled())
         return false;
     g.restart();
@@ -98,10 +97,10 @@ private slots:
         const std::vector<Spot> homes = layOut(g, child);
         const int n = piecesOf(child);
 
-        // Piece 2 is fixed by a click before Start.
+        // A click on piece 2 before Start neither moves nor fixes it.
         QTest::mouseClick(g.pieces[2].widget(), Qt::LeftButton);
-        QCOMPARE(p.pieceFixed(2), true);
-        QCOMPARE(p.piecesHome(), Integer(1));
+        QCOMPARE(p.pieceFixed(2), false);
+        QCOMPARE(p.piecesHome(), Integer(0));
 
         const float before = secondsSinceMidnight();
         QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
@@ -128,20 +127,20 @@ private slots:
         }
         QVERIFY2(matched, "the layout is not the generator's draws for any clock value during Start");
 
-        // Thrown or not, the piece fixed before Start stays fixed and the
-        // others stay free; nothing else was counted.
+        // Every piece is thrown free; nothing was counted. Now the clicked
+        // piece is taken up and follows the pointer.
         for (int i = 1; i <= n; ++i)
-            QCOMPARE(p.pieceFixed(i), i == 2);
-        QCOMPARE(p.piecesHome(), Integer(1));
+            QCOMPARE(p.pieceFixed(i), false);
+        QCOMPARE(p.piecesHome(), Integer(0));
         const Spot thrown{g.pieces[2].left(), g.pieces[2].top()};
         QVERIFY(thrown.x != homes[2].x || thrown.y != homes[2].y);
         QTest::mousePress(g.pieces[2].widget(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(p.carrying(), false);
+        QCOMPARE(p.carrying(), true);
         moveHeld(g.pieces[2].widget(), QPoint(60, 60));
+        QCOMPARE(g.pieces[2].left(), thrown.x + 825);
+        QCOMPARE(g.pieces[2].top(), thrown.y + 825);
         QTest::mouseRelease(g.pieces[2].widget(), Qt::LeftButton, {}, QPoint(60, 60));
-        QCOMPARE(g.pieces[2].left(), thrown.x);
-        QCOMPARE(g.pieces[2].top(), thrown.y);
-        QCOMPARE(p.piecesHome(), Integer(1));
+        QCOMPARE(p.carrying(), false);
 
         QCOMPARE(g.startButton.isEnabled(), false);
         QVERIFY(!g.startButton.widget()->isEnabled());
@@ -250,9 +249,10 @@ private slots:
         QCOMPARE(int(p.level()), level);
     }
 
-    // After a restart that followed a puzzle finished before Start there
-    // are no pieces: Start then touches nothing, starts no clock and only
-    // switches itself off.
+    // After a game and a restart there are no pieces, and Start is off: a
+    // game switches it off as it begins and only a picture choice switches
+    // it on again. Called all the same, Start touches nothing, starts no
+    // clock and only keeps itself off.
     void startWithoutPieces_data()
     {
         QTest::addColumn<bool>("child");
@@ -267,23 +267,29 @@ private slots:
             h.writeProgress("1\r\n");
         GameWindow &g = h.openGame();
         GameWindowProbe p(g);
-        QVERIFY(leaveClockAt(g, 77));
-        layOut(g, child);
-        for (int i = 1; i <= piecesOf(child); ++i)
-            clickPiece(g, Integer(i));
-        QCOMPARE(g.restartButton.isEnabled(), true);
+        const std::vector<Spot> homes = layOut(g, child);
         QCOMPARE(g.startButton.isEnabled(), true);
+        g.start();
+        QCOMPARE(g.startButton.isEnabled(), false);
+        for (int tick = 0; tick < 3; ++tick)
+            g.clockTimer.tickForTest();
+        carryEveryPieceHome(g, homes);
+        QCOMPARE(g.restartButton.isEnabled(), true);
+        QCOMPARE(g.startButton.isEnabled(), false);
         QTest::mouseClick(g.restartButton.widget(), Qt::LeftButton);
         QVERIFY(!g.pieces.exists(1));
-        QCOMPARE(g.startButton.isEnabled(), true);
-        QCOMPARE(p.nextClockValue(), Integer(77));
+        QCOMPARE(g.startButton.isEnabled(), false);
+        QVERIFY(!g.startButton.widget()->isEnabled());
+        const Integer clockBefore = p.nextClockValue();
+        QCOMPARE(clockBefore, Integer(child ? 3 : 107));
         const QStringList messagesBefore = h.messages;
 
-        QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
+        QTest::mouseClick(g.startButton.widget(), Qt::LeftButton); // off: no click
+        g.start();
 
         QCOMPARE(g.startButton.isEnabled(), false);
         QCOMPARE(g.clockTimer.isEnabled(), false);
-        QCOMPARE(p.nextClockValue(), Integer(77));
+        QCOMPARE(p.nextClockValue(), clockBefore);
         QCOMPARE(g.clockLabel.text(), QString());
         QCOMPARE(g.resultLabel.text(), QString());
         QCOMPARE(h.messages, messagesBefore);
@@ -293,7 +299,7 @@ private slots:
         QCOMPARE(g.restartButton.isEnabled(), false);
         g.clockTimer.tickForTest();
         QCOMPARE(g.clockLabel.text(), QString());
-        QCOMPARE(p.nextClockValue(), Integer(77));
+        QCOMPARE(p.nextClockValue(), clockBefore);
     }
 
     // A drop snaps when both distances to the piece's own cell are under
@@ -389,47 +395,100 @@ private slots:
         QCOMPARE(g.clockTimer.isEnabled(), true);
     }
 
-    // Between the picture choice and Start the pieces lie free on their
-    // cells, so a plain click snaps one at once.
-    void clickBeforeStartSnaps_data()
+    // Before Start the pieces lie as the picture and do not move: a press,
+    // a move and a release on any piece, with the mouse or straight
+    // through the handlers, and a release with no press before it, leave
+    // every piece where it lies, fix none, count nothing, show no result
+    // and bring no piece to the front. After Start the same gestures carry
+    // a piece, and carried onto its cell it snaps. A game already played
+    // and started over is no different.
+    void piecesMoveOnlyAfterStart_data()
     {
         QTest::addColumn<bool>("child");
-        QTest::addColumn<int>("piece");
-        QTest::newRow("adult, first piece") << false << 1;
-        QTest::newRow("adult, last piece") << false << 25;
-        QTest::newRow("child, middle piece") << true << 5;
+        QTest::addColumn<bool>("secondGame");
+        QTest::newRow("adult") << false << false;
+        QTest::newRow("child") << true << false;
+        QTest::newRow("adult, after a finished game") << false << true;
+        QTest::newRow("child, after a finished game") << true << true;
     }
-    void clickBeforeStartSnaps()
+    void piecesMoveOnlyAfterStart()
     {
         QFETCH(bool, child);
-        QFETCH(int, piece);
+        QFETCH(bool, secondGame);
         Harness h;
-        if (child)
-            h.writeProgress("1\r\n");
+        h.writeProgress("1\r\n");
         GameWindow &g = h.openGame();
         GameWindowProbe p(g);
-        const std::vector<Spot> homes = layOut(g, child);
-        const auto i = Integer(piece);
-
-        QTest::mouseClick(g.pieces[i].widget(), Qt::LeftButton);
-
-        QCOMPARE(p.pieceFixed(piece), true);
-        QCOMPARE(p.piecesHome(), Integer(1));
-        QCOMPARE(p.carrying(), false);
-        QCOMPARE(g.pieces[i].left(), homes[i].x);
-        QCOMPARE(g.pieces[i].top(), homes[i].y);
-        for (int j = 1; j <= piecesOf(child); ++j) {
-            if (j == piece)
-                continue;
-            QCOMPARE(p.pieceFixed(j), false);
-            QVERIFY(stackPlace(g, i) < stackPlace(g, Integer(j)));
+        if (secondGame) {
+            const std::vector<Spot> homes = layOut(g, child);
+            g.start();
+            carryEveryPieceHome(g, homes);
+            QVERIFY(!g.resultLabel.text().isEmpty());
+            QTest::mouseClick(g.restartButton.widget(), Qt::LeftButton);
         }
+        const std::vector<Spot> homes = layOut(g, child);
+        const int n = piecesOf(child);
+        const QObjectList order = g.pieces[1].widget()->parentWidget()->children();
+
+        for (int i = 1; i <= n; ++i) {
+            const auto piece = Integer(i);
+            QWidget *w = g.pieces[piece].widget();
+            QTest::mousePress(w, Qt::LeftButton, {}, QPoint(10, 10));
+            QCOMPARE(p.carrying(), false);
+            moveHeld(w, QPoint(70, 40));
+            QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(70, 40));
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(30, 30));
+            g.pickUp(piece, 150, 150);
+            QCOMPARE(p.carrying(), false);
+            g.carry(piece, 900, 600);
+            g.drop(piece);
+            g.drop(piece); // a release with no press: the piece lies on its cell
+            for (int j = 1; j <= n; ++j) {
+                QCOMPARE(g.pieces[Integer(j)].left(), homes[j].x);
+                QCOMPARE(g.pieces[Integer(j)].top(), homes[j].y);
+                QCOMPARE(p.pieceFixed(j), false);
+            }
+            QCOMPARE(p.piecesHome(), Integer(0));
+        }
+        QCOMPARE(p.carrying(), false);
+        QCOMPARE(g.pieces[1].widget()->parentWidget()->children(), order);
+        QCOMPARE(g.resultLabel.text(), QString());
+        QCOMPARE(g.restartButton.isEnabled(), false);
         QCOMPARE(g.startButton.isEnabled(), true);
         QCOMPARE(g.clockTimer.isEnabled(), false);
-        QCOMPARE(g.resultLabel.text(), QString());
+        QCOMPARE(g.celebration.isPlaying(), false);
+        QCOMPARE(int(p.level()), 1);
+        QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
+        QCOMPARE(h.messages, QStringList());
 
-        QTest::mouseClick(g.pieces[i].widget(), Qt::LeftButton);
-        QCOMPARE(p.piecesHome(), Integer(1));
+        QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
+        // A release with no press does not snap a piece laid on its cell.
+        g.pieces[1].move(homes[1].x, homes[1].y);
+        g.drop(1);
+        QCOMPARE(p.pieceFixed(1), false);
+        QCOMPARE(p.piecesHome(), Integer(0));
+
+        for (int i = 1; i <= n; ++i) {
+            const auto piece = Integer(i);
+            PictureBox &box = g.pieces[piece];
+            QWidget *w = box.widget();
+            const Spot from{box.left(), box.top()};
+            QTest::mousePress(w, Qt::LeftButton, {}, QPoint(10, 10));
+            QCOMPARE(p.carrying(), true);
+            moveHeld(w, QPoint(70, 40));
+            QCOMPARE(box.left(), from.x + 900);
+            QCOMPARE(box.top(), from.y + 450);
+            // On to where the piece covers its cell, and let go.
+            const QPoint onCell(int(std::lround(homes[i].x / 15.0)) + 10, int(std::lround(homes[i].y / 15.0)) + 10);
+            moveHeld(w, onCell - w->pos());
+            QTest::mouseRelease(w, Qt::LeftButton, {}, onCell - w->pos());
+            QCOMPARE(box.left(), homes[i].x);
+            QCOMPARE(box.top(), homes[i].y);
+            QCOMPARE(p.pieceFixed(i), true);
+            QCOMPARE(p.piecesHome(), piece);
+        }
+        QVERIFY(!g.resultLabel.text().isEmpty());
+        QCOMPARE(g.restartButton.isEnabled(), true);
     }
 
     // Each piece snaps only into its own cell: dropped exactly on another
@@ -459,17 +518,18 @@ private slots:
         const std::vector<Spot> homes = layOut(g, child);
         const auto i = Integer(piece);
         const auto c = Integer(cell);
+        g.start();
+        const Spot owner{g.pieces[c].left(), g.pieces[c].top()}; // thrown
 
         for (const Twips off : {0.f, 40.f}) {
-            g.pieces[i].move(homes[c].x + off, homes[c].y - off);
-            clickPiece(g, i);
+            carryPieceTo(g, i, Spot{homes[c].x + off, homes[c].y - off});
             QCOMPARE(p.pieceFixed(piece), false);
             QCOMPARE(p.piecesHome(), Integer(0));
             QCOMPARE(g.pieces[i].left(), homes[c].x + off);
             QCOMPARE(g.pieces[i].top(), homes[c].y - off);
             QCOMPARE(p.pieceFixed(cell), false);
-            QCOMPARE(g.pieces[c].left(), homes[c].x);
-            QCOMPARE(g.pieces[c].top(), homes[c].y);
+            QCOMPARE(g.pieces[c].left(), owner.x);
+            QCOMPARE(g.pieces[c].top(), owner.y);
         }
     }
 
@@ -528,16 +588,137 @@ private slots:
         const Twips left = box.left();
         const Twips top = box.top();
         QVERIFY(std::fabs(left - homes[9].x) >= 100 || std::fabs(top - homes[9].y) >= 100);
+        QVERIFY(top > 0 && top + box.height() < g.height());
         QTest::mouseRelease(w, button, {}, local);
         QCOMPARE(p.carrying(), false);
         QCOMPARE(p.pieceFixed(9), false);
-        QCOMPARE(box.left(), left);
+        // Let go past the window's left edge: back at the edge, at the same height.
+        QCOMPARE(box.left(), 0.f);
         QCOMPARE(box.top(), top);
 
         // With the button up the piece no longer follows.
         moveHeld(w, local + QPoint(40, 40), Qt::NoButton);
+        QCOMPARE(box.left(), 0.f);
+        QCOMPARE(box.top(), top);
+    }
+
+    // A piece let go where it would be lost or would hide a button comes
+    // back to the nearest place wholly inside the window and left of the
+    // button column ("おとな"'s left edge); let go inside that area it stays
+    // exactly where it was let go, and let go near its cell it still
+    // snaps. Screens of two sizes, in twips: 800 x 600 is 12000 x 9000 with
+    // the column at 10200, 1024 x 768 is 15360 x 11520 with it at 13560.
+    void dropKeepsThePieceWithinReach_data()
+    {
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<int>("screenHeight");
+        QTest::addColumn<bool>("child");
+        QTest::addColumn<float>("dropLeft");
+        QTest::addColumn<float>("dropTop");
+        QTest::addColumn<float>("left"); // where it ends
+        QTest::addColumn<float>("top");
+        QTest::addColumn<bool>("snaps");
+        struct Screen {
+            int pixelsWide, pixelsHigh;
+            float width, height, column;
+        };
+        for (const Screen &sc : {Screen{800, 600, 12000, 9000, 10200}, Screen{1024, 768, 15360, 11520, 13560}}) {
+            for (const bool child : {false, true}) {
+                const float side = child ? 1890 : 1134; // a piece's width and height
+                const float right = sc.column - side;   // the furthest left edge to the right
+                const float bottom = sc.height - side;  // the lowest top edge
+                const float homeLeft = child ? 3390 : 2634; // piece 5 child, 7 adult
+                const float homeTop = child ? 3390 : 2634;
+                const auto row = [&](const char *where, float dropLeft, float dropTop, float left, float top,
+                                     bool snaps = false) {
+                    QTest::addRow("%dx%d %s, %s", sc.pixelsWide, sc.pixelsHigh, child ? "child" : "adult", where)
+                        << sc.pixelsWide << sc.pixelsHigh << child << dropLeft << dropTop << left << top << snaps;
+                };
+                row("over the title bar", 3000, -400, 3000, 0);
+                row("above the window", 5000, -sc.height, 5000, 0);
+                row("left of the window", -700, 4000, 0, 4000);
+                row("above and left", -sc.width, -sc.height, 0, 0);
+                row("right past the window", sc.width + 300, 4000, right, 4000);
+                row("on the button column", sc.column + 100, 2000, right, 2000);
+                row("a twip into the column", right + 1, 2000, right, 2000);
+                row("touching the column", right, 2000, right, 2000);
+                row("below the window", 3000, sc.height + 500, 3000, bottom);
+                row("half below the window", 3000, bottom + side / 2, 3000, bottom);
+                row("on the bottom edge", 3000, bottom, 3000, bottom);
+                row("right past and below", sc.width + 10, sc.height + 10, right, bottom);
+                row("on the column and above", sc.column + 700, -900, right, 0);
+                row("well inside", 7777.5f, 1234.25f, 7777.5f, 1234.25f);
+                row("top left corner", 0, 0, 0, 0);
+                row("near its cell", homeLeft + 40, homeTop - 30, homeLeft, homeTop, true);
+            }
+        }
+    }
+    void dropKeepsThePieceWithinReach()
+    {
+        QFETCH(int, screenWidth);
+        QFETCH(int, screenHeight);
+        QFETCH(bool, child);
+        QFETCH(float, dropLeft);
+        QFETCH(float, dropTop);
+        QFETCH(float, left);
+        QFETCH(float, top);
+        QFETCH(bool, snaps);
+        Harness h(screenWidth, screenHeight);
+        if (child)
+            h.writeProgress("1\r\n");
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
+        QVERIFY(QTest::qWaitForWindowExposed(g.window()));
+        // The rows' numbers are this window's.
+        QCOMPARE(g.width(), screenWidth * 15.f);
+        QCOMPARE(g.height(), screenHeight * 15.f);
+        QCOMPARE(g.buttonColumnLeft(), g.adultButton.left());
+        QCOMPARE(g.adultButton.left(), screenWidth * 15.f - 1800);
+        const std::vector<Spot> homes = layOut(g, child);
+        const auto i = Integer(child ? 5 : 7);
+        QCOMPARE(homes[i].x, child ? 3390.f : 2634.f);
+        g.start();
+        PictureBox &box = g.pieces[i];
+
+        carryPieceTo(g, i, Spot{dropLeft, dropTop});
+
         QCOMPARE(box.left(), left);
         QCOMPARE(box.top(), top);
+        QCOMPARE(p.pieceFixed(i), snaps);
+        QCOMPARE(p.piecesHome(), Integer(snaps ? 1 : 0));
+        QCOMPARE(p.carrying(), false);
+        // Wholly inside the window and clear of the buttons, in twips and
+        // in pixels.
+        QVERIFY(box.left() >= 0 && box.top() >= 0);
+        QVERIFY(box.left() + box.width() <= g.adultButton.left());
+        QVERIFY(box.top() + box.height() <= g.height());
+        const QRect shown = box.widget()->geometry();
+        QVERIFY2(g.window()->rect().contains(shown), qPrintable(QStringLiteral("piece at %1, %2 %3 x %4")
+                                                                   .arg(shown.x()).arg(shown.y())
+                                                                   .arg(shown.width()).arg(shown.height())));
+        QVERIFY(shown.right() < g.adultButton.widget()->x());
+        // The sound switch in the corner is never covered.
+        const QObjectList stack = g.window()->children();
+        QVERIFY(stack.indexOf(g.soundButton.widget()) > stack.indexOf(box.widget()));
+
+        // Within reach: carried last, it lies above every other piece (the
+        // sound switch alone stays above it), and a press through the window
+        // near its top left corner takes it up; a release there leaves it. A
+        // snapped piece lies behind the free ones and stays put.
+        const QPoint middle = box.widget()->mapTo(g.window(), box.widget()->rect().topLeft() + QPoint(8, 8));
+        if (snaps) {
+            QTest::mousePress(box.widget(), Qt::LeftButton, {}, box.widget()->rect().center());
+            QCOMPARE(p.carrying(), false);
+            QTest::mouseRelease(box.widget(), Qt::LeftButton, {}, box.widget()->rect().center());
+        } else {
+            QWindow *window = g.window()->windowHandle();
+            QTest::mousePress(window, Qt::LeftButton, {}, middle);
+            QCOMPARE(p.carrying(), true);
+            QTest::mouseRelease(window, Qt::LeftButton, {}, middle);
+        }
+        QCOMPARE(box.left(), left);
+        QCOMPARE(box.top(), top);
+        QCOMPARE(p.carrying(), false);
     }
 
     // A fixed piece ignores the mouse: a press neither brings it to the

@@ -122,10 +122,11 @@ class TestTouchHiDpi : public QObject {
     Q_OBJECT
 
 private slots:
-    // A finger takes a piece of the laid-out board, carries it across the
-    // window and back near its home; the piece follows the finger step by
-    // step and snaps home by the mode's own tolerance, exactly as it does
-    // under the mouse.
+    // Before Start a finger moves nothing. After it (with the pieces laid
+    // back on their cells, still free) a finger takes a piece, carries it
+    // across the window and back near its home; the piece follows the
+    // finger step by step and snaps home by the mode's own tolerance,
+    // exactly as it does under the mouse.
     void fingerCarriesAPiece_data()
     {
         QTest::addColumn<bool>("child");
@@ -155,6 +156,17 @@ private slots:
             const QPoint start = inWindow(game, piece, QPoint(20, 30));
             const QPoint far = start + QPoint(300, 120);
             QList<Seen> &log = steps[touch ? 0 : 1];
+
+            const Seen laidOut = seen(game, piece);
+            hand.press(start);
+            QCOMPARE(seen(game, piece), laidOut);
+            hand.move(far);
+            hand.release(far);
+            QCOMPARE(seen(game, piece), laidOut);
+            QCOMPARE(laidOut.fixed, false);
+            QCOMPARE(laidOut.home, Integer(0));
+            startWithPiecesAtHome(game, homesOf(game, child));
+            QCOMPARE(inWindow(game, piece, QPoint(20, 30)), start);
 
             hand.press(start);
             log << seen(game, piece);

@@ -40,6 +40,35 @@ inline std::vector<Spot> layOut(GameWindow &g, bool child, platform::Integer pic
     return homesOf(g, child);
 }
 
+// Take piece i up where its top left corner is, carry it until that corner
+// lies at `to` and let go, through the same handlers the mouse and a
+// finger use. Pieces move only after Start.
+inline void carryPieceTo(GameWindow &g, platform::Integer i, Spot to)
+{
+    const platform::PictureBox &box = g.pieces[i];
+    g.pickUp(i, 0, 0);
+    g.carry(i, to.x - box.left(), to.y - box.top());
+    g.drop(i);
+}
+
+// Every piece carried onto its home cell, first to last: after Start, the
+// last one finishes the puzzle.
+inline void carryEveryPieceHome(GameWindow &g, const std::vector<Spot> &homes)
+{
+    for (std::size_t i = 1; i < homes.size(); ++i)
+        carryPieceTo(g, platform::Integer(i), homes[i]);
+}
+
+// Start, then every piece laid back on its home cell, still free: the
+// board as the picture choice left it, for tests that need to know where
+// each piece lies while it can be carried.
+inline void startWithPiecesAtHome(GameWindow &g, const std::vector<Spot> &homes)
+{
+    g.start();
+    for (std::size_t i = 1; i < homes.size(); ++i)
+        g.pieces[platform::Integer(i)].move(homes[i].x, homes[i].y);
+}
+
 // Press and release on a piece without moving it.
 inline void clickPiece(GameWindow &g, platform::Integer i)
 {
