@@ -171,12 +171,19 @@ void PictureChoice(benchmark::State &state, bool photo, bool withPaint)
 }
 
 // Reading the picture file alone: how much of a picture choice is decoding.
+// The file is checked as it is loaded; the part the board shows (its top
+// left 378 x 378 design pixels) is decoded when the board takes it.
 void ReadPicture(benchmark::State &state, bool photo)
 {
     const QString path = photo ? photoPath() : sourcePath(QStringLiteral("assets/pictures/1.jpg"));
     for (auto _ : state) {
         const Picture picture = loadPicture(path);
-        benchmark::DoNotOptimize(picture.pixelWidth());
+        const Picture::Pixels board = picture.pixelsFor(QRectF(0, 0, 378, 378), 1.0);
+        if (board.image.isNull()) {
+            state.SkipWithError("the board's part was not decoded");
+            break;
+        }
+        benchmark::DoNotOptimize(board.image.constBits());
     }
 }
 

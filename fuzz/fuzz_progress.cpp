@@ -1,7 +1,9 @@
 // The progress file is the one input a person can fill with anything: a
 // parent's editor, a half-copied backup, a disk gone bad. Whatever it
-// holds, reading it gives a level or "unreadable", never a crash, and the
-// game's own reader agrees with the file loading.
+// holds, reading it gives a level from 0 to 7 or "unreadable", never a
+// crash, the game's own reader agrees with the file loading, and reading
+// leaves the file as it was. A save over whatever it holds never lowers a
+// level the file holds, and replaces anything else with the level saved.
 #include "progress/LevelText.h"
 #include "progress/ProgressFile.h"
 #include "platform/Runtime.h"
@@ -19,11 +21,32 @@
 namespace {
 
 QString folder;
+QString file;
 
 [[noreturn]] void broken(const char *what)
 {
     std::fprintf(stderr, "broken promise: %s\n", what);
     std::abort();
+}
+
+void writeProgress(const QByteArray &content)
+{
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(content) != content.size())
+        broken("cannot write the progress file");
+}
+
+QByteArray readProgress()
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        broken("cannot read the progress file back");
+    return in.readAll();
+}
+
+bool isLevel(std::optional<platform::Integer> value)
+{
+    return value && *value >= progress::LowestLevel && *value <= progress::HighestLevel;
 }
 
 } // namespace
@@ -35,6 +58,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     folder = QStringLiteral("%1/tanapiko-fuzz-%2").arg(base).arg(::getpid());
     QDir().mkpath(folder);
     platform::testing::setProgramFolder(QDir::toNativeSeparators(folder));
+    file = platform::programFile(QStringLiteral("re.ken"));
     platform::testing::setMessageBoxHandler([](const QString &) { broken("a message was shown"); });
     platform::testing::setEndHandler([] { broken("the program ended"); });
     std::atexit([] { QDir(folder).removeRecursively(); });
@@ -53,23 +77,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             broken("a written level does not read back");
     }
 
-    // Loading the file: the level it holds, or "unreadable" and no level.
-    // Only the first part of a long file is read.
-    QFile file(folder + QStringLiteral("/re.ken"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
-        broken("cannot write the progress file");
-    file.close();
+    // Loading the file: the level it holds when it is one from 0 to 7,
+    // otherwise "unreadable", with the reason. Only the first part of a
+    // long file is read, and the file stays as it was.
+    writeProgress(content);
     const std::optional<platform::Integer> expected =
         size > std::size_t(progress::MaxLevelFileRead)
             ? progress::parseLevelText(content.left(progress::MaxLevelFileRead))
             : parsed;
     const progress::LevelRead read = progress::readLevel();
-    if (expected) {
+    if (read.path != file)
+        broken("the file read is not the progress file");
+    if (isLevel(expected)) {
         if (read.outcome != progress::LevelRead::Outcome::Read || read.level != *expected)
             broken("the file gives another level than its text");
     } else {
         if (read.outcome != progress::LevelRead::Outcome::Unreadable)
-            broken("a file without a level was not unreadable");
+            broken("a file without a level from 0 to 7 was not unreadable");
+        if (read.reason.isEmpty())
+            broken("an unreadable file without a reason");
     }
+    if (readProgress() != content)
+        broken("reading changed the file");
+
+    // Saving over it: a level from 0 to 7, taken from the input's last byte.
+    const auto level = static_cast<platform::Integer>(size == 0 ? 0 : data[size - 1] % 8);
+    const bool keepsFile = isLevel(expected) && *expected > level;
+    const progress::LevelWrite write = progress::writeLevel(level);
+    if (!write.written)
+        broken("a save failed");
+    if (write.kept != (keepsFile ? *expected : level))
+        broken("a save reports another level than the one kept");
+    if (keepsFile) {
+        if (readProgress() != content)
+            broken("a save lowered the level, or touched a file holding a higher one");
+    } else if (readProgress() != progress::levelText(level)) {
+        broken("a save did not write its level");
+    }
+    const progress::LevelRead after = progress::readLevel();
+    if (after.outcome != progress::LevelRead::Outcome::Read || after.level != write.kept)
+        broken("the level kept does not read back");
     return 0;
 }

@@ -79,7 +79,9 @@ JpegResult decodeJpeg(const QByteArray &data, JpegPart part, int reduction, QSiz
     JDIMENSION width = info.output_width;
     JDIMENSION rows = info.output_height;
     if (part == JpegPart::TopLeft) {
-        width = std::min<JDIMENSION>(width, JDIMENSION(size.width()));
+        // A block wider than wanted: the crop's last column is smoothed as
+        // the picture's edge, and must not be one we show.
+        width = std::min<JDIMENSION>(width, JDIMENSION(size.width()) + 16);
         rows = std::min<JDIMENSION>(rows, JDIMENSION(size.height()));
         if (width < info.output_width)
             jpeg_crop_scanline(&info, &left, &width);
@@ -125,7 +127,8 @@ QImage decodeOther(const QByteArray &data)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setAutoTransform(false);
-    reader.setAllocationLimit(WholeDecodeLimit / (1024 * 1024));
+    // The size was checked from the header (readHeader); an icon, which
+    // tells its size only once read, is held to Qt's own allocation limit.
     QImage image;
     if (!reader.read(&image))
         return {};

@@ -1,6 +1,7 @@
 // The progress file "re.ken": what each content gives when it is read, what
 // the game window makes of it when it opens and restarts, what a save
-// writes, and that a failed save never costs the old progress.
+// writes, that a save never lowers the level a file holds, and that a
+// failed save costs neither the old progress nor the level just earned.
 #include "support/Harness.h"
 #include "support/Pieces.h"
 #include "support/Unprivileged.h"
@@ -12,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,6 +27,38 @@ namespace {
 using Outcome = progress::LevelRead::Outcome;
 
 const QString ReadError = QStringLiteral("読込エラーです。");
+const QString WriteError = QStringLiteral("書込エラーです。");
+
+// What is wrong with a problem message: it must be its own first line, then
+// the file's path, then why (the system's words or the game's own). Empty
+// when nothing is.
+QString problemMismatch(const QString &message, const QString &firstLine, const QString &path)
+{
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    if (lines.size() != 3)
+        return QStringLiteral("not three lines: ") + message;
+    if (lines[0] != firstLine)
+        return QStringLiteral("first line: ") + lines[0];
+    if (lines[1] != QDir::toNativeSeparators(path))
+        return QStringLiteral("second line, not the file: ") + lines[1];
+    if (lines[2].trimmed().isEmpty())
+        return QStringLiteral("no reason on the third line");
+    return {};
+}
+
+#define VERIFY_PROBLEM(message, firstLine, path)                                                             \
+    do {                                                                                                     \
+        const QString wrong = problemMismatch((message), (firstLine), (path));                              \
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));                                                        \
+    } while (false)
+
+// The window's messages: each the read message about the progress file.
+#define VERIFY_READ_MESSAGES(h, count)                                                                       \
+    do {                                                                                                     \
+        QCOMPARE((h).messages.size(), (count));                                                              \
+        for (const QString &message : (h).messages)                                                          \
+            VERIFY_PROBLEM(message, ReadError, (h).progressFile());                                          \
+    } while (false)
 
 QString nameOf(Outcome outcome)
 {
@@ -39,7 +73,8 @@ QString nameOf(Outcome outcome)
     return QStringLiteral("?");
 }
 
-// Contents that hold no level: whoever reads them gets no number.
+// Contents that hold no level: whoever reads them gets no number, or a
+// number no game writes (a level outside 0 ... 7 would offer no picture).
 QList<QPair<const char *, QByteArray>> unreadableContents()
 {
     return {
@@ -50,7 +85,93 @@ QList<QPair<const char *, QByteArray>> unreadableContents()
         {"32768", QByteArray("32768\r\n")},
         {"binary junk", QByteArray::fromHex("00ff1389504e471a0007")},
         {"a long line of junk", QByteArray(10000, 'z')},
+        {"8", QByteArray("8\r\n")},
+        {"9", QByteArray("9\r\n")},
+        {"-1", QByteArray("-1\r\n")},
+        {"-3", QByteArray("-3\r\n")},
+        {"7.5 rounds to 8", QByteArray("7.5")},
+        {"largest", QByteArray("32767\r\n")},
+        {"smallest", QByteArray("-32768\r\n")},
     };
+}
+
+// Ways to make every save fail while the progress file can still be read.
+enum class Blocker {
+    FolderInTheWay, // a folder named re.ken: no file can take its place
+    NoFileGrowth,   // no file may grow (even for root): the new text cannot be written
+};
+
+// While it lives, saves fail the way asked for; unblock() ends that early.
+class SaveBlocker {
+public:
+    SaveBlocker(Blocker way, const QString &file)
+        : m_way(way)
+        , m_file(file)
+    {
+        if (m_way == Blocker::FolderInTheWay) {
+            QDir().mkpath(m_file);
+            QFile inside(m_file + QStringLiteral("/inside"));
+            m_blocked = inside.open(QIODevice::WriteOnly) && inside.write("x") == 1;
+        } else {
+            getrlimit(RLIMIT_FSIZE, &m_saved);
+            m_handler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit none = m_saved;
+            none.rlim_cur = 0;
+            m_blocked = setrlimit(RLIMIT_FSIZE, &none) == 0;
+        }
+    }
+    ~SaveBlocker() { unblock(); }
+    SaveBlocker(const SaveBlocker &) = delete;
+    SaveBlocker &operator=(const SaveBlocker &) = delete;
+
+    bool blocked() const { return m_blocked; }
+    void unblock()
+    {
+        if (!m_blocked)
+            return;
+        m_blocked = false;
+        if (m_way == Blocker::FolderInTheWay) {
+            QDir(m_file).removeRecursively();
+        } else {
+            setrlimit(RLIMIT_FSIZE, &m_saved);
+            std::signal(SIGXFSZ, m_handler);
+        }
+    }
+
+private:
+    Blocker m_way;
+    QString m_file;
+    bool m_blocked = false;
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+// What the file under the progress file's name is now, for comparing.
+QByteArray stateOf(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QByteArrayLiteral("(folder)");
+    if (!info.exists())
+        return QByteArrayLiteral("(none)");
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArrayLiteral("(unreadable)");
+}
+
+// The thumbnails the player may click, by number.
+QList<int> offered(GameWindow &g)
+{
+    QList<int> shown;
+    for (int n = 1; n <= 7; ++n)
+        if (g.thumbnails[platform::Integer(n)].isVisible())
+            shown << n;
+    return shown;
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
 QStringList entriesOf(const QString &folder)
@@ -68,6 +189,19 @@ QByteArray contentOf(const QString &path)
 } // namespace
 
 Q_DECLARE_METATYPE(progress::LevelRead::Outcome)
+Q_DECLARE_METATYPE(Blocker)
+
+namespace {
+// How the game after a failed save ends: the save is tried again then.
+enum class Ending {
+    NextGameFinished, // the next game's last piece snaps
+    NextGameTimedOut, // the next game's clock runs out
+    QuitButton,       // "おわり"
+    CloseBox,         // the window's close box
+    QuitStillBlocked, // "おわり" while saves still fail: the message again
+};
+} // namespace
+Q_DECLARE_METATYPE(Ending)
 
 class TestProgress : public QObject {
     Q_OBJECT
@@ -83,18 +217,17 @@ private slots:
         QTest::addColumn<Outcome>("outcome");
 
         QTest::newRow("no file") << false << QByteArray() << 0 << Outcome::NoFile;
+        // Every level a game writes: 0 ... 7.
         for (int n = 0; n <= 7; ++n)
             QTest::addRow("%d", n) << true << QByteArray::number(n) + "\r\n" << n << Outcome::Read;
-        QTest::newRow("9") << true << QByteArray("9\r\n") << 9 << Outcome::Read;
-        QTest::newRow("-3") << true << QByteArray("-3\r\n") << -3 << Outcome::Read;
         QTest::newRow("no line end") << true << QByteArray("6") << 6 << Outcome::Read;
         QTest::newRow("blanks") << true << QByteArray("  4 \r\n") << 4 << Outcome::Read;
         QTest::newRow("two items") << true << QByteArray("3,5\r\n") << 3 << Outcome::Read;
         QTest::newRow("3.7") << true << QByteArray("3.7") << 4 << Outcome::Read;
         QTest::newRow("2.5") << true << QByteArray("2.5") << 2 << Outcome::Read;
         QTest::newRow("3.5") << true << QByteArray("3.5\r\n") << 4 << Outcome::Read;
-        QTest::newRow("largest") << true << QByteArray("32767\r\n") << 32767 << Outcome::Read;
-        QTest::newRow("smallest") << true << QByteArray("-32768\r\n") << -32768 << Outcome::Read;
+        QTest::newRow("7.4 rounds to 7") << true << QByteArray("7.4") << 7 << Outcome::Read;
+        QTest::newRow("-0.4 rounds to 0") << true << QByteArray("-0.4\r\n") << 0 << Outcome::Read;
         // Only the start is read, however much follows.
         QTest::newRow("long tail") << true << QByteArray("5\r\n") + QByteArray(1 << 20, 'x') << 5 << Outcome::Read;
 
@@ -114,6 +247,9 @@ private slots:
         QCOMPARE(nameOf(read.outcome), nameOf(outcome));
         if (outcome != Outcome::Unreadable)
             QCOMPARE(int(read.level), level);
+        // Where it looked, and why it could not read it.
+        QCOMPARE(read.path, QDir::toNativeSeparators(h.progressFile()));
+        QCOMPARE(read.reason.isEmpty(), outcome != Outcome::Unreadable);
         QCOMPARE(h.messages, QStringList{});
         QCOMPARE(h.ends, 0);
         // Reading never writes: the file is as it was, or still absent.
@@ -137,7 +273,7 @@ private slots:
             h.writeProgress(content);
         GameWindow &g = h.openGame();
         QCOMPARE(int(GameWindowProbe(g).level()), level);
-        QCOMPARE(h.messages, outcome == Outcome::Unreadable ? QStringList{ReadError} : QStringList{});
+        VERIFY_READ_MESSAGES(h, outcome == Outcome::Unreadable ? 1 : 0);
         QCOMPARE(h.ends, 0);
         // The child mode is open once a picture has been cleared.
         QCOMPARE(g.childButton.isEnabled(), level != 0);
@@ -185,7 +321,7 @@ private slots:
         layOut(g, false);
         h.writeProgress(content);
         g.restart();
-        QCOMPARE(h.messages, QStringList{ReadError});
+        VERIFY_READ_MESSAGES(h, 1);
         QCOMPARE(h.ends, 0);
         QCOMPARE(int(p.level()), 3);
         QCOMPARE(g.childButton.isEnabled(), true);
@@ -195,7 +331,7 @@ private slots:
         h.writeProgress("4\r\n");
         g.restart();
         QCOMPARE(int(p.level()), 4);
-        QCOMPARE(h.messages, QStringList{ReadError});
+        VERIFY_READ_MESSAGES(h, 1);
     }
 
     // A game opened on an unreadable file starts at 0; a restart once the
@@ -206,7 +342,7 @@ private slots:
         h.writeProgress("abc");
         GameWindow &g = h.openGame();
         GameWindowProbe p(g);
-        QCOMPARE(h.messages, QStringList{ReadError});
+        VERIFY_READ_MESSAGES(h, 1);
         QCOMPARE(int(p.level()), 0);
         QCOMPARE(g.childButton.isEnabled(), false);
         layOut(g, false);
@@ -214,34 +350,276 @@ private slots:
         g.restart();
         QCOMPARE(int(p.level()), 3);
         QCOMPARE(g.childButton.isEnabled(), true);
-        QCOMPARE(h.messages, QStringList{ReadError});
+        VERIFY_READ_MESSAGES(h, 1);
     }
 
+    // What a save writes where there is no file yet. A level outside
+    // 0 ... 7 is written all the same, but is no level when read back.
     void save_data()
     {
         QTest::addColumn<int>("level");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("4") << 4 << QByteArray("\x34\x0D\x0A");
-        QTest::newRow("0") << 0 << QByteArray("0\r\n");
-        QTest::newRow("7") << 7 << QByteArray("7\r\n");
-        QTest::newRow("-3") << -3 << QByteArray("-3\r\n");
-        QTest::newRow("largest") << 32767 << QByteArray("32767\r\n");
-        QTest::newRow("smallest") << -32768 << QByteArray("-32768\r\n");
+        QTest::addColumn<Outcome>("readBack");
+        QTest::newRow("4") << 4 << QByteArray("\x34\x0D\x0A") << Outcome::Read;
+        QTest::newRow("0") << 0 << QByteArray("0\r\n") << Outcome::Read;
+        QTest::newRow("7") << 7 << QByteArray("7\r\n") << Outcome::Read;
+        QTest::newRow("-3") << -3 << QByteArray("-3\r\n") << Outcome::Unreadable;
+        QTest::newRow("largest") << 32767 << QByteArray("32767\r\n") << Outcome::Unreadable;
+        QTest::newRow("smallest") << -32768 << QByteArray("-32768\r\n") << Outcome::Unreadable;
     }
     void save()
     {
         QFETCH(int, level);
         QFETCH(QByteArray, bytes);
+        QFETCH(Outcome, readBack);
         Harness h(1024, 768, false);
-        QCOMPARE(progress::writeLevel(platform::Integer(level)).written, true);
+        const progress::LevelWrite write = progress::writeLevel(platform::Integer(level));
+        QCOMPARE(write.written, true);
+        QCOMPARE(int(write.kept), level);
+        QCOMPARE(write.path, QDir::toNativeSeparators(h.progressFile()));
+        QCOMPARE(write.reason, QString());
         QVERIFY(h.messages.isEmpty());
         QCOMPARE(h.readProgress(), bytes);
         // Nothing else beside it: no temporary file left behind.
         QCOMPARE(entriesOf(h.folder()), QStringList{QStringLiteral("re.ken")});
         // And it reads back as what was saved.
         const progress::LevelRead read = progress::readLevel();
-        QCOMPARE(nameOf(read.outcome), nameOf(Outcome::Read));
-        QCOMPARE(int(read.level), level);
+        QCOMPARE(nameOf(read.outcome), nameOf(readBack));
+        if (readBack == Outcome::Read)
+            QCOMPARE(int(read.level), level);
+    }
+
+    // A save never lowers the level a file holds (another copy of the game
+    // may have written it): the file stays as it is, the very same file,
+    // and the save says which level it keeps. A file holding no level, or
+    // one outside 0 ... 7, is replaced.
+    void saveNeverLowers_data()
+    {
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QByteArray>("bytes"); // the file afterwards
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<bool>("untouched"); // the old file is left in place, not rewritten
+
+        QTest::newRow("holds 2, saves 1") << true << QByteArray("2\r\n") << 1 << QByteArray("2\r\n") << 2 << true;
+        QTest::newRow("holds 7, saves 0") << true << QByteArray("7\r\n") << 0 << QByteArray("7\r\n") << 7 << true;
+        QTest::newRow("holds 5.6, saves 3") << true << QByteArray("5.6") << 3 << QByteArray("5.6") << 6 << true;
+        QTest::newRow("holds 4 and more, saves 1")
+            << true << QByteArray(" 4 ,x\r\nmore") << 1 << QByteArray(" 4 ,x\r\nmore") << 4 << true;
+        QTest::newRow("holds 2, saves 2") << true << QByteArray("2\r\n") << 2 << QByteArray("2\r\n") << 2 << false;
+        QTest::newRow("holds 2, saves 3") << true << QByteArray("2\r\n") << 3 << QByteArray("3\r\n") << 3 << false;
+        QTest::newRow("holds 8, saves 1") << true << QByteArray("8\r\n") << 1 << QByteArray("1\r\n") << 1 << false;
+        QTest::newRow("holds 7.5, saves 1") << true << QByteArray("7.5") << 1 << QByteArray("1\r\n") << 1 << false;
+        QTest::newRow("holds -1, saves 1") << true << QByteArray("-1\r\n") << 1 << QByteArray("1\r\n") << 1 << false;
+        QTest::newRow("holds 32767, saves 1")
+            << true << QByteArray("32767\r\n") << 1 << QByteArray("1\r\n") << 1 << false;
+        QTest::newRow("holds text, saves 1") << true << QByteArray("abc") << 1 << QByteArray("1\r\n") << 1 << false;
+        QTest::newRow("holds nothing, saves 1") << true << QByteArray() << 1 << QByteArray("1\r\n") << 1 << false;
+        QTest::newRow("no file, saves 1") << false << QByteArray() << 1 << QByteArray("1\r\n") << 1 << false;
+    }
+    void saveNeverLowers()
+    {
+        QFETCH(bool, present);
+        QFETCH(QByteArray, content);
+        QFETCH(int, level);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, kept);
+        QFETCH(bool, untouched);
+        Harness h(1024, 768, false);
+        if (present)
+            h.writeProgress(content);
+        const ino_t before = inodeOf(h.progressFile());
+        const progress::LevelWrite write = progress::writeLevel(platform::Integer(level));
+        QCOMPARE(write.written, true);
+        QCOMPARE(int(write.kept), kept);
+        QCOMPARE(write.path, QDir::toNativeSeparators(h.progressFile()));
+        QCOMPARE(write.reason, QString());
+        QCOMPARE(h.readProgress(), bytes);
+        if (untouched)
+            QCOMPARE(inodeOf(h.progressFile()), before);
+        QCOMPARE(entriesOf(h.folder()), QStringList{QStringLiteral("re.ken")});
+        QVERIFY(h.messages.isEmpty());
+    }
+
+    // Two copies of the game playing in one folder: A clears pictures 1
+    // and 2, B (opened at level 0 before that) then clears picture 1 and
+    // raises its own level to 1. The file keeps A's 2, without a message,
+    // and B's restart takes it up.
+    void twoCopiesInOneFolder()
+    {
+        Harness h;
+        GameWindow &a = h.openGame();
+        GameWindow b;
+        b.show();
+        GameWindowProbe pa(a), pb(b);
+        QCOMPARE(int(pa.level()), 0);
+        QCOMPARE(int(pb.level()), 0);
+
+        layOut(a, false, 1);
+        finishPuzzle(a);
+        QCOMPARE(int(pa.level()), 1);
+        QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
+        a.restart();
+        layOut(a, false, 2);
+        finishPuzzle(a);
+        QCOMPARE(int(pa.level()), 2);
+        QCOMPARE(h.readProgress(), QByteArray("2\r\n"));
+
+        layOut(b, false, 1);
+        finishPuzzle(b);
+        QCOMPARE(int(pb.level()), 1);
+        QCOMPARE(b.clockLabel.text(), QStringLiteral("レベルUP"));
+        QCOMPARE(h.readProgress(), QByteArray("2\r\n"));
+        QCOMPARE(h.messages, QStringList{});
+        QCOMPARE(entriesOf(h.folder()).filter(QStringLiteral("re.ken")), QStringList{QStringLiteral("re.ken")});
+
+        b.restart();
+        QCOMPARE(int(pb.level()), 2);
+        QVERIFY(b.childButton.isEnabled());
+        b.chooseAdultMode();
+        QCOMPARE(offered(b), (QList<int>{1, 2, 3}));
+        QCOMPARE(h.messages, QStringList{});
+        b.unload();
+    }
+
+    // A level-up whose save fails: the message says so, with the file and
+    // why; the level earned stays for the rest of the run, whatever the
+    // file says at a restart; the save is tried again at the end of every
+    // game (silently) and at "おわり" or the close box (with the message
+    // when it fails again), and once the file can be written it is.
+    void failedSaveKeepsTheEarnedLevel_data()
+    {
+        QTest::addColumn<Blocker>("blocker");
+        QTest::addColumn<Ending>("ending");
+        const std::pair<const char *, Blocker> blockers[] = {
+            {"folder in the way", Blocker::FolderInTheWay},
+            {"no file may grow", Blocker::NoFileGrowth},
+        };
+        const std::pair<const char *, Ending> endings[] = {
+            {"next game finished", Ending::NextGameFinished},
+            {"next game timed out", Ending::NextGameTimedOut},
+            {"おわり", Ending::QuitButton},
+            {"close box", Ending::CloseBox},
+            {"おわり still failing", Ending::QuitStillBlocked},
+        };
+        for (const auto &[blockerName, blocker] : blockers)
+            for (const auto &[endingName, ending] : endings)
+                QTest::addRow("%s, %s", blockerName, endingName) << blocker << ending;
+    }
+    void failedSaveKeepsTheEarnedLevel()
+    {
+        QFETCH(Blocker, blocker);
+        QFETCH(Ending, ending);
+        Harness h;
+        // A file that can still be read, holding less than will be earned.
+        if (blocker == Blocker::NoFileGrowth)
+            h.writeProgress("0\r\n");
+        SaveBlocker block(blocker, h.progressFile());
+        QVERIFY(block.blocked());
+        const QByteArray before = stateOf(h.progressFile());
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
+        QCOMPARE(int(p.level()), 0);
+
+        // The level-up: shown, and the save's failure told.
+        layOut(g, false, 1);
+        finishPuzzle(g);
+        QCOMPARE(g.clockLabel.text(), QStringLiteral("レベルUP"));
+        QCOMPARE(int(p.level()), 1);
+        QCOMPARE(h.messages.size(), 1);
+        VERIFY_PROBLEM(h.messages[0], WriteError, h.progressFile());
+        QCOMPARE(stateOf(h.progressFile()), before);
+
+        // The restart reads the file, but keeps what was earned.
+        g.restart();
+        QCOMPARE(int(p.level()), 1);
+        QVERIFY(g.childButton.isEnabled());
+        g.chooseAdultMode();
+        QCOMPARE(offered(g), (QList<int>{1, 2}));
+        // A game ending while the save still fails: tried again, silently.
+        g.choosePicture(1);
+        finishPuzzle(g);
+        QVERIFY(g.resultLabel.text().startsWith(QStringLiteral("クリア！")));
+        QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(stateOf(h.progressFile()), before);
+        g.restart();
+        QCOMPARE(int(p.level()), 1);
+        QCOMPARE(h.messages.size(), 1);
+
+        if (ending != Ending::QuitStillBlocked)
+            block.unblock();
+        switch (ending) {
+        case Ending::NextGameFinished:
+            layOut(g, true, 1);
+            finishPuzzle(g);
+            QVERIFY(g.resultLabel.text().startsWith(QStringLiteral("できた！")));
+            break;
+        case Ending::NextGameTimedOut:
+            layOut(g, false, 1);
+            g.start();
+            for (int second = 0; second < 200 && !g.restartButton.isEnabled(); ++second)
+                g.tick();
+            QVERIFY(g.restartButton.isEnabled());
+            QCOMPARE(g.resultLabel.text(), QString());
+            break;
+        case Ending::QuitButton:
+        case Ending::QuitStillBlocked:
+            QTest::mouseClick(g.quitButton.widget(), Qt::LeftButton);
+            QVERIFY(!g.isLoaded());
+            break;
+        case Ending::CloseBox:
+            g.window()->close();
+            QVERIFY(!g.isLoaded());
+            break;
+        }
+
+        if (ending == Ending::QuitStillBlocked) {
+            // The last chance failed too: the player is told again.
+            QCOMPARE(h.messages.size(), 2);
+            VERIFY_PROBLEM(h.messages[1], WriteError, h.progressFile());
+            QCOMPARE(stateOf(h.progressFile()), before);
+        } else {
+            QCOMPARE(h.messages.size(), 1);
+            QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
+            QCOMPARE(entriesOf(h.folder()).filter(QStringLiteral("re.ken")), QStringList{QStringLiteral("re.ken")});
+        }
+        QCOMPARE(int(p.level()), 1);
+        QCOMPARE(h.ends, 0);
+    }
+
+    // The next level-up while the save still fails is told again, and the
+    // level keeps rising; the first save that works keeps the highest.
+    void failedSaveToldAgainAtTheNextLevelUp_data()
+    {
+        QTest::addColumn<Blocker>("blocker");
+        QTest::newRow("folder in the way") << Blocker::FolderInTheWay;
+        QTest::newRow("no file may grow") << Blocker::NoFileGrowth;
+    }
+    void failedSaveToldAgainAtTheNextLevelUp()
+    {
+        QFETCH(Blocker, blocker);
+        Harness h;
+        SaveBlocker block(blocker, h.progressFile());
+        QVERIFY(block.blocked());
+        GameWindow &g = h.openGame();
+        GameWindowProbe p(g);
+        for (int picture = 1; picture <= 2; ++picture) {
+            layOut(g, false, platform::Integer(picture));
+            finishPuzzle(g);
+            QCOMPARE(g.clockLabel.text(), QStringLiteral("レベルUP"));
+            QCOMPARE(int(p.level()), picture);
+            QCOMPARE(h.messages.size(), picture);
+            VERIFY_PROBLEM(h.messages.last(), WriteError, h.progressFile());
+            g.restart();
+            QCOMPARE(int(p.level()), picture);
+        }
+        g.chooseAdultMode();
+        QCOMPARE(offered(g), (QList<int>{1, 2, 3}));
+        block.unblock();
+        QTest::mouseClick(g.quitButton.widget(), Qt::LeftButton);
+        QCOMPARE(h.messages.size(), 2);
+        QCOMPARE(h.readProgress(), QByteArray("2\r\n"));
     }
 
     // A save replaces the whole old file, however long it was.
@@ -323,7 +701,9 @@ private slots:
         });
         QCOMPARE(::chmod(file.constData(), 0), 0);
         const auto unreadable = inChild(true, NobodyId, [&] {
-            return reportLine(QStringLiteral("outcome"), nameOf(progress::readLevel().outcome));
+            const progress::LevelRead read = progress::readLevel();
+            return reportLine(QStringLiteral("outcome"), nameOf(read.outcome))
+                   + reportLine(QStringLiteral("path"), read.path) + reportLine(QStringLiteral("reason"), read.reason);
         });
         ::chmod(file.constData(), 0644);
         ::chmod(folder.constData(), 0700);
@@ -339,6 +719,8 @@ private slots:
 
         QCOMPARE(unreadable.value(QStringLiteral("exit")), QStringLiteral("0"));
         QCOMPARE(unreadable.value(QStringLiteral("outcome")), nameOf(Outcome::Unreadable));
+        QCOMPARE(unreadable.value(QStringLiteral("path")), QDir::toNativeSeparators(h.progressFile()));
+        QVERIFY(!unreadable.value(QStringLiteral("reason")).trimmed().isEmpty());
     }
 
     // The same locked program folder, but with an own data folder: the

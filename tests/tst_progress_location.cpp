@@ -235,6 +235,58 @@ private slots:
         QCOMPARE(filesBelow(computer.homeA), QStringList());
     }
 
+    // A save never lowers the player's own file, even when the copy's old
+    // re.ken beside the program holds less; a file of their own holding no
+    // level from 0 to 7 is replaced. The file beside the program is never
+    // written.
+    void ownFileNeverLowered_data()
+    {
+        QTest::addColumn<QByteArray>("own");
+        QTest::addColumn<QString>("read");  // the level read before the save, or "unreadable"
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("holds 4, saves 2") << QByteArray("4\r\n") << QStringLiteral("4") << QByteArray("4\r\n");
+        QTest::newRow("holds 1, saves 2") << QByteArray("1\r\n") << QStringLiteral("1") << QByteArray("2\r\n");
+        QTest::newRow("holds 9, saves 2") << QByteArray("9\r\n") << QStringLiteral("unreadable")
+                                          << QByteArray("2\r\n");
+        QTest::newRow("holds text, saves 2") << QByteArray("abc") << QStringLiteral("unreadable")
+                                             << QByteArray("2\r\n");
+    }
+    void ownFileNeverLowered()
+    {
+        QFETCH(QByteArray, own);
+        QFETCH(QString, read);
+        QFETCH(QByteArray, after);
+        Computer computer(false, "1\r\n");
+        const auto report = asPlayer(computer.a, computer.app, [&] {
+            const QString file = Computer::ownFile(computer.homeA);
+            QDir().mkpath(QFileInfo(file).absolutePath());
+            QFile seed(file);
+            if (!seed.open(QIODevice::WriteOnly) || seed.write(own) != own.size())
+                return reportLine(QStringLiteral("setup"), QStringLiteral("no own file"));
+            seed.close();
+            const progress::LevelRead before = progress::readLevel();
+            QString out = reportLine(QStringLiteral("read"),
+                                     before.outcome == progress::LevelRead::Outcome::Unreadable
+                                         ? QStringLiteral("unreadable")
+                                         : QString::number(before.level));
+            const progress::LevelWrite write = progress::writeLevel(2);
+            out += reportLine(QStringLiteral("written"), write.written ? QStringLiteral("yes") : QStringLiteral("no"));
+            out += reportLine(QStringLiteral("kept"), QString::number(write.kept));
+            out += reportLine(QStringLiteral("path"), write.path);
+            return out;
+        });
+        SKIP_IF_OUT_OF_REACH(report);
+        QCOMPARE(report.value(QStringLiteral("exit")), QStringLiteral("0"));
+        QCOMPARE(report.value(QStringLiteral("setup")), QString());
+        QCOMPARE(report.value(QStringLiteral("read")), read);
+        QCOMPARE(report.value(QStringLiteral("written")), QStringLiteral("yes"));
+        QCOMPARE(report.value(QStringLiteral("kept")), QString::fromLatin1(after.trimmed()));
+        QCOMPARE(report.value(QStringLiteral("path")), Computer::ownFile(computer.homeA));
+        QCOMPARE(contentOf(Computer::ownFile(computer.homeA)), after);
+        QCOMPARE(filesBelow(computer.homeA), QStringList{QStringLiteral(".local/share/tanapiko/tanapiko/re.ken")});
+        QCOMPARE(contentOf(QDir(computer.app).filePath(QStringLiteral("re.ken"))), QByteArray("1\r\n"));
+    }
+
     // Two players of one installation: each reads back only what they
     // saved themselves. Both start from the old re.ken beside the program.
     void twoUsersDoNotShareProgress()

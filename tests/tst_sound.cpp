@@ -4,6 +4,7 @@
 // and the game plays on when the server freezes or is gone.
 #include "support/Harness.h"
 #include "support/Pieces.h"
+#include "assets/GameSounds.h"
 #include "platform/Sound.h"
 
 #include <QElapsedTimer>
@@ -151,11 +152,17 @@ private:
     QByteArray m_raw;
 };
 
-// Take piece i up, carry it to (x, y) and let go.
-void carryTo(GameWindow &g, Integer i, Spot to)
+// Take piece i up and wait until its blip is over.
+void takeUp(GameWindow &g, Integer i)
 {
-    PictureBox &box = g.pieces[i];
     g.pickUp(i, 0, 0);
+    QTest::qWait(400);
+}
+
+// Carry the piece taken up to (x, y) and let go.
+void letGoAt(GameWindow &g, Integer i, Spot to)
+{
+    const PictureBox &box = g.pieces[i];
     g.carry(i, to.x - box.left(), to.y - box.top());
     g.drop(i);
 }
@@ -177,6 +184,16 @@ private slots:
         QVERIFY(QFile::exists(QStringLiteral(TANAPIKO_BINARY_DIR "/plugins/libtanapiko-sound.so")));
         for (const char *name : {"pickup", "snap", "finish", "levelup", "timeup"})
             QVERIFY2(energyOfSound(QLatin1String(name)) > 0, name);
+
+        // The library loaded and the server met, as the program does once
+        // its first window is up: a sound asked for is then heard whole.
+        sound::prepare();
+        Recording first(m_server.address());
+        QVERIFY(first.start());
+        QTest::qWait(1500);
+        sound::play(gameSounds::timeUp());
+        QVERIFY(std::abs(energyOf(first.stopAfter(1500)) - energyOfSound(QStringLiteral("timeup")))
+                < 0.25 * energyOfSound(QStringLiteral("timeup")));
     }
 
     void init()
@@ -185,7 +202,8 @@ private slots:
         QSettings().remove(QStringLiteral("sound/on"));
     }
 
-    // A drop that misses is silent; a snap is heard, at the level of its file.
+    // Taken up (and its blip over), a piece dropped off its cell makes no
+    // sound; dropped on its cell it pops, at the level of its file.
     void snapIsHeardAndMissIsNot()
     {
         Harness h;
@@ -194,24 +212,24 @@ private slots:
         g.start();
         const Spot home = homes[7];
 
+        takeUp(g, 7);
         Recording miss(m_server.address());
         QVERIFY(miss.start());
-        carryTo(g, 7, {home.x + 400, home.y + 400});
+        letGoAt(g, 7, {home.x + 400, home.y + 400});
+        QVERIFY(!GameWindowProbe(g).pieceFixed(7));
         const double missed = energyOf(miss.stopAfter(800));
 
+        takeUp(g, 7);
         Recording snap(m_server.address());
         QVERIFY(snap.start());
-        carryTo(g, 7, home);
+        letGoAt(g, 7, home);
         QVERIFY(GameWindowProbe(g).pieceFixed(7));
         const double snapped = energyOf(snap.stopAfter(800));
 
-        // Both begin with the pick-up; only the snap adds the pop.
-        const double pickUp = energyOfSound(QStringLiteral("pickup"));
         const double pop = energyOfSound(QStringLiteral("snap"));
-        QVERIFY2(std::abs(missed - pickUp) < 0.3 * pickUp,
-                 qPrintable(QStringLiteral("a miss: %1, the pick-up alone: %2").arg(missed).arg(pickUp)));
-        QVERIFY2(std::abs(snapped - missed - pop) < 0.4 * pop,
-                 qPrintable(QStringLiteral("a snap adds %1, the pop is %2").arg(snapped - missed).arg(pop)));
+        QVERIFY2(missed < 0.01 * pop, qPrintable(QStringLiteral("a miss sounds: %1").arg(missed)));
+        QVERIFY2(std::abs(snapped - pop) < 0.25 * pop,
+                 qPrintable(QStringLiteral("a snap sounds %1, the pop is %2").arg(snapped).arg(pop)));
     }
 
     // The last piece's pop, then the tune: the fanfare when it unlocks the
@@ -237,29 +255,27 @@ private slots:
         g.start();
         const int last = piecesOf(child);
         for (int i = 1; i < last; ++i)
-            carryTo(g, Integer(i), homes[i]);
-        QTest::qWait(600); // the earlier pops have faded
+            carryPieceTo(g, Integer(i), homes[i]);
+        takeUp(g, Integer(last)); // the earlier pops fade meanwhile
 
         Recording end(m_server.address());
         QVERIFY(end.start());
-        carryTo(g, Integer(last), homes[last]);
+        letGoAt(g, Integer(last), homes[last]);
         QVERIFY(!g.resultLabel.text().isEmpty());
         const std::vector<qint16> heard = end.stopAfter(2600);
 
-        const double expected = energyOfSound(QStringLiteral("pickup")) + energyOfSound(QStringLiteral("snap"))
-                                + energyOfSound(tune);
+        const double pop = energyOfSound(QStringLiteral("snap"));
+        const double expected = pop + energyOfSound(tune);
         const double total = energyOf(heard);
-        QVERIFY2(std::abs(total - expected) < 0.3 * expected,
+        QVERIFY2(std::abs(total - expected) < 0.25 * expected,
                  qPrintable(QStringLiteral("heard %1, expected %2").arg(total).arg(expected)));
-        // The tune waits for the pop: while the pick-up and the pop sound,
-        // nothing of it is heard yet.
+        // The tune waits for the pop: while the pop sounds, nothing of the
+        // tune is heard yet.
         std::size_t onset = 0;
         while (onset < heard.size() && std::abs(heard[onset]) < 500)
             ++onset;
-        const double popAndPickUp = energyOfSound(QStringLiteral("pickup")) + energyOfSound(QStringLiteral("snap"));
         const double first = energyOf(heard, onset, onset + std::size_t(Rate * 0.15));
-        QVERIFY2(first < 1.2 * popAndPickUp,
-                 qPrintable(QStringLiteral("first 150 ms: %1, pick-up and pop: %2").arg(first).arg(popAndPickUp)));
+        QVERIFY2(first < 1.25 * pop, qPrintable(QStringLiteral("first 150 ms: %1, the pop: %2").arg(first).arg(pop)));
     }
 
     // Switched off, a whole game is silent and the choice outlives the window;
@@ -281,7 +297,7 @@ private slots:
             const std::vector<Spot> homes = layOut(g, true);
             g.start();
             for (int i = 1; i <= 9; ++i)
-                carryTo(g, Integer(i), homes[i]);
+                carryPieceTo(g, Integer(i), homes[i]);
             QVERIFY(g.resultLabel.text().startsWith(QStringLiteral("できた！")));
             const std::vector<qint16> heard = game.stopAfter(2500);
             const auto loudest = std::max_element(heard.begin(), heard.end(),
@@ -301,7 +317,7 @@ private slots:
             g.start();
             Recording on(m_server.address());
             QVERIFY(on.start());
-            carryTo(g, 3, {300, 300});
+            carryPieceTo(g, 3, {300, 300});
             QVERIFY(energyOf(on.stopAfter(800)) > 0.5 * energyOfSound(QStringLiteral("pickup")));
         }
     }
@@ -327,7 +343,7 @@ private slots:
             }
             g.drop(i);
         }
-        carryTo(g, 25, homes[25]); // a snap, too
+        carryPieceTo(g, 25, homes[25]); // a snap, too
         QVERIFY(GameWindowProbe(g).pieceFixed(25));
         // Generous: a game that waited for the server would never get here.
         QVERIFY2(played.elapsed() < 10000, "the game waited for the frozen sound server");
@@ -336,7 +352,7 @@ private slots:
         QTest::qWait(2000); // what was stuck is given up or played
         Recording after(m_server.address());
         QVERIFY(after.start());
-        carryTo(g, 2, {homes[2].x + 500, homes[2].y + 500});
+        carryPieceTo(g, 2, {homes[2].x + 500, homes[2].y + 500});
         QVERIFY(energyOf(after.stopAfter(1000)) > 0.5 * energyOfSound(QStringLiteral("pickup")));
     }
 
@@ -352,8 +368,8 @@ private slots:
         QElapsedTimer played;
         played.start();
         for (int i = 1; i <= 25; ++i) {
-            carryTo(g, Integer(i), {homes[i].x + 900, homes[i].y});
-            carryTo(g, Integer(i), homes[i]);
+            carryPieceTo(g, Integer(i), {homes[i].x + 900, homes[i].y});
+            carryPieceTo(g, Integer(i), homes[i]);
             QTest::qWait(5);
         }
         QCOMPARE(g.resultLabel.text().left(4), QStringLiteral("クリア！"));

@@ -1,11 +1,17 @@
 // The game in a process of its own, for the fault tests to kill or to run
 // as another user:
-//   fault_helper saveloop FOLDER   save levels 1 ... 7 over and over, one dot
-//                                  on stdout after each save
+//   fault_helper saveloop FOLDER   save levels 1, 2, ... 7 and then 7 over
+//                                  and over, one dot on stdout after each
+//                                  save (a save never lowers the level, so
+//                                  the levels only rise)
 //   fault_helper levelup FOLDER    open the game, finish the newest adult
-//                                  picture by clicking every piece, restart
-// It reports on stdout: every message box as "message: TEXT", and lines
+//                                  picture (Start, every piece carried
+//                                  home), restart, choose the adult mode,
+//                                  and leave with "おわり"
+// It reports on stdout: every message box as "message: TEXT" (the text
+// percent-encoded, so a message of several lines stays on one), and lines
 // "key value" for what it saw. A failed save in the loop ends it with 3.
+#include "support/Pieces.h"
 #include "support/Harness.h"
 
 #include "game/GameWindow.h"
@@ -13,8 +19,10 @@
 #include "progress/ProgressFile.h"
 
 #include <QApplication>
+#include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -25,7 +33,7 @@ namespace {
 int saveLoop()
 {
     for (long i = 0;; ++i) {
-        const auto level = static_cast<platform::Integer>(1 + i % 7);
+        const auto level = static_cast<platform::Integer>(std::min<long>(1 + i, 7));
         // The loop must never meet a failed save.
         if (!progress::writeLevel(level).written) {
             std::fprintf(stderr, "save of level %d failed\n", int(level));
@@ -39,7 +47,9 @@ int saveLoop()
 int levelUp()
 {
     QTextStream out(stdout);
-    platform::testing::setMessageBoxHandler([&out](const QString &text) { out << "message: " << text << '\n'; });
+    platform::testing::setMessageBoxHandler([&out](const QString &text) {
+        out << "message: " << QString::fromLatin1(text.toUtf8().toPercentEncoding()) << '\n';
+    });
     platform::testing::setScreenPixels(1024, 768);
 
     GameWindow game;
@@ -50,16 +60,22 @@ int levelUp()
     game.chooseAdultMode();
     game.choosePicture(static_cast<platform::Integer>(before + 1));
     out << "pieces " << game.pieces.count() - 1 << '\n';
-    // Before Start every piece lies at home: a click fixes it.
-    for (platform::Integer i = 1; i < platform::Integer(game.pieces.count()); ++i) {
-        game.pickUp(i, 0, 0);
-        game.drop(i);
-    }
+    finishPuzzle(game);
     out << "level " << probe.level() << '\n';
     out << "clock " << game.clockLabel.text() << '\n';
     out << "result " << game.resultLabel.text() << '\n';
     game.restart();
     out << "restarted " << probe.level() << '\n';
+    out << "child " << (game.childButton.isEnabled() ? "enabled" : "disabled") << '\n';
+    game.chooseAdultMode();
+    QStringList offered;
+    for (int n = 1; n <= 7; ++n)
+        if (game.thumbnails[platform::Integer(n)].isVisible())
+            offered << QString::number(n);
+    out << "offered " << offered.join(QLatin1Char(',')) << '\n';
+    out.flush();
+    game.quit();
+    out << "quit " << (game.isLoaded() ? "no" : "yes") << '\n';
     return 0;
 }
 

@@ -1,8 +1,10 @@
 // What the world does to the game: the program killed in the middle of a
 // save, a folder the player may not write, a full disk, and pictures that
 // are not what their names say.
+#include "support/Pieces.h"
 #include "support/Harness.h"
 #include "support/PeakMemory.h"
+#include "support/PeakMemoryReset.h"
 #include "support/Pictures.h"
 
 #include "platform/Runtime.h"
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -22,7 +25,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <grp.h>
 #include <sys/mount.h>
@@ -35,6 +40,33 @@ using namespace platform;
 namespace {
 
 const QString WriteError = QStringLiteral("書込エラーです。");
+
+// What is wrong with the write message: its own first line, then the
+// file's path, then why. Empty when nothing is.
+QString writeMessageMismatch(const QString &message, const QString &path)
+{
+    const QStringList lines = message.split(QLatin1Char('\n'));
+    if (lines.size() != 3)
+        return QStringLiteral("not three lines: ") + message;
+    if (lines[0] != WriteError)
+        return QStringLiteral("first line: ") + lines[0];
+    if (lines[1] != QDir::toNativeSeparators(path))
+        return QStringLiteral("second line, not the file: ") + lines[1];
+    if (lines[2].trimmed().isEmpty())
+        return QStringLiteral("no reason on the third line");
+    return {};
+}
+
+#define VERIFY_WRITE_MESSAGE(message, path)                                                                  \
+    do {                                                                                                     \
+        const QString wrong = writeMessageMismatch((message), (path));                                      \
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));                                                        \
+    } while (false)
+
+// Choosing a picture may take no more than this much memory on top of what
+// the game holds: the file's data, the part the board shows, reduced
+// copies; never the whole of a large picture.
+constexpr long MemoryBoundKb = 24 * 1024;
 
 // Set when a check cannot be made on this machine; main then reports the
 // test as skipped to ctest.
@@ -80,10 +112,33 @@ struct HelperRun {
     QString errors;
 };
 
+// The helper program where the unprivileged user can run it: the build
+// tree may lie in a folder only its owner can enter (the project cloned
+// into a private folder). Empty when it cannot be copied.
+QString reachableHelper()
+{
+    static QTemporaryDir folder; // in the system's temporary folder, open to all
+    static const QString path = [] {
+        const QString copy = folder.filePath(QStringLiteral("fault_helper"));
+        if (!folder.isValid() || ::chmod(QFile::encodeName(folder.path()).constData(), 0755) != 0
+            || !QFile::copy(QStringLiteral(TANAPIKO_FAULT_HELPER), copy)
+            || ::chmod(QFile::encodeName(copy).constData(), 0755) != 0)
+            return QString();
+        return copy;
+    }();
+    return path;
+}
+
 // The game in a process of its own; as the user "nobody" when we are root,
 // since root may write wherever it likes.
 HelperRun runHelper(const QStringList &arguments, const QProcessEnvironment &environment)
 {
+    HelperRun run;
+    const QString helper = reachableHelper();
+    if (helper.isEmpty()) {
+        run.errors = QStringLiteral("the helper could not be copied");
+        return run;
+    }
     QProcess process;
     process.setProcessEnvironment(environment);
     if (::geteuid() == 0)
@@ -91,17 +146,18 @@ HelperRun runHelper(const QStringList &arguments, const QProcessEnvironment &env
             if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
                 ::_exit(77);
         });
-    process.start(QStringLiteral(TANAPIKO_FAULT_HELPER), arguments);
-    HelperRun run;
-    if (!process.waitForFinished(120000))
+    process.start(helper, arguments);
+    if (!process.waitForFinished(120000)) {
+        run.errors = process.errorString();
         return run;
+    }
     run.exitCode = process.exitCode();
     run.status = process.exitStatus();
     run.errors = QString::fromLocal8Bit(process.readAllStandardError());
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &line : lines) {
         if (line.startsWith(QLatin1String("message: ")))
-            run.messages << line.mid(9);
+            run.messages << QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(9).toLatin1()));
         else
             run.values.insert(line.section(QLatin1Char(' '), 0, 0), line.section(QLatin1Char(' '), 1));
     }
@@ -113,11 +169,38 @@ int piecesOf(GameWindow &game)
     return int(game.pieces.count()) - 1;
 }
 
-// Clicks every piece as it lies: before Start that finishes the puzzle.
-void clickEveryPiece(GameWindow &game)
+// The largest difference of any channel of any pixel; 256 when the sizes differ.
+int largestDifference(const QImage &a, const QImage &b)
 {
-    for (int i = 1; i <= piecesOf(game); ++i)
-        QTest::mouseClick(game.pieces[Integer(i)].widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    if (a.size() != b.size())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+// A camera photo: 4000 x 3000 pixels of detail, a baseline JPEG of some
+// megabytes.
+QByteArray cameraPhoto()
+{
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    quint32 state = 2463534242u;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            const int noise = int(state & 63);
+            line[x] = qRgb((x / 7 + noise) & 255, (y / 5 + noise * 2) & 255, ((x + y) / 11 + noise) & 255);
+        }
+    }
+    return encoded(image, "JPEG");
 }
 
 } // namespace
@@ -150,6 +233,9 @@ private slots:
         QSet<QByteArray> seen;
         QStringList leftovers;
         for (int k = 0; k < kills; ++k) {
+            // Back to level 1: a save never lowers the level, so each run's
+            // saves rise from there and every kill falls on a change.
+            QVERIFY(writeFile(file, "1\r\n"));
             QProcess process;
             process.start(QStringLiteral(TANAPIKO_FAULT_HELPER), {QStringLiteral("saveloop"), folder.path()});
             QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
@@ -201,8 +287,12 @@ private slots:
         QVERIFY2(read.level >= 1 && read.level <= 7, qPrintable(QString::number(read.level)));
     }
 
-    // A level-up in a folder the player may not write: the message shows,
-    // the game goes on, and the old level is what the restart finds.
+    // A level-up in a folder the player may not write: the message shows
+    // with the file and why, the game goes on, the level earned stays at
+    // the restart though the file still holds the old one, and leaving
+    // tries the save again and says it failed again. The game runs as the
+    // unprivileged user from a copy in a folder that user can enter, so
+    // this holds wherever the project was built.
     void readOnlyFolder_data()
     {
         QTest::addColumn<bool>("fileOnly");
@@ -242,24 +332,34 @@ private slots:
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         // The own data folder would lie inside the locked program folder.
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), program + QStringLiteral("/data"));
+        const QString ownData = program + QStringLiteral("/data");
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), ownData);
         environment.insert(QStringLiteral("HOME"), program);
+        // The file the game tries to write: beside it when the folder is
+        // its own, otherwise in the own data folder it cannot make.
+        const QString written = fileOnly ? file : ownData + QStringLiteral("/tanapiko/tanapiko/re.ken");
         const HelperRun run = runHelper({QStringLiteral("levelup"), program}, environment);
         if (run.exitCode == 77)
             SKIP_HERE(QStringLiteral("cannot become the unprivileged user 65534 here"));
-        // A load of 0 means the file was out of sight: a parent folder is
-        // closed to the unprivileged user.
+        // A load of 0 means the file was out of sight: the system's
+        // temporary folder is closed to the unprivileged user.
         if (run.values.value(QStringLiteral("loaded")) == QLatin1String("0"))
             SKIP_HERE(QStringLiteral("the temporary folder is out of the unprivileged user's reach"));
         QVERIFY2(run.status == QProcess::NormalExit && run.exitCode == 0, qPrintable(run.errors));
         QCOMPARE(run.values.value(QStringLiteral("loaded")), QStringLiteral("2"));
         QCOMPARE(run.values.value(QStringLiteral("pieces")), QStringLiteral("25"));
-        QCOMPARE(run.messages, QStringList{WriteError});
-        // The level-up is shown all the same; it lasts until the restart.
+        // Told at the level-up, and again on leaving.
+        QCOMPARE(run.messages.size(), 2);
+        for (const QString &message : run.messages)
+            VERIFY_WRITE_MESSAGE(message, written);
+        // The level-up is shown all the same, and lasts the whole run.
         QCOMPARE(run.values.value(QStringLiteral("level")), QStringLiteral("3"));
         QCOMPARE(run.values.value(QStringLiteral("clock")), QStringLiteral("レベルUP"));
         QVERIFY(run.values.value(QStringLiteral("result")).startsWith(QStringLiteral("クリア！")));
-        QCOMPARE(run.values.value(QStringLiteral("restarted")), QStringLiteral("2"));
+        QCOMPARE(run.values.value(QStringLiteral("restarted")), QStringLiteral("3"));
+        QCOMPARE(run.values.value(QStringLiteral("child")), QStringLiteral("enabled"));
+        QCOMPARE(run.values.value(QStringLiteral("offered")), QStringLiteral("1,2,3,4"));
+        QCOMPARE(run.values.value(QStringLiteral("quit")), QStringLiteral("yes"));
         QCOMPARE(contentOf(file), QByteArray("2\r\n"));
         QCOMPARE(entriesOf(program), entriesBefore);
     }
@@ -306,33 +406,42 @@ private slots:
         QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
         QTest::mouseClick(game.thumbnails[3].widget(), Qt::LeftButton);
         QCOMPARE(piecesOf(game), 25);
-        clickEveryPiece(game);
+        QTest::mouseClick(game.startButton.widget(), Qt::LeftButton);
+        finishPuzzle(game);
 
-        QCOMPARE(h.messages, QStringList{WriteError});
+        QCOMPARE(h.messages.size(), 1);
+        VERIFY_WRITE_MESSAGE(h.messages[0], file);
         QCOMPARE(h.ends, 0);
         QCOMPARE(probe.level(), Integer(3));
         QCOMPARE(game.clockLabel.text(), QStringLiteral("レベルUP"));
         QCOMPARE(contentOf(file), QByteArray("2\r\n"));
         QCOMPARE(entriesOf(program),
                  (QStringList{QStringLiteral("3.jpg"), QStringLiteral("filler"), QStringLiteral("re.ken")}));
+        // The level earned stays, though the file could not keep it.
         QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
-        QCOMPARE(probe.level(), Integer(2));
+        QCOMPARE(probe.level(), Integer(3));
+        QCOMPARE(h.messages.size(), 1);
 
-        // Room again: the same picture, finished again, is kept.
+        // Room again: the end of the next game keeps the level, silently.
         QVERIFY(QFile::remove(program + QStringLiteral("/filler")));
         QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
         QTest::mouseClick(game.thumbnails[3].widget(), Qt::LeftButton);
-        clickEveryPiece(game);
+        QTest::mouseClick(game.startButton.widget(), Qt::LeftButton);
+        finishPuzzle(game);
+        QVERIFY(game.clockLabel.text() != QStringLiteral("レベルUP")); // picture 3 is no longer the newest
         QCOMPARE(h.messages.size(), 1);
         QCOMPARE(contentOf(file), QByteArray("3\r\n"));
         QCOMPARE(entriesOf(program), (QStringList{QStringLiteral("3.jpg"), QStringLiteral("re.ken")}));
     }
 
     // Whatever sits in a picture's place, choosing it never ends the game
-    // and never costs much memory: a picture that cannot be read is named
-    // in a message and another can be chosen. A PNG or GIF under a .jpg
-    // name is read by what it is, not by its name: the player gets the
-    // puzzle the picture shows, which is what a parent who saved it meant.
+    // and never costs much memory: a picture that cannot be read (cut
+    // short, corrupt, claiming more than its data holds) is named in a
+    // message, its thumbnail comes back, and another can be chosen. A PNG
+    // or GIF under a .jpg name is read by what it is, not by its name: the
+    // player gets the puzzle the picture shows, which is what a parent who
+    // saved it meant; so does a large camera photo, of which only the part
+    // the board shows is decoded at full size.
     void badPictures()
     {
         const QByteArray jpeg = contentOf(sourcePath(QStringLiteral("assets/pictures/3.jpg")));
@@ -344,31 +453,35 @@ private slots:
 
         enum class Outcome { Message, Works, Either };
         struct Row {
-            const char *name;
+            QString name;
             QByteArray content; // written as "3.jpg"
             bool folder;
             Outcome outcome;
-            QSize size;
         };
         const QByteArray gif = contentOf(sourcePath(QStringLiteral("assets/design/thumb1.gif")));
-        const QSize gifSize = QImage::fromData(gif).size();
-        QVERIFY(!gifSize.isEmpty());
-        const std::vector<Row> rows = {
-            {"zero bytes", {}, false, Outcome::Message, {}},
-            {"truncated JPEG", jpeg.left(jpeg.size() / 2), false, Outcome::Message, {}},
-            {"JPEG cut after its header", jpeg.left(650), false, Outcome::Message, {}},
-            {"text named .jpg", "this is not a picture, it is a shopping list\n", false, Outcome::Message, {}},
-            {"PNG named .jpg", encoded(picture, "PNG"), false, Outcome::Works, picture.size()},
-            {"GIF named .jpg", gif, false, Outcome::Works, gifSize},
-            {"folder named 3.jpg", {}, true, Outcome::Message, {}},
-            {"JPEG claiming 40000 x 40000", jpegClaiming(jpeg, 40000, 40000), false, Outcome::Message, {}},
-            {"JPEG claiming 16000 x 16000", jpegClaiming(jpeg, 16000, 16000), false, Outcome::Message, {}},
-            {"JPEG with scrambled picture data", scrambled, false, Outcome::Either, picture.size()},
+        QVERIFY(!QImage::fromData(gif).isNull());
+        const QByteArray photo = cameraPhoto();
+        QVERIFY(photo.size() > 1024 * 1024);
+        std::vector<Row> rows = {
+            {QStringLiteral("zero bytes"), {}, false, Outcome::Message},
+            {QStringLiteral("truncated JPEG"), jpeg.left(jpeg.size() / 2), false, Outcome::Message},
+            {QStringLiteral("JPEG cut after its header"), jpeg.left(650), false, Outcome::Message},
+            {QStringLiteral("text named .jpg"), "this is not a picture, it is a shopping list\n", false, Outcome::Message},
+            {QStringLiteral("PNG named .jpg"), encoded(picture, "PNG"), false, Outcome::Works},
+            {QStringLiteral("GIF named .jpg"), gif, false, Outcome::Works},
+            {QStringLiteral("camera photo 4000 x 3000"), photo, false, Outcome::Works},
+            {QStringLiteral("folder named 3.jpg"), {}, true, Outcome::Message},
+            {QStringLiteral("JPEG claiming 40000 x 40000"), jpegClaiming(jpeg, 40000, 40000), false, Outcome::Message},
+            {QStringLiteral("JPEG claiming 16000 x 16000"), jpegClaiming(jpeg, 16000, 16000), false, Outcome::Message},
+            {QStringLiteral("JPEG with scrambled picture data"), scrambled, false, Outcome::Either},
         };
+        for (const auto &[name, content] : damagedJpegs(jpeg)) {
+            QVERIFY2(!content.isEmpty(), name);
+            rows.push_back({QStringLiteral("JPEG ") + QString::fromLatin1(name), content, false, Outcome::Message});
+        }
 
-        const long peakBefore = peakMemoryKb();
         for (const Row &row : rows) {
-            const QString name = QString::fromLatin1(row.name);
+            const QString &name = row.name;
             Harness h;
             h.writeProgress("2\r\n");
             const QString path = h.folder() + QStringLiteral("/3.jpg");
@@ -381,6 +494,10 @@ private slots:
             GameWindow &game = h.openGame();
             GameWindowProbe probe(game);
             QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
+            const bool measured = resetPeakMemory();
+            if (!measured)
+                qWarning("the peak memory cannot be started afresh here: not measured");
+            const long peakBefore = peakMemoryKb();
             QTest::mouseClick(game.thumbnails[3].widget(), Qt::LeftButton);
             QVERIFY2(h.ends == 0, qPrintable(name));
 
@@ -390,7 +507,6 @@ private slots:
             if (works) {
                 QVERIFY2(h.messages.isEmpty(), qPrintable(name + QStringLiteral(": ") + h.messages.join(QLatin1Char('|'))));
                 QVERIFY2(piecesOf(game) == 25 && game.startButton.isEnabled(), qPrintable(name));
-                QCOMPARE(QSize(game.preview.picture().pixelWidth(), game.preview.picture().pixelHeight()), row.size);
                 game.window()->grab(); // and it paints
             } else {
                 QVERIFY2(h.messages.size() == 1, qPrintable(name + QStringLiteral(": ") + h.messages.join(QLatin1Char('|'))));
@@ -398,15 +514,33 @@ private slots:
                 QVERIFY2(piecesOf(game) == 0 && game.thumbnails[3].isVisible() && !game.startButton.isEnabled()
                              && game.board.isVisible(),
                          qPrintable(name));
+            }
+            const long growthKb = peakMemoryKb() - peakBefore;
+            qInfo().noquote() << name << "- peak memory grew by" << growthKb << "KiB";
+            QVERIFY2(!measured || growthKb <= MemoryBoundKb, qPrintable(name + QStringLiteral(": %1 KiB").arg(growthKb)));
+
+            if (works) {
+                // The pieces are cut from the picture's own pixels: the part
+                // the board holds is the top left corner of the file, here
+                // read whole for reference.
+                const QImage whole = QImage::fromData(row.content).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QCOMPARE(QSize(game.preview.picture().pixelWidth(), game.preview.picture().pixelHeight()), whole.size());
+                const QRectF boardPart(0, 0, game.board.innerWidth() / 15, game.board.innerHeight() / 15);
+                const Picture::Pixels pixels = game.board.picture().pixelsFor(boardPart, 1.0);
+                const QRect area = pixels.source.toAlignedRect() & whole.rect();
+                QVERIFY2(!area.isEmpty() && pixels.image.rect().contains(area), qPrintable(name));
+                // Within 2 levels: at the part's right edge the decoder has
+                // no column beyond to blend subsampled colours with.
+                const int difference = largestDifference(
+                    pixels.image.copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied), whole.copy(area));
+                QVERIFY2(difference <= 2, qPrintable(name + QStringLiteral(": differs by %1").arg(difference)));
+            } else {
                 // The picture choice is still open: another picture is cut at a click.
                 QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton);
                 QVERIFY2(piecesOf(game) == 25 && h.messages.size() == 1 && h.ends == 0, qPrintable(name));
             }
             QCOMPARE(probe.level(), Integer(2));
         }
-        const long growthKb = peakMemoryKb() - peakBefore;
-        qInfo() << "peak memory grew by" << growthKb << "KiB over" << rows.size() << "pictures";
-        QVERIFY2(growthKb < 64 * 1024, qPrintable(QStringLiteral("%1 KiB").arg(growthKb)));
     }
 };
 

@@ -4,6 +4,9 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
+#include <QImageWriter>
+#include <QList>
+#include <QPair>
 
 // The image in the given file format.
 inline QByteArray encoded(const QImage &image, const char *format)
@@ -15,22 +18,70 @@ inline QByteArray encoded(const QImage &image, const char *format)
     return bytes;
 }
 
-// A real JPEG whose frame header claims another size; the scan data stays
-// that of the original. Empty when the JPEG has no frame header.
-inline QByteArray jpegClaiming(QByteArray jpeg, int width, int height)
+// The image as a progressive JPEG: its scans refine the whole picture one
+// after another, so a decoder must keep every coefficient at once.
+inline QByteArray progressiveJpeg(const QImage &image, int quality = 90)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(image))
+        return {};
+    return bytes;
+}
+
+// Where the JPEG's start-of-frame marker is (baseline, extended or
+// progressive), or -1.
+inline qsizetype jpegFrameHeader(const QByteArray &jpeg)
 {
     auto byteAt = [&](qsizetype i) { return int(uchar(jpeg.at(i))); };
     qsizetype i = 2; // after the start-of-image marker
     while (i + 9 < jpeg.size() && byteAt(i) == 0xFF) {
         const int marker = byteAt(i + 1);
-        if (marker >= 0xC0 && marker <= 0xC2) { // start of frame
-            jpeg[i + 5] = char(height >> 8);
-            jpeg[i + 6] = char(height & 0xFF);
-            jpeg[i + 7] = char(width >> 8);
-            jpeg[i + 8] = char(width & 0xFF);
-            return jpeg;
-        }
+        if (marker >= 0xC0 && marker <= 0xC2)
+            return i;
         i += 2 + (byteAt(i + 2) << 8 | byteAt(i + 3));
     }
-    return {};
+    return -1;
+}
+
+// A real JPEG whose frame header claims another size; the scan data stays
+// that of the original. Empty when the JPEG has no frame header.
+inline QByteArray jpegClaiming(QByteArray jpeg, int width, int height)
+{
+    const qsizetype i = jpegFrameHeader(jpeg);
+    if (i < 0)
+        return {};
+    jpeg[i + 5] = char(height >> 8);
+    jpeg[i + 6] = char(height & 0xFF);
+    jpeg[i + 7] = char(width >> 8);
+    jpeg[i + 8] = char(width & 0xFF);
+    return jpeg;
+}
+
+// JPEGs damaged as copies, downloads and editors damage them, made from a
+// whole baseline JPEG of about 378 x 378 pixels (a puzzle picture): every
+// one is corrupt or cut short, and none may cost much memory to refuse.
+inline QList<QPair<const char *, QByteArray>> damagedJpegs(const QByteArray &jpeg)
+{
+    const QByteArray half = jpeg.left(jpeg.size() / 2);
+    const QImage image = QImage::fromData(jpeg, "JPEG");
+    const QSize size = image.size();
+    return {
+        // A copy broken off halfway: a decoder would fill the rest with grey.
+        {"cut in half", half},
+        // The same, closed as if it were whole.
+        {"cut in half, end marker appended", half + QByteArray("\xFF\xD9", 2)},
+        // Just inside the size limits, with the small picture's data.
+        {"claims 16384 x 1953", jpegClaiming(jpeg, 16384, 1953)},
+        // One row of 16-pixel blocks more than the data holds.
+        {"claims a little more than its data", jpegClaiming(jpeg, size.width(), size.height() + 16)},
+        // Progressive, declaring 8000 x 4000 (no more pixels than the limit
+        // allows): its coefficients alone would take some 100 MB, more
+        // than the decoder may keep.
+        {"progressive claiming 8000 x 4000", jpegClaiming(progressiveJpeg(image), 8000, 4000)},
+    };
 }

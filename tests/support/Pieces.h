@@ -1,6 +1,7 @@
 #pragma once
 // Laying out a puzzle and handling its pieces, as several tests of play do.
 #include "game/GameWindow.h"
+#include "support/Harness.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -57,6 +58,18 @@ inline void carryEveryPieceHome(GameWindow &g, const std::vector<Spot> &homes)
 {
     for (std::size_t i = 1; i < homes.size(); ++i)
         carryPieceTo(g, platform::Integer(i), homes[i]);
+}
+
+// Start unless it has been pressed, then every free piece carried onto
+// its home cell and let go there, as a player finishes a puzzle.
+inline void finishPuzzle(GameWindow &g)
+{
+    if (g.startButton.isEnabled())
+        g.start();
+    GameWindowProbe probe(g);
+    for (int i = 1; i < int(g.pieces.count()); ++i)
+        if (!probe.pieceFixed(i))
+            carryPieceTo(g, platform::Integer(i), {platform::Twips(probe.pieceHome(i).left), platform::Twips(probe.pieceHome(i).top)});
 }
 
 // Start, then every piece laid back on its home cell, still free: the
