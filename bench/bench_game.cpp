@@ -6,6 +6,7 @@
 // tell how many widgets painted and how many pixels per event.
 #include "support/Harness.h"
 #include "platform/Picture.h"
+#include "platform/Zoom.h"
 
 #include <QApplication>
 #include <QDir>
@@ -138,14 +139,34 @@ void reportPaints(benchmark::State &state, qint64 paintsBefore, qint64 pixelsBef
     state.counters["pixels_painted"] = double(counter.pixels - pixelsBefore - untimed.pixels) / n;
 }
 
-// "おとな" and a thumbnail: the picture is read, cut into 25 pieces, each
-// painted with its cell, laid on the board, the grid drawn.
-void PictureChoice(benchmark::State &state, bool photo, bool withPaint)
+// The game drawn at a zoom, on the screen that zoom fills, for one
+// benchmark; back to 1 afterwards.
+struct Zoomed {
+    explicit Zoomed(double zoom) { setZoom(zoom); }
+    ~Zoomed() { setZoom(1); }
+    QSize screen() const { return QSize(int(std::lround(800 * zoom())), int(std::lround(600 * zoom()))); }
+};
+
+// The picture's sharper copies beside it, as installed.
+void addSharperCopies(const Harness &h)
 {
-    Harness h;
+    for (const char *copy : {"1@2x.jpg", "1@3x.jpg"})
+        QFile::copy(sourcePath(QStringLiteral("assets/pictures/") + QLatin1String(copy)),
+                    h.folder() + QLatin1Char('/') + QLatin1String(copy));
+}
+
+// "おとな" and a thumbnail: the picture is read, cut into 25 pieces, each
+// painted with its cell, laid on the board, the grid drawn. At a zoom the
+// pieces are drawn from the sharper copy it needs.
+void PictureChoice(benchmark::State &state, bool photo, bool withPaint, double zoom)
+{
+    const Zoomed zoomed(zoom);
+    Harness h(zoomed.screen().width(), zoomed.screen().height());
     if (photo) {
         QFile::remove(h.folder() + QStringLiteral("/1.jpg"));
         QFile::copy(photoPath(), h.folder() + QStringLiteral("/1.jpg"));
+    } else {
+        addSharperCopies(h);
     }
     GameWindow &game = h.openGame();
     QCoreApplication::processEvents(); // shown and exposed
@@ -189,13 +210,16 @@ void ReadPicture(benchmark::State &state, bool photo)
 
 // A scattered board of 25 pieces, piece 1 taken up with the mouse.
 struct CarryingGame {
+    Zoomed zoomed;
     Harness h;
     GameWindow &game;
     Mouse mouse;
     QPoint pointer;
 
-    CarryingGame()
-        : game(h.openGame())
+    explicit CarryingGame(double zoom = 1)
+        : zoomed(zoom)
+        , h(zoomed.screen().width(), zoomed.screen().height())
+        , game((addSharperCopies(h), h.openGame()))
         , mouse{nullptr}
     {
         QCoreApplication::processEvents();
@@ -218,9 +242,9 @@ struct CarryingGame {
 };
 
 // One step of carrying a piece: a mouse move over a board of 25 pieces.
-void DragStep(benchmark::State &state, bool withPaint)
+void DragStep(benchmark::State &state, bool withPaint, double zoom)
 {
-    CarryingGame g;
+    CarryingGame g(zoom);
     int taken = 1;
     while (taken <= 25 && !g.takeUp(taken))
         ++taken;
@@ -242,7 +266,7 @@ void DragStep(benchmark::State &state, bool withPaint)
     // The steps really carried the piece: one more moves it by 5 pixels.
     const Twips before = g.game.pieces[Integer(taken)].left();
     g.mouse.send(QEvent::MouseMove, Qt::NoButton, g.pointer + QPoint(5, 0));
-    if (g.game.pieces[Integer(taken)].left() != before + 75)
+    if (std::abs(g.game.pieces[Integer(taken)].left() - before - 75 / zoom) > 0.01)
         state.SkipWithError("the piece does not follow the mouse");
 }
 
@@ -327,14 +351,18 @@ void WholeGame(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK_CAPTURE(PictureChoice, picture_378, false, false)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PictureChoice, picture_378_paint, false, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(PictureChoice, photo_4000x3000, true, false)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(PictureChoice, photo_4000x3000_paint, true, true)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(PictureChoice, picture_378, false, false, 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PictureChoice, picture_378_paint, false, true, 1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PictureChoice, picture_378_zoom_1_8, false, false, 1.8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PictureChoice, picture_378_zoom_1_8_paint, false, true, 1.8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PictureChoice, photo_4000x3000, true, false, 1.0)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(PictureChoice, photo_4000x3000_paint, true, true, 1.0)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(ReadPicture, picture_378, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ReadPicture, photo_4000x3000, true)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(DragStep, move, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(DragStep, move_paint, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, move, false, 1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, move_paint, true, 1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, move_zoom_1_8, false, 1.8)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(DragStep, move_zoom_1_8_paint, true, 1.8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Snap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeGame)->Unit(benchmark::kMillisecond);
 

@@ -72,6 +72,7 @@ public:
     QImage inMemory;                // a picture made in memory
 
     QImage whole;           // at one pixel to a design pixel, when asked for
+    QImage checked;         // the reduced copy read when the file was checked
     int partFactor = 0;     // the top left part last decoded, and its scale
     QImage part;
     QImage scaled;          // the whole picture, last scaled
@@ -165,6 +166,8 @@ QImage Picture::scaledTo(const QSize &size) const
     QImage source;
     if (d.files.empty()) {
         source = d.inMemory;
+    } else if (d.checked.width() >= size.width() && d.checked.height() >= size.height()) {
+        source = d.checked; // a large photo: what the check read is enough
     } else {
         // The smallest copy with enough pixels, else the largest.
         std::vector<PictureFile *> order;
@@ -225,6 +228,7 @@ Picture loadPicture(const QString &path)
     } else if (check.size() == file.header.size) {
         data->whole = check; // small enough to be read whole: keep it
     }
+    data->checked = check;
     data->designSize = file.header.size;
     data->files.push_back(std::move(file));
 
