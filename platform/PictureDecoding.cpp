@@ -120,12 +120,12 @@ int reductionFor(QSize full, QSize atLeast)
 }
 
 // Any other format, through Qt's readers, whole.
-QImage decodeOther(const QByteArray &data)
+QImage decodeOther(const QByteArray &data, const QByteArray &format)
 {
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
     // The size was checked from the header (readHeader); an icon, which
     // tells its size only once read, is held to Qt's own allocation limit.
@@ -145,20 +145,72 @@ QImage inOneFormat(const QImage &image)
 
 } // namespace
 
+namespace {
+
+// The JPEG's size from its frame header, read by libjpeg: no Qt reader is
+// asked, so none of Qt's image plug-ins is loaded for it.
+std::optional<QSize> jpegSize(const QByteArray &data)
+{
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = leave;
+    errors.manager.output_message = quiet;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return std::nullopt;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+    const bool read = jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK;
+    const QSize size(int(info.image_width), int(info.image_height));
+    jpeg_destroy_decompress(&info);
+    if (!read)
+        return std::nullopt;
+    return size;
+}
+
+// What the first bytes say the file is; the reader of that format alone
+// is then asked, rather than every plug-in in turn.
+QByteArray formatOf(const QByteArray &data)
+{
+    if (data.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (data.startsWith("GIF87a") || data.startsWith("GIF89a"))
+        return "gif";
+    if (data.startsWith("\x89PNG\r\n\x1A\n"))
+        return "png";
+    if (data.startsWith("BM"))
+        return "bmp";
+    if (data.startsWith(QByteArray("\0\0\1\0", 4)))
+        return "ico";
+    return {};
+}
+
+} // namespace
+
 std::optional<Header> readHeader(const QByteArray &data)
 {
+    Header header;
+    header.format = formatOf(data);
+    if (header.format == "jpeg") {
+        const std::optional<QSize> size = jpegSize(data);
+        if (!size)
+            return std::nullopt;
+        header.size = *size;
+        header.readsInPart = true;
+        return header;
+    }
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&buffer, header.format); // an empty format: every reader is asked
     if (!reader.canRead())
         return std::nullopt;
-    Header header;
     header.format = reader.format();
     header.size = reader.size();
-    header.readsInPart = header.format == "jpeg";
-    if (!header.readsInPart && header.size.isValid()
-        && qint64(header.size.width()) * header.size.height() * 4 > WholeDecodeLimit)
+    if (header.size.isValid() && qint64(header.size.width()) * header.size.height() * 4 > WholeDecodeLimit)
         return std::nullopt;
     return header;
 }
@@ -177,7 +229,7 @@ QImage decodeWhole(const QByteArray &data, const Header &header, QSize atLeast)
         if (!jpeg.unsupported || tooLargeToDecodeWhole(header))
             return jpeg.image;
     }
-    return inOneFormat(decodeOther(data));
+    return inOneFormat(decodeOther(data, header.format));
 }
 
 QImage decodeTopLeft(const QByteArray &data, const Header &header, QSize size)
@@ -188,7 +240,7 @@ QImage decodeTopLeft(const QByteArray &data, const Header &header, QSize size)
         if (!jpeg.unsupported || tooLargeToDecodeWhole(header))
             return jpeg.image;
     }
-    const QImage whole = inOneFormat(decodeOther(data));
+    const QImage whole = inOneFormat(decodeOther(data, header.format));
     return whole.isNull() ? whole : whole.copy(QRect(QPoint(0, 0), part));
 }
 

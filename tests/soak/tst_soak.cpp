@@ -1,13 +1,15 @@
 // A three-year-old at the mouse: a seeded random player presses every
 // button, enabled or not, every thumbnail, the preview, and carries, drops,
-// pokes and double-clicks pieces, free and fixed, while the clock ticks in
-// between, over many games. A model of the rules follows the game: after
-// every single event, what a player sees (captions, buttons, the clock
-// running, the pieces and where they lie, the thumbnails, the preview, the
-// grid, the progress file, messages) is checked against it, and so is the
-// little the game keeps to itself that decides the next events (which
-// pieces are fixed, whether one is carried, how many are home, the clock's
-// next second, the level, the mode, the picture cut). The events reach the
+// pokes and double-clicks pieces, free and fixed, before Start and after,
+// while the clock ticks in between, over many games; now and then a parent
+// edits the progress file, puts a folder in its place or takes it away. A
+// model of the rules follows the game: after every single event, what a
+// player sees (captions, buttons, the clock running, the pieces and where
+// they lie, the thumbnails, the preview, the grid, the celebration, the
+// progress file, messages) is checked against it, and so is the little the
+// game keeps to itself that decides the next events (which pieces are
+// fixed, whether one is carried, how many are home, the clock's next
+// second, the level, the mode, the picture cut). The events reach the
 // widgets as Qt delivers them: buttons and thumbnails get real clicks, the
 // pieces get the mouse through the game window, so the piece under the
 // pointer takes the press and keeps the mouse until the last button is let
@@ -27,9 +29,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QWindow>
 #include <QtTest>
 
@@ -220,11 +224,44 @@ enum class Mood { Chaotic, Diligent, Clicker, Sleepy };
 enum class Kind { Tick, Button, Thumbnail, Mouse };
 
 struct Coverage {
-    qint64 events = 0, windows = 0, families = 0, cuts = 0, starts = 0, finished = 0, finishedBeforeStart = 0,
-           timeOuts = 0, stops = 0, levelUps = 0, snaps = 0, restarts = 0, staleStarts = 0, unreadable = 0,
+    qint64 events = 0, windows = 0, families = 0, cuts = 0, starts = 0, finished = 0, piecesBeforeStart = 0,
+           timeOuts = 0, stops = 0, levelUps = 0, snaps = 0, restarts = 0, unreadable = 0,
            ends = 0, disabledClicks = 0, fixedPresses = 0, clockEndsMidDrag = 0, doubleClicks = 0,
-           windowClicks = 0, paints = 0, idleThumbnailClicks = 0;
+           windowClicks = 0, paints = 0, idleThumbnailClicks = 0, drops = 0, dropsKeptWithinReach = 0,
+           celebrations = 0, restartsMidCelebration = 0, unreadableLevels = 0, progressEdits = 0,
+           failedSaves = 0, silentFailedSaves = 0, savesAfterFailure = 0, savesRetriedAtEnd = 0,
+           higherLevelsKept = 0, levelsKeptOverFile = 0, modeChoicesHiding = 0;
     int highestLevel = 0;
+};
+
+// The messages the game shows, by their first line.
+enum class Message { UnreadablePicture, ReadError, WriteError };
+
+QString firstLineOf(Message message)
+{
+    switch (message) {
+    case Message::UnreadablePicture: return QStringLiteral("絵のファイルを読み込めませんでした。");
+    case Message::ReadError: return QStringLiteral("読込エラーです。");
+    case Message::WriteError: return QStringLiteral("書込エラーです。");
+    }
+    return {};
+}
+
+// A file's bytes for a failure message, line ends spelt out.
+QString printable(const QByteArray &bytes)
+{
+    return QString::fromLatin1(bytes)
+        .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"));
+}
+
+// What stands at the progress file's place, as the soak put it there or the
+// rules say the game wrote it.
+struct ProgressFileModel {
+    enum class Kind { Missing, File, Folder };
+    Kind kind = Kind::Missing;
+    QByteArray content;           // of a file
+    std::optional<Integer> level; // a file holding a level 0 ... 7; none for anything else
 };
 
 class Soak {
@@ -267,12 +304,21 @@ private:
         static const QSize screens[] = {{800, 600}, {1024, 768}, {1280, 1024}};
         const QSize screen = screens[m_dice.below(3)];
         m_harness = std::make_unique<Harness>(screen.width(), screen.height());
+        m_screen = screen;
         ++m_coverage.families;
-        m_model.level = 0;
-        if (m_dice.chance(0.5)) {
-            m_model.level = Integer(m_dice.between(1, 7));
-            m_harness->writeProgress(progress::levelText(m_model.level));
-        }
+        m_file = {};
+        m_messageKinds.clear();
+        m_messagesChecked = 0;
+        // Families come back with a level saved, or with none; some find
+        // the file spoilt, and every fourth a folder in its place where no
+        // save can go.
+        const int r = m_dice.below(100);
+        if (m_coverage.families % 4 == 2 || r < 5)
+            putProgress(ProgressFileModel::Kind::Folder, std::nullopt);
+        else if (r < 55)
+            putProgress(ProgressFileModel::Kind::File, Integer(m_dice.between(1, 7)));
+        else if (r < 70)
+            putProgress(ProgressFileModel::Kind::File, std::nullopt);
         for (QImage &picture : m_pictures)
             picture = QImage();
         // Now and then a parent has put something else in place of a picture.
@@ -299,6 +345,174 @@ private:
         openGame();
     }
 
+    // Puts a file holding `level` (a level outside 0 ... 7, some text or
+    // nothing when none is given), a folder, or nothing at the progress
+    // file's place, as a parent or a spoilt disk might.
+    void putProgress(ProgressFileModel::Kind kind, std::optional<Integer> level)
+    {
+        const QString path = m_harness->progressFile();
+        if (QFileInfo(path).isDir())
+            QDir().rmdir(path);
+        else
+            QFile::remove(path);
+        SOAK_CHECK(!QFileInfo::exists(path), QStringLiteral("cannot clear ") + path);
+        m_file = {};
+        m_file.kind = kind;
+        if (kind == ProgressFileModel::Kind::Folder) {
+            SOAK_CHECK(QDir().mkdir(path), QStringLiteral("cannot make the folder ") + path);
+        } else if (kind == ProgressFileModel::Kind::File) {
+            if (level) {
+                m_file.content = progress::levelText(*level);
+                m_file.level = level;
+            } else {
+                static const Integer outside[] = {8, 9, -1, 100, 32767, -32768};
+                const int r = m_dice.below(10);
+                if (r < 6)
+                    m_file.content = progress::levelText(outside[r]);
+                else if (r < 8)
+                    m_file.content = progress::levelText(Integer(m_dice.chance(0.5) ? m_dice.between(8, 32767)
+                                                                                      : m_dice.between(-32768, -1)));
+                else if (r < 9)
+                    m_file.content = "level?\r\n";
+                // else an empty file
+            }
+            writeFile(path, m_file.content);
+        }
+    }
+
+    // A parent edits the progress file between two events; one mending it
+    // after a failed save puts anything there but a folder.
+    void editProgress(bool mend = false)
+    {
+        const int r = m_dice.below(mend ? 70 : 100);
+        if (r < 35)
+            putProgress(ProgressFileModel::Kind::File, Integer(m_dice.between(0, 7)));
+        else if (r < 55)
+            putProgress(ProgressFileModel::Kind::File, std::nullopt);
+        else if (r < 70)
+            putProgress(ProgressFileModel::Kind::Missing, std::nullopt);
+        else
+            putProgress(ProgressFileModel::Kind::Folder, std::nullopt);
+        ++m_coverage.progressEdits;
+        trace(QStringLiteral("  the progress file is now %1 '%2'")
+                  .arg(m_file.kind == ProgressFileModel::Kind::Folder  ? QLatin1String("a folder")
+                       : m_file.kind == ProgressFileModel::Kind::File ? QLatin1String("a file")
+                                                                      : QLatin1String("missing"),
+                       printable(m_file.content)));
+    }
+
+    // What stands at the progress file's place is what the model says.
+    void checkProgressFile()
+    {
+        const QString path = m_harness->progressFile();
+        const QFileInfo info(path);
+        switch (m_file.kind) {
+        case ProgressFileModel::Kind::Missing:
+            SOAK_CHECK(!info.exists(), QStringLiteral("a progress file appeared"));
+            break;
+        case ProgressFileModel::Kind::Folder:
+            SOAK_CHECK(info.isDir(), QStringLiteral("the folder in the progress file's place is gone"));
+            break;
+        case ProgressFileModel::Kind::File:
+            SOAK_CHECK(info.isFile() && progressContent() == m_file.content,
+                       QStringLiteral("the progress file holds '%1', expected '%2'")
+                           .arg(printable(progressContent()), printable(m_file.content)));
+            break;
+        }
+    }
+
+    // The game reads the progress file (the window opens, はじめから): a
+    // level outside 0 ... 7 or no number at all reads as unreadable, is
+    // reported, and leaves the level as it was; a folder reads as no file.
+    // The level never falls below the one this window has earned.
+    void expectLevelRead()
+    {
+        Model &m = m_model;
+        m_progressTouched = true;
+        switch (m_file.kind) {
+        case ProgressFileModel::Kind::Missing:
+        case ProgressFileModel::Kind::Folder:
+            m.level = 0;
+            break;
+        case ProgressFileModel::Kind::File:
+            if (m_file.level) {
+                m.level = *m_file.level;
+            } else {
+                expectMessage(Message::ReadError);
+                ++m_coverage.unreadableLevels;
+            }
+            break;
+        }
+        if (m.levelEarned > m.level)
+            ++m_coverage.levelsKeptOverFile;
+        m.level = std::max(m.level, m.levelEarned);
+    }
+
+    // The game saves the level: never over a higher level in the file, and
+    // a failure is reported when `tell` and tried again later.
+    void expectSave(bool tell)
+    {
+        Model &m = m_model;
+        m_progressTouched = true;
+        if (m_file.kind == ProgressFileModel::Kind::Folder) {
+            m.levelUnsaved = true;
+            if (tell) {
+                expectMessage(Message::WriteError);
+                ++m_coverage.failedSaves;
+            } else {
+                ++m_coverage.silentFailedSaves;
+            }
+            return;
+        }
+        if (m.levelUnsaved)
+            ++m_coverage.savesAfterFailure;
+        m.levelUnsaved = false;
+        if (m_file.kind == ProgressFileModel::Kind::File && m_file.level && *m_file.level > m.level) {
+            ++m_coverage.higherLevelsKept;
+            return;
+        }
+        m_file = {ProgressFileModel::Kind::File, progress::levelText(m.level), m.level};
+    }
+
+    // The game ends, or the window closes: a save that failed is tried again.
+    void expectSaveNotYetSaved(bool tell)
+    {
+        m_progressTouched = true;
+        if (m_model.levelUnsaved)
+            expectSave(tell);
+    }
+
+    void expectMessage(Message message)
+    {
+        m_messageKinds.push_back(message);
+        ++m_model.expectedMessages;
+    }
+
+    // Every message the game showed is the one the rules called for: its
+    // first line exactly, then the file it is about, then (for the progress
+    // file) why.
+    void checkMessages()
+    {
+        const QStringList &shown = m_harness->messages;
+        SOAK_CHECK(shown.size() == m_model.expectedMessages && std::size_t(shown.size()) == m_messageKinds.size(),
+                   QStringLiteral("%1 messages, expected %2; the last: %3")
+                       .arg(shown.size()).arg(m_model.expectedMessages).arg(shown.value(shown.size() - 1)));
+        for (; m_messagesChecked < shown.size(); ++m_messagesChecked) {
+            const Message kind = m_messageKinds[std::size_t(m_messagesChecked)];
+            const QString &text = shown[m_messagesChecked];
+            const QStringList lines = text.split(QLatin1Char('\n'));
+            SOAK_CHECK(lines[0] == firstLineOf(kind), QStringLiteral("the message '%1', expected '%2'").arg(text, firstLineOf(kind)));
+            SOAK_CHECK(lines.size() >= 2, QStringLiteral("the message names no file: ") + text);
+            if (kind == Message::UnreadablePicture) {
+                SOAK_CHECK(lines[1] == m_badPath, QStringLiteral("the message does not name the file: ") + text);
+            } else {
+                SOAK_CHECK(lines.size() == 3 && lines[1] == QDir::toNativeSeparators(m_harness->progressFile())
+                               && !lines[2].trimmed().isEmpty(),
+                           QStringLiteral("the message names no file and no reason: ") + text);
+            }
+        }
+    }
+
     static void writeFile(const QString &path, const QByteArray &content)
     {
         QFile file(path);
@@ -323,6 +537,7 @@ private:
         ++m_gamesInFamily;
         m_held = Qt::NoButton;
         m_grabbed = 0;
+        m_parentReaction = ParentReaction::None;
         Model &m = m_model;
         m.mode = Mode::Adult;
         m.choosing = false;
@@ -332,12 +547,17 @@ private:
         m.grabX = m.grabY = 0;
         m.clock = 0;
         m.started = false;
-        m.staleStart = false;
         m.timerOn = false;
+        m.celebrating = false;
         m.snapped.clear();
         m.result.clear();
         for (auto &f : m.fixedAt)
             f.reset();
+        // A new window knows only what the file holds.
+        m.level = 0;
+        m.levelEarned = 0;
+        m.levelUnsaved = false;
+        expectLevelRead();
         m_buttonClicks.clear();
         for (int k = AdultButton; k <= QuitButton; ++k) {
             auto *widget = qobject_cast<QAbstractButton *>(button(k).widget());
@@ -349,10 +569,16 @@ private:
         QCoreApplication::processEvents();
         const View v = view();
         trace(QStringLiteral("open game: ") + describe(v));
-        SOAK_CHECK(v.messages == m.expectedMessages, QStringLiteral("a message at start"));
+        checkMessages();
+        checkProgressFile(); // reading never changes it
         // The level the file holds: the child's mode is offered from level 1.
         SOAK_CHECK(v.button[ChildButton] == (m.level != 0), QStringLiteral("こども is %1 with level %2 in the file")
                                                                  .arg(v.button[ChildButton]).arg(m.level));
+        SOAK_CHECK(!game().celebration.isPlaying(), QStringLiteral("a celebration at start"));
+        // Where a dropped piece is kept: left of the button column, inside the window.
+        SOAK_CHECK(game().buttonColumnLeft() == columnLeft() && game().height() == windowHeight(),
+                   QStringLiteral("the button column at %1, the window %2 high")
+                       .arg(game().buttonColumnLeft()).arg(game().height()));
         checkTable(v);
         checkInside(v);
     }
@@ -370,6 +596,11 @@ private:
     }
 
     QWidget *form() { return game().window(); }
+
+    // Where the button column begins and how high the window is, in twips,
+    // from the screen's pixels.
+    Twips columnLeft() const { return Twips(m_screen.width() * 15) - 1800.0f; }
+    Twips windowHeight() const { return Twips(m_screen.height() * 15); }
 
     View view()
     {
@@ -448,6 +679,7 @@ private:
     void step(const Event &event, const std::function<void()> &act)
     {
         const View before = view();
+        m_childrenBefore = form()->children();
         m_recorder.deliveries.clear();
         m_buttonClicks.clear();
         trace(QStringLiteral("#%1 %2").arg(m_coverage.events).arg(event.text));
@@ -461,7 +693,12 @@ private:
             SOAK_CHECK(!m_buttonClicks.empty() && m_buttonClicks.back() == QuitButton && before.button[QuitButton],
                        QStringLiteral("the window went without a click on おわり"));
             SOAK_CHECK(after.ends == m_model.expectedEnds + 1, QStringLiteral("ends: %1").arg(after.ends));
-            SOAK_CHECK(after.messages == m_model.expectedMessages, QStringLiteral("a message at the end"));
+            // The last chance for a level the file could not keep: told if it fails again.
+            if (m_model.levelUnsaved)
+                ++m_coverage.savesRetriedAtEnd;
+            expectSaveNotYetSaved(true);
+            checkMessages();
+            checkProgressFile();
             ++m_coverage.ends;
             trace(QStringLiteral("  the program ended"));
             m_held = Qt::NoButton;
@@ -483,6 +720,11 @@ private:
         verify(event, before, after);
         checkTable(after);
         checkInside(after);
+        // The celebration starts only as a puzzle is finished, and then
+        // ends by its own clock or with the restart.
+        const bool celebrating = game().celebration.isPlaying();
+        SOAK_CHECK(m_model.celebrating || !celebrating, QStringLiteral("a celebration with no puzzle finished"));
+        m_model.celebrating = celebrating;
     }
 
     void trace(const QString &line)
@@ -557,8 +799,12 @@ private:
                 for (int n = 1; n <= 7; ++n)
                     if (b.thumbnail[n] && !a.thumbnail[n])
                         chosen = n;
-            } else if (a.messages != b.messages) {
-                chosen = m_badPicture;
+            } else if (m_badPicture != 0 && a.messages != b.messages) {
+                // Let go over the unreadable picture's thumbnail.
+                QWidget *bad = pictureWidget(m_badPicture);
+                for (const Delivery &d : m_recorder.deliveries)
+                    if (d.type == QEvent::MouseButtonRelease && d.receiver == bad)
+                        chosen = m_badPicture;
             }
         }
         if (chosen != 0 && chosen == m_badPicture) {
@@ -567,17 +813,11 @@ private:
             expected.messages = b.messages + 1;
             const QString difference = differenceOf(expected, a);
             SOAK_CHECK(difference.isEmpty(), QStringLiteral("an unreadable picture changed ") + difference);
-            const QString text = m_harness->messages.last();
-            SOAK_CHECK(text.contains(m_badPath), QStringLiteral("the message does not name the file: ") + text);
-            ++m.expectedMessages;
+            expectMessage(Message::UnreadablePicture);
             ++m_coverage.unreadable;
         } else if (event.kind == Kind::Thumbnail) {
             SOAK_CHECK(cut && a.pieces == piecesOf(m.mode), QStringLiteral("the picture was not cut: ") + describe(a));
         }
-
-        // Messages: only the one for an unreadable picture.
-        SOAK_CHECK(a.messages == m.expectedMessages,
-                   QStringLiteral("unexpected message: ") + m_harness->messages.value(a.messages - 1));
 
         // The clock.
         if (event.kind == Kind::Tick)
@@ -588,6 +828,16 @@ private:
         PieceSim sim = simulatePieces(b);
         if (event.kind == Kind::Mouse && sim.touched) {
             SOAK_CHECK(clicked == 0, QStringLiteral("a piece and a button in one event"));
+            if (!m.started) {
+                // Before Start the pieces lie as the picture: a hand on them
+                // moves none, raises none, fixes none, counts none.
+                const QString difference = differenceOf(b, a);
+                SOAK_CHECK(difference.isEmpty(),
+                           QStringLiteral("a hand on a piece before Start changed ") + difference);
+                SOAK_CHECK(form()->children() == m_childrenBefore,
+                           QStringLiteral("a hand on a piece before Start changed their stacking"));
+                ++m_coverage.piecesBeforeStart;
+            }
             comparePieces(sim, b, a);
         } else if (!cut && !restarted && !started) {
             for (int i = 1; i <= a.pieces; ++i)
@@ -601,8 +851,14 @@ private:
             m.mode = clicked == AdultButton ? Mode::Adult : Mode::Child;
             m.choosing = true;
             SOAK_CHECK(!a.button[AdultButton] && !a.button[ChildButton], QStringLiteral("mode buttons stay on"));
+            // Exactly the mode's pictures, whatever the last game left shown.
             for (int n = 1; n <= 7; ++n)
-                SOAK_CHECK(a.thumbnail[n] == (b.thumbnail[n] || offered(m.mode, m.level, n)),
+                if (b.thumbnail[n] && !offered(m.mode, m.level, n)) {
+                    ++m_coverage.modeChoicesHiding;
+                    break;
+                }
+            for (int n = 1; n <= 7; ++n)
+                SOAK_CHECK(a.thumbnail[n] == offered(m.mode, m.level, n),
                            QStringLiteral("thumbnail %1 after a mode choice").arg(n));
             SOAK_CHECK(a.thumbnail[0] == b.thumbnail[0], QStringLiteral("the preview after a mode choice"));
         } else if (!cut) {
@@ -648,6 +904,15 @@ private:
 
         // The timer runs from Start until the puzzle or the clock ends it.
         SOAK_CHECK(a.timer == m.timerOn, QStringLiteral("the timer is %1").arg(a.timer ? QLatin1String("on") : QLatin1String("off")));
+
+        // Messages: an unreadable picture, the progress file unreadable at a
+        // restart, a save that failed at a level-up.
+        checkMessages();
+        // The file where the game reads or saves it, and now and then
+        // between, for a write the rules do not call for.
+        if (m_progressTouched || m_coverage.events % 64 == 0)
+            checkProgressFile();
+        m_progressTouched = false;
     }
 
     static bool offered(Mode mode, Integer level, int n)
@@ -690,6 +955,7 @@ private:
         m.timerOn = false;
         if (int(m.snapped.size()) < N)
             ++(timeOut ? m_coverage.timeOuts : m_coverage.stops);
+        expectSaveNotYetSaved(false); // every game's end tries a failed save again, silently
     }
 
     // Picture n was chosen and cut.
@@ -756,7 +1022,6 @@ private:
         m.choosing = false;
         m.picture = Integer(n);
         m.started = false;
-        m.staleStart = false;
         m.timerOn = false;
         m.snapped.clear();
         m.result.clear();
@@ -769,19 +1034,13 @@ private:
     {
         Model &m = m_model;
         SOAK_CHECK(clicked, QStringLiteral("Start went off without a click"));
-        if (b.pieces == 0) {
-            // A Start left on by the restart of a puzzle finished before
-            // it: it only switches itself off.
-            View expected = b;
-            expected.button[StartButton] = false;
-            const QString difference = differenceOf(expected, a);
-            SOAK_CHECK(difference.isEmpty(), QStringLiteral("Start without pieces changed ") + difference);
-            m.staleStart = false;
-            ++m_coverage.staleStarts;
-            return;
-        }
         const bool adult = m.mode == Mode::Adult;
         const int N = piecesOf(m.mode);
+        // Nothing could be done to the pieces before: none is home or fixed.
+        SOAK_CHECK(b.pieces == N && m.snapped.empty() && !m.carrying,
+                   QStringLiteral("Start with pieces home or carried: ") + describe(b));
+        for (int i = 1; i <= N; ++i)
+            SOAK_CHECK(!m.fixed[i] && !m.fixedAt[i], QStringLiteral("piece %1 fixed before Start").arg(i));
         const int A = adult ? 7449 : 5730, B = adult ? 5730 : 4775;
         // The pieces are thrown about, the clock runs; nothing else changes.
         View expected = b;
@@ -794,16 +1053,12 @@ private:
                        QStringLiteral("piece %1 thrown to %2,%3").arg(i).arg(p.left).arg(p.top));
             expected.piece[i].left = p.left;
             expected.piece[i].top = p.top;
-            if (m.fixed[i])
-                m.fixedAt[i] = QPointF(p.left, p.top);
         }
         const QString difference = differenceOf(expected, a);
         SOAK_CHECK(difference.isEmpty(), QStringLiteral("Start changed ") + difference);
         const std::optional<Integer> start = startValue(m.mode, m.level);
         if (start)
             m.clock = *start;
-        if (int(m.snapped.size()) == N)
-            ++m_coverage.finishedBeforeStart;
         m.started = true;
         m.timerOn = true;
         ++m_coverage.starts;
@@ -817,15 +1072,22 @@ private:
         const QObjectList &children = form()->children();
         for (int i = 1; i <= b.pieces; ++i)
             SOAK_CHECK(!children.contains(b.piece[i].widget), QStringLiteral("piece %1 stays in the window").arg(i));
-        // Waiting for a mode: the clock is off, whatever ran before.
+        // The level is read again: what the file holds, never below what
+        // this window earned; a file that cannot be read is reported and
+        // the level stays (the probe confirms it below).
+        expectLevelRead();
+        // Waiting for a mode: the clock is off, whatever ran before; Start
+        // stays off, as every game that offers the restart was started.
         SOAK_CHECK(!a.timer, QStringLiteral("the clock still runs after the restart: ") + describe(a));
         SOAK_CHECK(a.button[AdultButton] && a.button[ChildButton] == (m.level != 0) && !a.button[RestartButton]
-                       && a.button[StartButton] == b.button[StartButton] && a.clock.isEmpty() && a.result.isEmpty()
+                       && !b.button[StartButton] && !a.button[StartButton] && a.clock.isEmpty() && a.result.isEmpty()
                        && a.strokes.empty(),
                    QStringLiteral("after the restart: ") + describe(a));
-        // Never loses progress: the level read back is the one kept (the
-        // probe confirms it below).
-        m.staleStart = a.button[StartButton];
+        // The celebration of the game before ends with it.
+        if (m.celebrating)
+            ++m_coverage.restartsMidCelebration;
+        SOAK_CHECK(!game().celebration.isPlaying(), QStringLiteral("the celebration goes on after the restart"));
+        m.celebrating = false;
         m.started = false;
         m.timerOn = false;
         m.carrying = false;
@@ -841,6 +1103,7 @@ private:
         std::array<Twips, 26> left{}, top{};
         std::array<bool, 26> fixed{};
         bool carrying = false;
+        bool playing = false; // from Start until the game ends: only then are pieces taken up
         Twips grabX = 0, grabY = 0;
         int home = 0;
         int raised = 0;        // the piece a press brought to the front
@@ -860,6 +1123,7 @@ private:
         }
         s.fixed = m.fixed;
         s.carrying = m.carrying;
+        s.playing = m.timerOn;
         s.grabX = m.grabX;
         s.grabY = m.grabY;
         s.home = int(m.snapped.size());
@@ -875,14 +1139,14 @@ private:
             switch (d.type) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
-                if (!s.fixed[i]) {
+                if (s.fixed[i]) {
+                    ++m_coverage.fixedPresses;
+                } else if (s.playing) {
                     s.carrying = true;
                     s.grabX = x;
                     s.grabY = y;
                     s.raised = i;
                     s.lastWasPress = true;
-                } else {
-                    ++m_coverage.fixedPresses;
                 }
                 if (d.type == QEvent::MouseButtonDblClick)
                     ++m_coverage.doubleClicks;
@@ -897,8 +1161,10 @@ private:
                 break;
             case QEvent::MouseButtonRelease:
                 ++s.releases;
-                if (!s.fixed[i]) {
+                // Only a piece taken up is dropped.
+                if (s.carrying && !s.fixed[i]) {
                     const QPoint home = m.home[i];
+                    ++m_coverage.drops;
                     if (std::fabs(s.left[i] - Twips(home.x())) < tolerance
                         && std::fabs(s.top[i] - Twips(home.y())) < tolerance) {
                         s.left[i] = home.x();
@@ -906,7 +1172,21 @@ private:
                         s.fixed[i] = true;
                         ++s.home;
                         s.lowered = i;
+                    } else {
+                        // Kept within reach: inside the window, left of the button column.
+                        const Twips right = std::max<Twips>(0, columnLeft() - b.piece[i].width);
+                        const Twips bottom = std::max<Twips>(0, windowHeight() - b.piece[i].height);
+                        const Twips left = std::clamp(s.left[i], Twips(0), right);
+                        const Twips top = std::clamp(s.top[i], Twips(0), bottom);
+                        if (left != s.left[i] || top != s.top[i])
+                            ++m_coverage.dropsKeptWithinReach;
+                        s.left[i] = left;
+                        s.top[i] = top;
                     }
+                    s.carrying = false;
+                }
+                if (s.home == piecesOf(m.mode)) { // the game is over, or was
+                    s.playing = false;
                     s.carrying = false;
                 }
                 break;
@@ -938,16 +1218,19 @@ private:
         m.grabX = s.grabX;
         m.grabY = s.grabY;
         SOAK_CHECK(int(m.snapped.size()) == s.home, QStringLiteral("%1 snapped, the rules count %2").arg(m.snapped.size()).arg(s.home));
-        // A piece taken up is carried above every other; one snapped home
-        // lies under every free one.
+        // A piece taken up is carried above every other, and under the
+        // sound switch only; one snapped home lies under every free one.
         const QObjectList &children = form()->children();
         auto lightweight = [](const QObject *o) { return o->property("tanapikoLightweight").toBool(); };
         if (s.lastWasPress && s.raised) {
-            const QWidget *front = nullptr;
-            for (auto it = children.crbegin(); it != children.crend() && !front; ++it)
+            std::vector<const QObject *> front; // the two front-most controls, the frontmost first
+            for (auto it = children.crbegin(); it != children.crend() && front.size() < 2; ++it)
                 if ((*it)->isWidgetType() && !lightweight(*it))
-                    front = static_cast<const QWidget *>(*it);
-            SOAK_CHECK(front == a.piece[s.raised].widget, QStringLiteral("piece %1 was not brought to the front").arg(s.raised));
+                    front.push_back(*it);
+            SOAK_CHECK(front.size() == 2 && front[0] == game().soundButton.widget(),
+                       QStringLiteral("piece %1 was carried over the sound switch").arg(s.raised));
+            SOAK_CHECK(front[1] == a.piece[s.raised].widget,
+                       QStringLiteral("piece %1 was not brought to the front").arg(s.raised));
         }
         if (s.lowered) {
             for (const QObject *child : children) {
@@ -979,18 +1262,30 @@ private:
         m.timerOn = false;
         m.result = a.result;
         if (homeBefore < N) {
+            // Once, as the last piece goes home: the celebration.
+            SOAK_CHECK(game().celebration.isPlaying(), QStringLiteral("no celebration for the finished puzzle"));
+            m.celebrating = true;
             ++m_coverage.finished;
+            ++m_coverage.celebrations;
             trace(QStringLiteral("  finished: ") + a.result);
         }
         if (levelUp) {
-            // Saved at once, and announced on the clock.
+            // Saved at once (the model checks the file after the event),
+            // and announced on the clock.
             m.level = Integer(std::min(m.level + 1, 7));
-            SOAK_CHECK(progressContent() == progress::levelText(m.level),
-                       QStringLiteral("level %1 not saved: '%2'").arg(m.level).arg(QString::fromLatin1(progressContent())));
+            m.levelEarned = m.level;
+            expectSave(true);
+            // A parent told that it failed mends the place soon, or (the
+            // next time) gives up and closes the game.
+            if (m.levelUnsaved)
+                m_parentReaction = m_levelUpFailures++ % 2 == 0 ? ParentReaction::Mend : ParentReaction::Quit;
             SOAK_CHECK(a.clock == QStringLiteral("レベルUP"), QStringLiteral("no level-up notice: ") + a.clock);
             ++m_coverage.levelUps;
             m_coverage.highestLevel = std::max<int>(m_coverage.highestLevel, m.level);
         }
+        // The game ends (again, at every later release on a piece): a save
+        // that failed is tried again, silently.
+        expectSaveNotYetSaved(false);
         return levelUp;
     }
 
@@ -1009,13 +1304,12 @@ private:
             SOAK_CHECK(!a.timer && !a.button[RestartButton] && m.snapped.empty() && !m.carrying && a.strokes.empty()
                            && a.result.isEmpty(),
                        QStringLiteral("no pieces: ") + describe(a));
-            SOAK_CHECK(a.button[StartButton] == m.staleStart,
-                       QStringLiteral("Start is %1 without pieces").arg(a.button[StartButton]));
-            if (m.choosing) { // choosing a picture
+            SOAK_CHECK(!a.button[StartButton], QStringLiteral("Start is on without pieces"));
+            if (m.choosing) { // choosing a picture: exactly the mode's
                 SOAK_CHECK(!a.button[AdultButton] && !a.button[ChildButton], QStringLiteral("choosing: ") + describe(a));
                 for (int n = 1; n <= 7; ++n)
-                    SOAK_CHECK(!offered(m.mode, m.level, n) || a.thumbnail[n],
-                               QStringLiteral("thumbnail %1 offered but hidden").arg(n));
+                    SOAK_CHECK(offered(m.mode, m.level, n) == a.thumbnail[n],
+                               QStringLiteral("thumbnail %1 shown %2 while choosing").arg(n).arg(a.thumbnail[n]));
             } else { // waiting for a mode
                 SOAK_CHECK(a.button[AdultButton] && a.button[ChildButton] == (m.level != 0),
                            QStringLiteral("waiting: ") + describe(a));
@@ -1028,6 +1322,13 @@ private:
         SOAK_CHECK(!m.choosing && !a.button[AdultButton] && !a.button[ChildButton], QStringLiteral("pieces: ") + describe(a));
         SOAK_CHECK(a.strokes.size() == std::size_t(2 * (m.mode == Mode::Adult ? 6 : 4)), QStringLiteral("the grid"));
         SOAK_CHECK(!a.boardVisible, QStringLiteral("the board hides the pieces"));
+        // No piece ever covers the sound switch.
+        const QWidget *soundSwitch = game().soundButton.widget();
+        const QObjectList &children = form()->children();
+        for (int i = 1; i <= N; ++i)
+            if (a.piece[i].widget->geometry().intersects(soundSwitch->geometry()))
+                SOAK_CHECK(children.indexOf(a.piece[i].widget) < children.indexOf(soundSwitch),
+                           QStringLiteral("piece %1 covers the sound switch").arg(i));
         const int home = int(m.snapped.size());
         int fixed = 0;
         for (int i = 1; i <= N; ++i) {
@@ -1037,13 +1338,12 @@ private:
                 continue;
             }
             ++fixed;
-            // A fixed piece stays where it was fixed: at home once snapped
-            // (unless Start threw it afterwards).
+            // A fixed piece stays where it was fixed: at home once snapped.
             SOAK_CHECK(m.fixedAt[i] && a.piece[i].left == m.fixedAt[i]->x() && a.piece[i].top == m.fixedAt[i]->y(),
                        QStringLiteral("fixed piece %1 moved to %2,%3").arg(i).arg(a.piece[i].left).arg(a.piece[i].top));
         }
         if (home == N) { // finished
-            SOAK_CHECK(a.button[RestartButton] && a.button[StartButton] == !m.started && a.result == m.result,
+            SOAK_CHECK(a.button[RestartButton] && !a.button[StartButton] && m.started && !a.timer && a.result == m.result,
                        QStringLiteral("finished: ") + describe(a));
         } else if (fixed == N) { // timed out or clock stopped
             SOAK_CHECK(a.button[RestartButton] && !a.timer && !a.button[StartButton] && m.started && a.result.isEmpty(),
@@ -1053,10 +1353,16 @@ private:
             SOAK_CHECK(timedOut || stopped, QStringLiteral("all fixed but the clock did not end: ") + describe(a));
         } else { // laid out, or playing
             SOAK_CHECK(!a.button[RestartButton] && a.result.isEmpty(), QStringLiteral("unfinished: ") + describe(a));
-            if (m.started)
+            if (m.started) {
                 SOAK_CHECK(a.timer && !a.button[StartButton], QStringLiteral("playing: ") + describe(a));
-            else
-                SOAK_CHECK(!a.timer && a.button[StartButton], QStringLiteral("laid out: ") + describe(a));
+            } else {
+                SOAK_CHECK(!a.timer && a.button[StartButton] && home == 0 && fixed == 0,
+                           QStringLiteral("laid out: ") + describe(a));
+                // Before Start every piece lies on its home cell, as cut.
+                for (int i = 1; i <= N; ++i)
+                    SOAK_CHECK(a.piece[i].left == m.home[i].x() && a.piece[i].top == m.home[i].y(),
+                               QStringLiteral("piece %1 off its cell before Start").arg(i));
+            }
         }
     }
 
@@ -1246,7 +1552,7 @@ private:
         press(anyButton(), p);
     }
 
-    // A click on a piece where it lies: before Start it snaps at once.
+    // A click on a piece where it lies: before Start it does nothing.
     void clickPiece()
     {
         const std::vector<int> pieces = existingPieces(m_dice.chance(0.8));
@@ -1349,24 +1655,40 @@ private:
 
     void freeAction()
     {
+        // Now and then a parent edits the progress file behind the game's
+        // back; told that a save failed, one mends it soon.
+        if (m_parentReaction == ParentReaction::Mend && m_dice.chance(0.1)) {
+            editProgress(true);
+            m_parentReaction = ParentReaction::None;
+        } else if (m_dice.chance(0.002)) {
+            editProgress();
+        }
         const bool pieces = game().pieces.count() > 1;
         struct Choice {
             int weight;
             std::function<void()> act;
         };
-        int wButton = 12, wThumbnail = 8, wTick = 10, wPoke = 0, wCarry = 0, wClick = 0, wDouble = 0, wAnywhere = 6;
+        int wButton = 12, wThumbnail = 8, wTick = 10, wPoke = 0, wCarry = 0, wClick = 0, wDouble = 0, wAnywhere = 6,
+            wStart = 0;
         if (pieces) {
             switch (m_mood) {
-            case Mood::Chaotic: wPoke = 25; wCarry = 8; wClick = 12; wDouble = 2; break;
-            case Mood::Diligent: wButton = 4; wThumbnail = 2; wPoke = 5; wCarry = 70; wClick = 5; wDouble = 1; wAnywhere = 2; break;
-            case Mood::Clicker: wButton = 3; wThumbnail = 2; wTick = 3; wPoke = 5; wCarry = 5; wClick = 70; wDouble = 2; wAnywhere = 2; break;
-            case Mood::Sleepy: wButton = 5; wTick = 40; wPoke = 10; wCarry = 12; wClick = 5; wDouble = 1; wAnywhere = 3; break;
+            case Mood::Chaotic: wPoke = 25; wCarry = 8; wClick = 12; wDouble = 2; wStart = 3; break;
+            case Mood::Diligent: wButton = 4; wThumbnail = 2; wPoke = 5; wCarry = 70; wClick = 5; wDouble = 1; wAnywhere = 2; wStart = 20; break;
+            case Mood::Clicker: wButton = 3; wThumbnail = 2; wTick = 3; wPoke = 5; wCarry = 5; wClick = 70; wDouble = 2; wAnywhere = 2; wStart = 8; break;
+            case Mood::Sleepy: wButton = 5; wTick = 40; wPoke = 10; wCarry = 12; wClick = 5; wDouble = 1; wAnywhere = 3; wStart = 5; break;
             }
+            // Pieces are carried only after スタート: a player who has
+            // learnt that presses it soon, some later.
+            if (!button(StartButton).isEnabled())
+                wStart = 0;
         }
         const Choice choices[] = {
+            {wStart, [&] { clickButton(StartButton); }},
             {wButton, [&] {
-                 // おわり ends the program: rare, as the other buttons are many.
-                 const int k = m_dice.chance(0.012) ? QuitButton : m_dice.between(AdultButton, RestartButton);
+                 // おわり ends the program: rare, as the other buttons are many,
+                 // less so for a parent who gave up on a failing save.
+                 const double quit = m_parentReaction == ParentReaction::Quit ? 0.3 : 0.012;
+                 const int k = m_dice.chance(quit) ? QuitButton : m_dice.between(AdultButton, RestartButton);
                  clickButton(k);
              }},
             {wThumbnail, [&] { clickThumbnail(); }},
@@ -1402,10 +1724,12 @@ private:
         Twips grabX = 0, grabY = 0; // where the carried piece was taken hold of
         Integer clock = 0;          // what the clock's next tick shows
         Integer level = 0;
+        Integer levelEarned = 0;    // the highest this window has reached
+        bool levelUnsaved = false;  // the file could not keep the level last earned
         std::set<int> snapped;      // the pieces snapped home this game
         bool started = false;
-        bool staleStart = false;
-        bool timerOn = false;
+        bool timerOn = false;       // from Start until the game ends: pieces are taken up only then
+        bool celebrating = false;   // a finished puzzle's celebration may still play
         std::array<QPoint, 26> home{};
         std::array<std::optional<QPointF>, 26> fixedAt{};
         QString result;
@@ -1424,6 +1748,15 @@ private:
     Mood m_mood = Mood::Chaotic;
     int m_badPicture = 0;
     QString m_badPath;
+    ProgressFileModel m_file;
+    std::vector<Message> m_messageKinds; // the messages the rules called for, in order
+    qsizetype m_messagesChecked = 0;
+    enum class ParentReaction { None, Mend, Quit };
+    ParentReaction m_parentReaction = ParentReaction::None; // to the last message that a save failed
+    int m_levelUpFailures = 0;
+    bool m_progressTouched = false; // the game read or saved the progress file in this event
+    QSize m_screen;
+    QObjectList m_childrenBefore; // the window's children before the event, in stacking order
     int m_gamesInFamily = 0;
     Qt::MouseButtons m_held = Qt::NoButton;
     QPoint m_pointer;
@@ -1469,6 +1802,9 @@ private slots:
         qInfo() << "seed" << seed;
         qInfo().noquote() << QStringLiteral("replay: TANAPIKO_SOAK_SEED=%1 TANAPIKO_SOAK_EVENTS=%2").arg(seed).arg(events);
         previousHandler = qInstallMessageHandler(quietHandler);
+        // The speaker button is clicked too: its choice goes to a test
+        // folder, not to the settings of whoever runs the tests.
+        QStandardPaths::setTestModeEnabled(true);
         QElapsedTimer clock;
         clock.start();
         Soak soak(seed, events);
@@ -1486,22 +1822,39 @@ private slots:
         qInfo().noquote() << QStringLiteral(
                                  "%1 events in %2 s (%3 per second), seed %4\n"
                                  "  windows %5, families %6, pictures cut %7, starts %8, snaps %9\n"
-                                 "  finished %10 (%11 before Start), time-outs %12, clock stops %13, clock ends mid-drag %14\n"
-                                 "  level-ups %15 (highest %16), restarts %17, Start without pieces %18\n"
+                                 "  finished %10 (celebrations %11, restarts while one played %12), time-outs %13, "
+                                 "clock stops %14, clock ends mid-drag %15\n"
+                                 "  level-ups %16 (highest %17), restarts %18\n"
                                  "  unreadable pictures %19, disabled-button clicks %20, presses on fixed pieces %21, "
                                  "double clicks %22, clicks anywhere %23, thumbnail clicks while no picture is to be chosen %24, "
                                  "widgets painted %25")
                                  .arg(c.events).arg(seconds, 0, 'f', 1).arg(c.events / seconds, 0, 'f', 0).arg(seed)
                                  .arg(c.windows).arg(c.families).arg(c.cuts).arg(c.starts).arg(c.snaps)
-                                 .arg(c.finished).arg(c.finishedBeforeStart).arg(c.timeOuts).arg(c.stops).arg(c.clockEndsMidDrag)
-                                 .arg(c.levelUps).arg(c.highestLevel).arg(c.restarts).arg(c.staleStarts)
+                                 .arg(c.finished).arg(c.celebrations).arg(c.restartsMidCelebration).arg(c.timeOuts)
+                                 .arg(c.stops).arg(c.clockEndsMidDrag)
+                                 .arg(c.levelUps).arg(c.highestLevel).arg(c.restarts)
                                  .arg(c.unreadable).arg(c.disabledClicks).arg(c.fixedPresses).arg(c.doubleClicks)
                                  .arg(c.windowClicks).arg(c.idleThumbnailClicks).arg(c.paints);
+        qInfo().noquote() << QStringLiteral(
+                                 "  events on pieces before Start %1, drops %2 (kept within reach %3), "
+                                 "mode choices that hid a thumbnail left shown %4\n"
+                                 "  progress file: edits %5, unreadable levels read %6, failed saves told %7 and silent %8, "
+                                 "saves that succeeded after a failure %9, unsaved levels tried again at おわり %10, "
+                                 "higher levels kept in the file %11, levels kept over a lower file %12")
+                                 .arg(c.piecesBeforeStart).arg(c.drops).arg(c.dropsKeptWithinReach).arg(c.modeChoicesHiding)
+                                 .arg(c.progressEdits).arg(c.unreadableLevels).arg(c.failedSaves).arg(c.silentFailedSaves)
+                                 .arg(c.savesAfterFailure).arg(c.savesRetriedAtEnd).arg(c.higherLevelsKept)
+                                 .arg(c.levelsKeptOverFile);
         // A long run that never reached a state has not tested it.
         if (events >= 100000) {
-            QVERIFY2(c.finished > 0 && c.finishedBeforeStart > 0 && c.timeOuts > 0 && c.levelUps > 0
-                         && c.restarts > 0 && c.ends > 0 && c.snaps > 0 && c.fixedPresses > 0 && c.paints > 0,
+            QVERIFY2(c.finished > 0 && c.celebrations > 0 && c.restartsMidCelebration > 0 && c.timeOuts > 0
+                         && c.levelUps > 0 && c.restarts > 0 && c.ends > 0 && c.snaps > 0 && c.fixedPresses > 0
+                         && c.paints > 0 && c.piecesBeforeStart > 0 && c.dropsKeptWithinReach > 0
+                         && c.modeChoicesHiding > 0,
                      "the player never reached some state of the game");
+            QVERIFY2(c.unreadableLevels > 0 && c.failedSaves > 0 && c.silentFailedSaves > 0 && c.savesAfterFailure > 0
+                         && c.savesRetriedAtEnd > 0,
+                     "the player never met some state of the progress file");
         }
     }
 };
