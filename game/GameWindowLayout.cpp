@@ -29,9 +29,10 @@ void GameWindowDesign::arrangeControls()
     resultLabel.setTop(board.height() + board.top() + 500);
 
     // The celebration stands in the middle of the space between the board
-    // and the column, as large as it fits, up to its design size.
+    // and the column, as wide as it fits up to its design size, and ends
+    // above the result line.
     const Twips boardRight = board.left() + board.width();
     const Twips room = column - boardRight - 300;
-    const Twips celebrationWidth = std::clamp<Twips>(room, 0, 2400);
-    celebration.setGeometry(boardRight + (column - boardRight - celebrationWidth) / 2, 2400, celebrationWidth, 3600);
+    const Twips celebrationWidth = std::clamp<Twips>(room, 0, 3600);
+    celebration.setGeometry(boardRight + (column - boardRight - celebrationWidth) / 2, 2400, celebrationWidth, 5200);
 }
