@@ -5,6 +5,7 @@
 // backing store), so the painting is measured, not skipped. The counters
 // tell how many widgets painted and how many pixels per event.
 #include "support/Harness.h"
+#include "support/Pictures.h"
 #include "platform/Picture.h"
 #include "platform/Zoom.h"
 
@@ -55,26 +56,13 @@ void paint()
     QCoreApplication::sendPostedEvents();
 }
 
-// A camera photo: 4000 x 3000 pixels of detail, which is what makes a JPEG
-// slow to decode.
+// A camera photo as "1.jpg", made once before any timing.
 const QString &photoPath()
 {
     static QTemporaryDir folder;
     static const QString path = [] {
-        QImage image(4000, 3000, QImage::Format_RGB32);
-        quint32 state = 2463534242u;
-        for (int y = 0; y < image.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x) {
-                state ^= state << 13;
-                state ^= state >> 17;
-                state ^= state << 5;
-                const int noise = int(state & 63);
-                line[x] = qRgb((x / 7 + noise) & 255, (y / 5 + noise * 2) & 255, ((x + y) / 11 + noise) & 255);
-            }
-        }
         const QString file = folder.filePath(QStringLiteral("1.jpg"));
-        image.save(file, "JPEG", 90);
+        cameraPhoto().save(file, "JPEG", 90);
         return file;
     }();
     return path;

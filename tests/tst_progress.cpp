@@ -3,6 +3,7 @@
 // writes, that a save never lowers the level a file holds, and that a
 // failed save costs neither the old progress nor the level just earned.
 #include "support/Harness.h"
+#include "support/ProblemMessages.h"
 #include "support/Pieces.h"
 #include "support/Unprivileged.h"
 
@@ -25,32 +26,6 @@
 namespace {
 
 using Outcome = progress::LevelRead::Outcome;
-
-const QString ReadError = QStringLiteral("読込エラーです。");
-const QString WriteError = QStringLiteral("書込エラーです。");
-
-// What is wrong with a problem message: it must be its own first line, then
-// the file's path, then why (the system's words or the game's own). Empty
-// when nothing is.
-QString problemMismatch(const QString &message, const QString &firstLine, const QString &path)
-{
-    const QStringList lines = message.split(QLatin1Char('\n'));
-    if (lines.size() != 3)
-        return QStringLiteral("not three lines: ") + message;
-    if (lines[0] != firstLine)
-        return QStringLiteral("first line: ") + lines[0];
-    if (lines[1] != QDir::toNativeSeparators(path))
-        return QStringLiteral("second line, not the file: ") + lines[1];
-    if (lines[2].trimmed().isEmpty())
-        return QStringLiteral("no reason on the third line");
-    return {};
-}
-
-#define VERIFY_PROBLEM(message, firstLine, path)                                                             \
-    do {                                                                                                     \
-        const QString wrong = problemMismatch((message), (firstLine), (path));                              \
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));                                                        \
-    } while (false)
 
 // The window's messages: each the read message about the progress file.
 #define VERIFY_READ_MESSAGES(h, count)                                                                       \

@@ -3,6 +3,7 @@
 // are not what their names say.
 #include "support/Pieces.h"
 #include "support/Harness.h"
+#include "support/ProblemMessages.h"
 #include "support/PeakMemory.h"
 #include "support/PeakMemoryReset.h"
 #include "support/Pictures.h"
@@ -38,30 +39,6 @@
 using namespace platform;
 
 namespace {
-
-const QString WriteError = QStringLiteral("書込エラーです。");
-
-// What is wrong with the write message: its own first line, then the
-// file's path, then why. Empty when nothing is.
-QString writeMessageMismatch(const QString &message, const QString &path)
-{
-    const QStringList lines = message.split(QLatin1Char('\n'));
-    if (lines.size() != 3)
-        return QStringLiteral("not three lines: ") + message;
-    if (lines[0] != WriteError)
-        return QStringLiteral("first line: ") + lines[0];
-    if (lines[1] != QDir::toNativeSeparators(path))
-        return QStringLiteral("second line, not the file: ") + lines[1];
-    if (lines[2].trimmed().isEmpty())
-        return QStringLiteral("no reason on the third line");
-    return {};
-}
-
-#define VERIFY_WRITE_MESSAGE(message, path)                                                                  \
-    do {                                                                                                     \
-        const QString wrong = writeMessageMismatch((message), (path));                                      \
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));                                                        \
-    } while (false)
 
 // Choosing a picture may take no more than this much memory on top of what
 // the game holds: the file's data, the part the board shows, reduced
@@ -184,24 +161,6 @@ int largestDifference(const QImage &a, const QImage &b)
     return largest;
 }
 
-// A camera photo: 4000 x 3000 pixels of detail, a baseline JPEG of some
-// megabytes.
-QByteArray cameraPhoto()
-{
-    QImage image(4000, 3000, QImage::Format_RGB32);
-    quint32 state = 2463534242u;
-    for (int y = 0; y < image.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            state ^= state << 13;
-            state ^= state >> 17;
-            state ^= state << 5;
-            const int noise = int(state & 63);
-            line[x] = qRgb((x / 7 + noise) & 255, (y / 5 + noise * 2) & 255, ((x + y) / 11 + noise) & 255);
-        }
-    }
-    return encoded(image, "JPEG");
-}
 
 } // namespace
 
@@ -351,7 +310,7 @@ private slots:
         // Told at the level-up, and again on leaving.
         QCOMPARE(run.messages.size(), 2);
         for (const QString &message : run.messages)
-            VERIFY_WRITE_MESSAGE(message, written);
+            VERIFY_PROBLEM(message, WriteError, written);
         // The level-up is shown all the same, and lasts the whole run.
         QCOMPARE(run.values.value(QStringLiteral("level")), QStringLiteral("3"));
         QCOMPARE(run.values.value(QStringLiteral("clock")), QStringLiteral("レベルUP"));
@@ -410,7 +369,7 @@ private slots:
         finishPuzzle(game);
 
         QCOMPARE(h.messages.size(), 1);
-        VERIFY_WRITE_MESSAGE(h.messages[0], file);
+        VERIFY_PROBLEM(h.messages[0], WriteError, file);
         QCOMPARE(h.ends, 0);
         QCOMPARE(probe.level(), Integer(3));
         QCOMPARE(game.clockLabel.text(), QStringLiteral("レベルUP"));
@@ -460,7 +419,7 @@ private slots:
         };
         const QByteArray gif = contentOf(sourcePath(QStringLiteral("assets/design/thumb1.gif")));
         QVERIFY(!QImage::fromData(gif).isNull());
-        const QByteArray photo = cameraPhoto();
+        const QByteArray photo = encoded(cameraPhoto(), "JPEG");
         QVERIFY(photo.size() > 1024 * 1024);
         std::vector<Row> rows = {
             {QStringLiteral("zero bytes"), {}, false, Outcome::Message},

@@ -85,3 +85,22 @@ inline QList<QPair<const char *, QByteArray>> damagedJpegs(const QByteArray &jpe
         {"progressive claiming 8000 x 4000", jpegClaiming(progressiveJpeg(image), 8000, 4000)},
     };
 }
+
+// A camera photo: 4000 x 3000 pixels of fine detail, which is what makes a
+// JPEG slow to decode and large to hold.
+inline QImage cameraPhoto()
+{
+    QImage image(4000, 3000, QImage::Format_RGB32);
+    quint32 state = 2463534242u;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            const int noise = int(state & 63);
+            line[x] = qRgb((x / 7 + noise) & 255, (y / 5 + noise * 2) & 255, ((x + y) / 11 + noise) & 255);
+        }
+    }
+    return image;
+}
