@@ -177,11 +177,15 @@ private slots:
             QCOMPARE(pixelsOf(g, 13), home);
             QCOMPARE(g.pieces[13].left(), homeTwips.x);
         } else {
-            // To within the part of a pixel where Start's throw left it.
+            // In twips, to within a pixel: the home cell and the place
+            // Start threw the piece to each lie somewhere inside a pixel.
             QCOMPARE(pixelsOf(g, 13), home + off);
             const float pixel = 15 / 1.8f;
-            QVERIFY(std::abs(g.pieces[13].left() - homeTwips.x - off.x() * pixel) <= pixel / 2);
-            QVERIFY(std::abs(g.pieces[13].top() - homeTwips.y - off.y() * pixel) <= pixel / 2);
+            QVERIFY(std::abs(g.pieces[13].left() - homeTwips.x - off.x() * pixel) < pixel);
+            QVERIFY(std::abs(g.pieces[13].top() - homeTwips.y - off.y() * pixel) < pixel);
+            // And it lies beyond the tolerance, which is why it stayed.
+            QVERIFY(std::max(std::abs(g.pieces[13].left() - homeTwips.x), std::abs(g.pieces[13].top() - homeTwips.y))
+                    >= 100);
         }
     }
 
