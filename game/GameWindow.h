@@ -50,7 +50,7 @@ private:
     void raiseLevel();
     void saveLevel(bool tellFailure = true);
     void saveLevelNotYetSaved(bool tellFailure);
-    void offerPictures();
+    void chooseMode(Mode chosen);
     void keepWithinReach(platform::PictureBox &box);
     void drawBoardGrid();
     void checkCompletion();

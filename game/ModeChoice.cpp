@@ -16,26 +16,23 @@ void GameWindow::onLoad()
 
 void GameWindow::chooseAdultMode()
 {
-    adultButton.setEnabled(false);
-    childButton.setEnabled(false);
-    choosingPicture = true;
-    mode = Mode::Adult;
-    offerPictures();
+    chooseMode(Mode::Adult);
 }
 
 void GameWindow::chooseChildMode()
 {
-    childButton.setEnabled(false);
-    adultButton.setEnabled(false);
-    choosingPicture = true;
-    mode = Mode::Child;
-    offerPictures();
+    chooseMode(Mode::Child);
 }
 
-// Exactly the mode's pictures: a thumbnail left from the other mode would
+// Both mode buttons go off until the restart, and the mode's pictures are
+// offered: exactly those, since a thumbnail left from the other mode would
 // let a child play a picture no grown-up has cleared.
-void GameWindow::offerPictures()
+void GameWindow::chooseMode(Mode chosen)
 {
+    adultButton.setEnabled(false);
+    childButton.setEnabled(false);
+    choosingPicture = true;
+    mode = chosen;
     const int offered = rules::picturesOffered(mode, level);
     for (int n = 1; n <= rules::pictureCount; ++n)
         thumbnails[Integer(n)].setVisible(n <= offered);

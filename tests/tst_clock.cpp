@@ -23,6 +23,19 @@ std::vector<Spot> startGame(Harness &h, bool child, int level)
     return homes;
 }
 
+// The clock has ended the game: nothing carried or counted, the clock
+// off, "はじめから" on, no result, the level as it was.
+void checkEndedByTheClock(GameWindow &g, int level)
+{
+    GameWindowProbe p(g);
+    QCOMPARE(p.carrying(), false);
+    QCOMPARE(p.piecesHome(), Integer(0));
+    QCOMPARE(g.clockTimer.isEnabled(), false);
+    QCOMPARE(g.restartButton.isEnabled(), true);
+    QCOMPARE(g.resultLabel.text(), QString());
+    QCOMPARE(int(p.level()), level);
+}
+
 } // namespace
 
 class TestClock : public QObject {
@@ -68,12 +81,9 @@ private slots:
         QCOMPARE(p.nextClockValue(), Integer(-1));
         for (int i = 1; i <= 25; ++i)
             QCOMPARE(p.pieceFixed(i), true);
-        QCOMPARE(p.carrying(), false);
-        QCOMPARE(p.piecesHome(), Integer(0));
-        QCOMPARE(g.clockTimer.isEnabled(), false);
-        QCOMPARE(g.restartButton.isEnabled(), true);
-        QCOMPARE(g.resultLabel.text(), QString());
-        QCOMPARE(int(p.level()), level);
+        checkEndedByTheClock(g, level);
+        if (QTest::currentTestFailed())
+            return;
 
         // The clock is off: nothing more is shown or counted.
         g.clockTimer.tickForTest();
@@ -129,12 +139,9 @@ private slots:
         // Only the pieces of this puzzle: a child game leaves the rest alone.
         for (int i = piecesOf(child) + 1; i <= 25; ++i)
             QCOMPARE(p.pieceFixed(i), false);
-        QCOMPARE(p.carrying(), false);
-        QCOMPARE(p.piecesHome(), Integer(0));
-        QCOMPARE(g.clockTimer.isEnabled(), false);
-        QCOMPARE(g.restartButton.isEnabled(), true);
-        QCOMPARE(g.resultLabel.text(), QString());
-        QCOMPARE(int(p.level()), level);
+        checkEndedByTheClock(g, level);
+        if (QTest::currentTestFailed())
+            return;
 
         g.clockTimer.tickForTest();
         QCOMPARE(g.clockLabel.text(), QStringLiteral("9999"));

@@ -32,7 +32,7 @@ constexpr auto StallLimit = std::chrono::milliseconds(250);
 struct Connection {
     pa_mainloop *loop = nullptr;
     pa_context *context = nullptr;
-    pa_sample_spec spec{};
+    pa_sample_spec sampleFormat{};
     std::array<Voice, Voices> voices;
     Clock::time_point pendingSince{};
     bool stalled = false;
@@ -80,15 +80,15 @@ void release(Connection *c)
 
 bool openVoices(Connection *c)
 {
-    c->spec = pa_sample_spec{PA_SAMPLE_S16LE, 44100, 1};
+    c->sampleFormat = pa_sample_spec{PA_SAMPLE_S16LE, 44100, 1};
     pa_buffer_attr buffer;
     buffer.maxlength = static_cast<uint32_t>(-1);
-    buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(TargetLatency, &c->spec));
+    buffer.tlength = static_cast<uint32_t>(pa_usec_to_bytes(TargetLatency, &c->sampleFormat));
     buffer.prebuf = static_cast<uint32_t>(-1);
     buffer.minreq = static_cast<uint32_t>(-1);
     buffer.fragsize = static_cast<uint32_t>(-1);
     for (Voice &voice : c->voices) {
-        voice.stream = pa_stream_new(c->context, "sound", &c->spec, nullptr);
+        voice.stream = pa_stream_new(c->context, "sound", &c->sampleFormat, nullptr);
         if (!voice.stream
             || pa_stream_connect_playback(voice.stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
             return false;
@@ -137,7 +137,7 @@ void *open(const char *applicationName, int timeoutMs)
 int play(void *connection, const int16_t *samples, size_t count, unsigned rate)
 {
     auto *c = static_cast<Connection *>(connection);
-    if (pa_context_get_state(c->context) != PA_CONTEXT_READY || rate != c->spec.rate || !voicesReady(c))
+    if (pa_context_get_state(c->context) != PA_CONTEXT_READY || rate != c->sampleFormat.rate || !voicesReady(c))
         return -1;
     // A server that does not take what was written gets no more.
     if (c->stalled)
@@ -162,7 +162,7 @@ int play(void *connection, const int16_t *samples, size_t count, unsigned rate)
     if (pa_operation *o = pa_stream_trigger(chosen->stream, nullptr, nullptr))
         pa_operation_unref(o);
     chosen->started = now;
-    chosen->busyUntil = now + std::chrono::microseconds(pa_bytes_to_usec(count * sizeof(int16_t), &c->spec))
+    chosen->busyUntil = now + std::chrono::microseconds(pa_bytes_to_usec(count * sizeof(int16_t), &c->sampleFormat))
                         + std::chrono::milliseconds(50);
     return 0;
 }
