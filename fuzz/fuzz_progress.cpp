@@ -6,7 +6,7 @@
 // level the file holds, and replaces anything else with the level saved.
 #include "progress/LevelText.h"
 #include "progress/ProgressFile.h"
-#include "platform/Runtime.h"
+#include "platform/core/ProgramFolder.h"
 
 #include <QByteArray>
 #include <QDir>

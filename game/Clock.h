@@ -2,7 +2,7 @@
 // The clock: counts the adult's time limit down, or counts up where there is
 // none, and says when the game ends with it.
 #include "Rules.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 class Clock {
 public:

@@ -1,7 +1,7 @@
 #include "PictureFiles.h"
 #include "Rules.h"
-#include "platform/Runtime.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/ProgramFolder.h"
+#include "platform/core/RuntimeError.h"
 
 QString pictureFilePath(int picture)
 {

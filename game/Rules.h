@@ -1,9 +1,10 @@
 #pragma once
 // The rules' numbers, in one place. Positions and distances are twips, in
 // the game window's coordinates.
-#include "progress/ProgressFile.h"
+#include "platform/core/Numbers.h"
 
 #include <array>
+#include <vector>
 
 enum class Mode {
     Adult, // against the clock, 5 x 5 pieces; clearing a picture unlocks the next
@@ -36,6 +37,10 @@ constexpr int maxPieces = adult.pieceCount();
 // The top left corner of the board, where the picture's cells lie.
 constexpr int boardLeft = 1500;
 constexpr int boardTop = 1500;
+// The board's cells cover a square this wide and high: a picture of 378
+// pixels, 15 twips each. The box that frames it is 2 pixels larger on
+// every side.
+constexpr int boardSize = 5670;
 
 // The scattered pieces' left edges start here, their top edges at the board's.
 constexpr int scatterLeft = 1;
@@ -44,10 +49,9 @@ constexpr int scatterTop = boardTop;
 // Pictures 1 ... pictureCount, unlocked one by one in the adult mode.
 constexpr int pictureCount = 7;
 
-// The level counts the pictures cleared in the adult mode; the progress
-// file keeps it.
-constexpr int highestLevel = progress::HighestLevel;
-static_assert(highestLevel == pictureCount, "every picture is unlocked by the one before it");
+// The level counts the pictures cleared in the adult mode.
+constexpr int lowestLevel = 0;
+constexpr int highestLevel = pictureCount; // every picture is unlocked by the one before it
 
 // The adult clock's start by level, in seconds. At the highest level every
 // picture is cleared and the clock counts up from 1 with no time limit.
@@ -62,10 +66,16 @@ constexpr int tickMilliseconds = 1000;
 // the child mode only the cleared ones.
 constexpr int picturesOffered(Mode mode, int level)
 {
-    if (level < 0 || level > highestLevel)
+    if (level < lowestLevel || level > highestLevel)
         return 0;
     const int offered = mode == Mode::Adult ? level + 1 : level;
     return offered < pictureCount ? offered : pictureCount;
 }
+
+// Where the cells of a side `size` twips long begin, and where the last one
+// ends: piecesPerSide + 1 offsets from 0. Each is the one before plus a
+// cell, rounded at every step, so the cut and the grid meet on the same
+// twips.
+std::vector<platform::Integer> cellEdges(platform::Twips size, int piecesPerSide);
 
 } // namespace rules

@@ -1,7 +1,7 @@
 #pragma once
 // What every control on a form has: a place and size in twips, visibility,
 // enabled state and a place in the stacking order.
-#include "Numbers.h"
+#include "core/Numbers.h"
 
 #include <QPointer>
 #include <QString>

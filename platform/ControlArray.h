@@ -3,7 +3,7 @@
 // load(i) makes a hidden copy of it under index i, unload(i) takes one away.
 // Asking for an element that does not exist is a run-time error.
 #include "Control.h"
-#include "RuntimeError.h"
+#include "core/RuntimeError.h"
 
 #include <functional>
 #include <map>

@@ -1,6 +1,6 @@
 #include "Picture.h"
 #include "PictureDecoding.h"
-#include "RuntimeError.h"
+#include "core/RuntimeError.h"
 
 #include <QDateTime>
 #include <QFile>

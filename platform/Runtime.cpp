@@ -1,7 +1,7 @@
 #include "Runtime.h"
 #include "Fonts.h"
 #include "Forms.h"
-#include "RuntimeError.h"
+#include "core/RuntimeError.h"
 #include "RuntimeInternal.h"
 #include "Twips.h"
 
@@ -16,7 +16,6 @@ namespace platform {
 namespace {
 std::function<void(const QString &)> messageBoxHandler;
 std::function<void()> endHandler;
-QString appPathOverride;
 int screenWidthPx = 0;
 int screenHeightPx = 0;
 int openMessageBoxes = 0;
@@ -77,18 +76,6 @@ void programEnds(int exitCode)
     QCoreApplication::exit(exitCode);
 }
 
-QString programFolder()
-{
-    if (!appPathOverride.isEmpty())
-        return appPathOverride;
-    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
-}
-
-QString programFile(const QString &name)
-{
-    return programFolder() + QDir::separator() + name;
-}
-
 namespace {
 QSize screenPixels()
 {
@@ -128,11 +115,6 @@ void testing::setMessageBoxHandler(std::function<void(const QString &)> handler)
 void testing::setEndHandler(std::function<void()> handler)
 {
     endHandler = std::move(handler);
-}
-
-void testing::setProgramFolder(const QString &path)
-{
-    appPathOverride = path;
 }
 
 void testing::setScreenPixels(int width, int height)

@@ -1,8 +1,8 @@
 #pragma once
 // The running program: where handlers are called from, how an error that no
-// handler takes ends the program, the message box, the program folder and
-// the screen.
-#include "Numbers.h"
+// handler takes ends the program, the message box and the screen.
+#include "core/Numbers.h"
+#include "core/ProgramFolder.h"
 
 #include <QString>
 #include <functional>
@@ -22,11 +22,6 @@ bool messageBoxOpen();
 // End the program after an error: every window goes, the event loop stops.
 void endProgram();
 
-// The program's folder, without a trailing separator.
-QString programFolder();
-// A file in the program's folder.
-QString programFile(const QString &name);
-
 // The screen's size in twips.
 Twips screenWidth();
 Twips screenHeight();
@@ -38,7 +33,6 @@ int screenPixelHeight();
 namespace testing {
 void setMessageBoxHandler(std::function<void(const QString &text)> handler);
 void setEndHandler(std::function<void()> handler);
-void setProgramFolder(const QString &path); // empty: the real folder
 void setScreenPixels(int width, int height); // 0, 0: the real screen
 } // namespace testing
 

@@ -1,6 +1,6 @@
 #pragma once
 // A timer that ticks once per interval while it is enabled.
-#include "Numbers.h"
+#include "core/Numbers.h"
 
 #include <functional>
 #include <memory>

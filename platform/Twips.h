@@ -2,7 +2,7 @@
 // Inside the layer only: twips to pixels and back. A twip is 1/15 of a
 // logical pixel at zoom 1; the zoom makes every twip z times larger on the
 // screen, and Qt scales logical pixels to the device on top of that.
-#include "Numbers.h"
+#include "core/Numbers.h"
 #include "Zoom.h"
 
 #include <QRectF>

@@ -1,5 +1,5 @@
 #include "StartProgram.h"
-#include "game/GameWindow.h"
+#include "windows/GameWindow.h"
 #include "platform/Forms.h"
 #include "platform/Sound.h"
 #include "windows/SplashWindow.h"

@@ -1,5 +1,5 @@
 #include "LevelText.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 
 #include <QRegularExpression>
 

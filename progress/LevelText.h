@@ -1,6 +1,6 @@
 #pragma once
 // The progress file's text: one number and CR LF.
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <QByteArray>
 #include <optional>

@@ -23,7 +23,7 @@ bool plainFileExists(const QString &path)
     return info.exists() && info.isFile() && !info.isHidden();
 }
 
-LevelRead readFrom(const QString &path)
+LevelRead readFrom(const QString &path, LevelRange range)
 {
     LevelRead read;
     read.path = path;
@@ -46,9 +46,8 @@ LevelRead readFrom(const QString &path)
         return read;
     }
     // A level no game writes would offer no picture at all.
-    if (*level < LowestLevel || *level > HighestLevel) {
-        read.reason = QStringLiteral("レベル %1 は %2 から %3 までの数ではありません。")
-                          .arg(*level).arg(LowestLevel).arg(HighestLevel);
+    if (*level < range.lowest || *level > range.highest) {
+        read.reason = outOfRangeReason(*level, range);
         return read;
     }
     read.outcome = LevelRead::Outcome::Read;
@@ -57,16 +56,21 @@ LevelRead readFrom(const QString &path)
 }
 } // namespace
 
-LevelRead readLevel()
+LevelRead readLevel(LevelRange range)
 {
-    return readFrom(progressFileToRead());
+    return readFrom(progressFileToRead(), range);
 }
 
-LevelWrite writeLevel(platform::Integer level)
+QString outOfRangeReason(platform::Integer level, LevelRange range)
+{
+    return QStringLiteral("レベル %1 は %2 から %3 までの数ではありません。").arg(level).arg(range.lowest).arg(range.highest);
+}
+
+LevelWrite writeLevel(platform::Integer level, LevelRange range)
 {
     LevelWrite write;
     write.path = progressFilePath();
-    const LevelRead before = readFrom(write.path);
+    const LevelRead before = readFrom(write.path, range);
     if (before.outcome == LevelRead::Outcome::Read && before.level > level) {
         write.written = true;
         write.kept = before.level;

@@ -1,14 +1,16 @@
 #pragma once
 // The player's progress: the level, one number in the file "re.ken".
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <QString>
 
 namespace progress {
 
-// The levels a file may hold: the pictures cleared in the adult mode.
-constexpr int LowestLevel = 0;
-constexpr int HighestLevel = 7;
+// The levels a file may hold; the game's rules say which.
+struct LevelRange {
+    int lowest;
+    int highest;
+};
 
 struct LevelRead {
     enum class Outcome {
@@ -22,8 +24,11 @@ struct LevelRead {
     QString reason; // why it is unreadable
 };
 
-// The level kept in the progress file.
-LevelRead readLevel();
+// The level kept in the progress file; a number outside `range` is unreadable.
+LevelRead readLevel(LevelRange range);
+
+// Why a level outside the range cannot be played.
+QString outOfRangeReason(platform::Integer level, LevelRange range);
 
 struct LevelWrite {
     bool written = false;
@@ -36,6 +41,6 @@ struct LevelWrite {
 // file already holds a higher one (another copy of the game may have
 // written it): a save never lowers the level. The new content replaces
 // the old in one step: a failure leaves the old file as it was.
-LevelWrite writeLevel(platform::Integer level);
+LevelWrite writeLevel(platform::Integer level, LevelRange range);
 
 } // namespace progress

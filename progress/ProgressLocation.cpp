@@ -1,5 +1,5 @@
 #include "ProgressLocation.h"
-#include "platform/Runtime.h"
+#include "platform/core/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 
 #include <QApplication>
 #include <QDir>

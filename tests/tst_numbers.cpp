@@ -1,8 +1,8 @@
 // The numbers the handlers are written in: how twips become an Integer,
 // rounding down, number text and the random generator.
 #include "support/ErrorNumber.h"
-#include "platform/Numbers.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/RuntimeError.h"
 
 #include <QtTest>
 

@@ -8,7 +8,7 @@
 #include "support/Pictures.h"
 
 #include "platform/Picture.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 
 #include <QDateTime>
 #include <QDir>

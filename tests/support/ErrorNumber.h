@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 
 // The run-time error number thrown by call, or 0 when none is thrown.
 template <class F>

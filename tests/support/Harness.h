@@ -2,7 +2,7 @@
 // A game without a person in front of it: message boxes are collected
 // instead of shown, the program's end is noted instead of taken, the
 // program folder is a fresh temporary folder with the puzzle pictures.
-#include "game/GameWindow.h"
+#include "windows/GameWindow.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -32,23 +32,3 @@ private:
 };
 
 QString sourcePath(const QString &relative);
-
-// The game window's own state, for the tests' eyes (and, to set up a
-// situation, hands) only.
-class GameWindowProbe {
-public:
-    explicit GameWindowProbe(GameWindow &game) : g(game) {}
-    Mode &mode() { return g.mode; }
-    platform::Integer &chosenPicture() { return g.chosenPicture; }
-    bool &pieceFixed(int i) { return g.pieceFixed[i]; }
-    const HomeCell &pieceHome(int i) { return g.pieceHome[i]; }
-    platform::Integer &piecesHome() { return g.piecesHome; }
-    bool &carrying() { return g.carrying; }
-    platform::Twips &grabX() { return g.grabX; }
-    platform::Twips &grabY() { return g.grabY; }
-    platform::Integer nextClockValue() { return g.clock.nextValue(); }
-    platform::Integer &level() { return g.level; }
-
-private:
-    GameWindow &g;
-};

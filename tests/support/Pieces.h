@@ -1,6 +1,6 @@
 #pragma once
 // Laying out a puzzle and handling its pieces, as several tests of play do.
-#include "game/GameWindow.h"
+#include "windows/GameWindow.h"
 #include "support/Harness.h"
 
 #include <QApplication>
@@ -44,11 +44,11 @@ inline std::vector<Spot> layOut(GameWindow &g, bool child, platform::Integer pic
 // Take piece i up where its top left corner is, carry it until that corner
 // lies at `to` and let go, through the same handlers the mouse and a
 // finger use. Pieces move only after Start.
-inline void carryPieceTo(GameWindow &g, platform::Integer i, Spot to)
+inline void carryPieceTo(GameWindow &g, int i, Spot to)
 {
-    const platform::PictureBox &box = g.pieces[i];
+    const Piece &piece = g.puzzle().piece(i);
     g.pickUp(i, 0, 0);
-    g.carry(i, to.x - box.left(), to.y - box.top());
+    g.carry(i, to.x - piece.left, to.y - piece.top);
     g.drop(i);
 }
 
@@ -57,7 +57,17 @@ inline void carryPieceTo(GameWindow &g, platform::Integer i, Spot to)
 inline void carryEveryPieceHome(GameWindow &g, const std::vector<Spot> &homes)
 {
     for (std::size_t i = 1; i < homes.size(); ++i)
-        carryPieceTo(g, platform::Integer(i), homes[i]);
+        carryPieceTo(g, int(i), homes[i]);
+}
+
+// The seed the tests' Starts throw the pieces with, unless a test says otherwise.
+constexpr float TestSeed = 43210.5f;
+
+// Where piece i lies when it is home.
+inline Spot homeOf(const GameWindow &g, int i)
+{
+    const Piece &piece = g.puzzle().piece(i);
+    return {platform::Twips(piece.homeLeft), platform::Twips(piece.homeTop)};
 }
 
 // Start unless it has been pressed, then every free piece carried onto
@@ -65,25 +75,14 @@ inline void carryEveryPieceHome(GameWindow &g, const std::vector<Spot> &homes)
 inline void finishPuzzle(GameWindow &g)
 {
     if (g.startButton.isEnabled())
-        g.start();
-    GameWindowProbe probe(g);
-    for (int i = 1; i < int(g.pieces.count()); ++i)
-        if (!probe.pieceFixed(i))
-            carryPieceTo(g, platform::Integer(i), {platform::Twips(probe.pieceHome(i).left), platform::Twips(probe.pieceHome(i).top)});
-}
-
-// Start, then every piece laid back on its home cell, still free: the
-// board as the picture choice left it, for tests that need to know where
-// each piece lies while it can be carried.
-inline void startWithPiecesAtHome(GameWindow &g, const std::vector<Spot> &homes)
-{
-    g.start();
-    for (std::size_t i = 1; i < homes.size(); ++i)
-        g.pieces[platform::Integer(i)].move(homes[i].x, homes[i].y);
+        g.start(TestSeed);
+    for (int i = 1; i <= g.puzzle().pieceCount(); ++i)
+        if (!g.puzzle().piece(i).fixed)
+            carryPieceTo(g, i, homeOf(g, i));
 }
 
 // Press and release on a piece without moving it.
-inline void clickPiece(GameWindow &g, platform::Integer i)
+inline void clickPiece(GameWindow &g, int i)
 {
     g.pickUp(i, 0, 0);
     g.drop(i);

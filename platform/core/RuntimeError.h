@@ -12,7 +12,6 @@ public:
         Overflow = 6,
         SubscriptOutOfRange = 9,
         FileNotFound = 53,
-        InputPastEndOfFile = 62,
         PathFileAccessError = 75,
         ControlArrayElementMissing = 340,
         ObjectAlreadyLoaded = 360,

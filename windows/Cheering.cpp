@@ -4,17 +4,35 @@
 #include "GameWindow.h"
 #include "assets/GameSounds.h"
 #include "platform/Sound.h"
-
-#include <QSettings>
+#include "progress/PlayerChoices.h"
 
 using namespace platform;
 
 namespace {
-const QString SoundSetting = QStringLiteral("sound/on");
 constexpr int CelebrationMilliseconds = 2000;
 } // namespace
 
-void GameWindow::celebrate(bool levelUp)
+void GameWindow::pieceTakenUp(int piece)
+{
+    pieces[Integer(piece)].bringToFront(); // carried above every other piece,
+    soundButton.bringToFront();            // but never over the sound switch
+    sound::play(gameSounds::pickUp());
+}
+
+void GameWindow::pieceSnapped(int piece)
+{
+    PictureBox &box = pieces[Integer(piece)];
+    box.move(m_puzzle.piece(piece).left, m_puzzle.piece(piece).top);
+    box.sendToBack(); // free pieces pass over the finished part
+    sound::play(gameSounds::snap());
+}
+
+void GameWindow::timeUp()
+{
+    sound::play(gameSounds::timeUp());
+}
+
+void GameWindow::finished(bool levelUp)
 {
     // The tune follows the snap of the last piece.
     sound::play(levelUp ? gameSounds::levelUp() : gameSounds::finish(), gameSounds::SnapMilliseconds);
@@ -23,7 +41,7 @@ void GameWindow::celebrate(bool levelUp)
 
 void GameWindow::restoreSoundChoice()
 {
-    const bool on = QSettings().value(SoundSetting, true).toBool();
+    const bool on = PlayerChoices().soundOn();
     sound::setOn(on);
     soundButton.setOn(on);
 }
@@ -33,7 +51,7 @@ void GameWindow::toggleSound()
     const bool on = !sound::isOn();
     sound::setOn(on);
     soundButton.setOn(on);
-    QSettings().setValue(SoundSetting, on);
+    PlayerChoices().setSoundOn(on);
 }
 
 void GameWindow::onKeyPress(int character)

@@ -1,5 +1,6 @@
+// Where each control of the game window stands on the screen it fills.
 #include "GameWindowDesign.h"
-#include "Rules.h"
+#include "game/Rules.h"
 #include "platform/Runtime.h"
 
 #include <algorithm>
@@ -24,9 +25,9 @@ void GameWindowDesign::arrangeControls()
 
     // The thumbnails keep their row along the top.
     for (int n = 1; n <= rules::pictureCount; ++n)
-        thumbnails[Integer(n)].setLeft(1500.0f * n);
+        thumbnails[Integer(n)].move(1500.0f * n, 100);
 
-    resultLabel.setTop(board.height() + board.top() + 500);
+    resultLabel.move(4200, board.height() + board.top() + 500);
 
     // The celebration stands in the middle of the space between the board
     // and the column, as wide as it fits up to its design size, and ends

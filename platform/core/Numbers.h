@@ -8,7 +8,6 @@
 // - Integer is 16 bits. toInteger() rounds to nearest with halves to even
 //   and makes a value outside -32768 ... 32767 a run-time error, so running
 //   sums of cell sizes land on the same twips every time.
-// - Element 0 of a control array is its template: load(i) copies it.
 #include <QString>
 #include <cstdint>
 
@@ -27,12 +26,5 @@ struct TwipsRect {
 // Nearest Integer, halves to even; outside -32768 ... 32767 it is the
 // overflow run-time error.
 Integer toInteger(double value);
-
-// The random generator: seedRandom starts a sequence, nextRandom gives its
-// next r, 0 <= r < 1. The sequence depends on the seed alone.
-void seedRandom(float seed);
-float nextRandom();
-
-float secondsSinceMidnight();
 
 } // namespace platform

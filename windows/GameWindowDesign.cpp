@@ -1,5 +1,7 @@
+// The game window's look: sizes, colours, fonts and texts; where each
+// control stands follows the screen (GameWindowLayout.cpp).
 #include "GameWindowDesign.h"
-#include "Rules.h"
+#include "game/Rules.h"
 #include "assets/DesignPictures.h"
 #include "platform/Color.h"
 
@@ -8,9 +10,10 @@ using namespace platform;
 namespace {
 const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
 
-void designButton(CommandButton &button, const QString &text, Twips top, bool enabled)
+void designButton(CommandButton &button, const QString &text, bool enabled)
 {
-    button.setGeometry(8000, top, 1500, 500);
+    button.setWidth(1500);
+    button.setHeight(500);
     button.setText(text);
     button.setFont({Gothic, 14.25, false});
     button.setEnabled(enabled);
@@ -34,11 +37,11 @@ GameWindowDesign::GameWindowDesign()
     pieceTemplate.setBorder(true);
     pieceTemplate.setVisible(false);
 
-    designButton(quitButton, QStringLiteral("おわり"), 5000, true);
-    designButton(restartButton, QStringLiteral("はじめから"), 4300, false);
-    designButton(startButton, QStringLiteral("スタート"), 3600, false);
-    designButton(childButton, QStringLiteral("こども"), 1700, false);
-    designButton(adultButton, QStringLiteral("おとな"), 1000, true);
+    designButton(quitButton, QStringLiteral("おわり"), true);
+    designButton(restartButton, QStringLiteral("はじめから"), false);
+    designButton(startButton, QStringLiteral("スタート"), false);
+    designButton(childButton, QStringLiteral("こども"), false);
+    designButton(adultButton, QStringLiteral("おとな"), true);
     adultButton.setBackColor(rgb(192, 192, 192));
 
     board.setGeometry(rules::boardLeft, rules::boardTop, 5730, 5730);
@@ -47,7 +50,7 @@ GameWindowDesign::GameWindowDesign()
     board.setToolTip(QStringLiteral("上の動物をクリックしてね！"));
     board.setAccessibleName(QStringLiteral("お父さん、お母さんがクリアすると子供用が使えるようになります。"));
 
-    resultLabel.setGeometry(4200, 7000, 195, 555);
+    resultLabel.setHeight(555);
     resultLabel.setTransparent(true);
     resultLabel.setForeColor(rgb(255, 255, 255));
     resultLabel.setAlignment(Label::Alignment::Center);
@@ -55,7 +58,8 @@ GameWindowDesign::GameWindowDesign()
     resultLabel.setAutoSize(true);
     resultLabel.setText(QString());
 
-    clockLabel.setGeometry(8000, 2700, 1500, 400);
+    clockLabel.setWidth(1500);
+    clockLabel.setHeight(400);
     clockLabel.setBackColor(SystemWindowColor);
     clockLabel.setForeColor(rgb(0, 192, 192));
     clockLabel.setAlignment(Label::Alignment::Center);
@@ -64,14 +68,16 @@ GameWindowDesign::GameWindowDesign()
 
     for (int n = rules::pictureCount; n >= 1; --n) {
         Image &thumbnail = thumbnails.addDesigned(Integer(n));
-        thumbnail.setGeometry(0, 100, 1000, 1000);
+        thumbnail.setWidth(1000);
+        thumbnail.setHeight(1000);
         thumbnail.setStretch(true);
         thumbnail.setPicture(designPictures::thumbnail(n));
         thumbnail.setVisible(false);
         thumbnail.setAccessibleName(QStringLiteral("え %1").arg(n));
     }
 
-    preview.setGeometry(8000, 5760, 1500, 1500);
+    preview.setWidth(1500);
+    preview.setHeight(1500);
     preview.setStretch(true);
     preview.setAccessibleName(QStringLiteral("えらんだ え"));
 

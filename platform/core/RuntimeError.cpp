@@ -9,7 +9,6 @@ QString textOf(int number)
     case RuntimeError::Overflow: return QStringLiteral("オーバーフローしました。");
     case RuntimeError::SubscriptOutOfRange: return QStringLiteral("インデックスが有効範囲にありません。");
     case RuntimeError::FileNotFound: return QStringLiteral("ファイルが見つかりません。");
-    case RuntimeError::InputPastEndOfFile: return QStringLiteral("ファイルにこれ以上データがありません。");
     case RuntimeError::PathFileAccessError: return QStringLiteral("パス名が無効です。");
     case RuntimeError::ControlArrayElementMissing: return QStringLiteral("コントロール配列の要素が存在しません。");
     case RuntimeError::ObjectAlreadyLoaded: return QStringLiteral("オブジェクトは既に読み込まれています。");

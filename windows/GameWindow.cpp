@@ -1,0 +1,118 @@
+// What the player does, in the order a game goes, handed to the puzzle;
+// after each, the window shows what the puzzle says.
+#include "GameWindow.h"
+#include "game/PictureFiles.h"
+#include "platform/core/Random.h"
+#include "platform/core/RuntimeError.h"
+
+using namespace platform;
+
+GameWindow::GameWindow(LevelStore *store)
+    : m_puzzle(store ? *store : m_progressFile, *this)
+{
+    seedForStart = [] { return secondsSinceMidnight(); };
+    adultButton.onClick = [this] { chooseAdultMode(); };
+    childButton.onClick = [this] { chooseChildMode(); };
+    startButton.onClick = [this] { start(seedForStart()); };
+    restartButton.onClick = [this] { restart(); };
+    quitButton.onClick = [this] { quit(); };
+    clockTimer.onTick = [this] { tick(); };
+    soundButton.onToggle = [this] { toggleSound(); };
+    thumbnails.setWiring([this](Image &thumbnail, Integer picture) {
+        thumbnail.onClick = [this, picture] { choosePicture(picture); };
+    });
+    pieces.setWiring([this](PictureBox &box, Integer piece) {
+        box.onPress = [this, piece](Twips x, Twips y) { pickUp(piece, x, y); };
+        box.onMove = [this, piece](Twips x, Twips y) { carry(piece, x, y); };
+        box.onRelease = [this, piece](Twips, Twips) { drop(piece); };
+    });
+}
+
+void GameWindow::onLoad()
+{
+    arrangeControls();
+    m_puzzle.setReach(buttonColumnLeft(), height());
+    restoreSoundChoice();
+    m_puzzle.open();
+    showControls();
+}
+
+void GameWindow::chooseAdultMode()
+{
+    m_puzzle.chooseMode(Mode::Adult);
+    showControls();
+}
+
+void GameWindow::chooseChildMode()
+{
+    m_puzzle.chooseMode(Mode::Child);
+    showControls();
+}
+
+void GameWindow::choosePicture(int picture)
+{
+    if (!m_puzzle.acceptsPicture(picture))
+        return;
+    // Read once; the same picture feeds the pieces and the preview.
+    Picture chosen;
+    try {
+        chosen = loadPicture(pictureFilePath(picture));
+    } catch (const RuntimeError &) {
+        // A picture that cannot be read is no reason to stop the game:
+        // say so, and let another one be chosen.
+        reportUnreadablePicture(picture);
+        return;
+    }
+    m_puzzle.choosePicture(picture);
+    showChosenPicture(chosen);
+    showControls();
+}
+
+void GameWindow::start(float seed)
+{
+    m_puzzle.start(seed);
+    showControls();
+}
+
+void GameWindow::pickUp(int piece, Twips x, Twips y)
+{
+    m_puzzle.takeUp(piece, x, y);
+}
+
+void GameWindow::carry(int piece, Twips x, Twips y)
+{
+    m_puzzle.carry(piece, x, y);
+}
+
+void GameWindow::drop(int piece)
+{
+    m_puzzle.drop(piece);
+    showControls();
+}
+
+void GameWindow::tick()
+{
+    m_puzzle.tick();
+    showControls();
+}
+
+void GameWindow::restart()
+{
+    m_puzzle.restart();
+    removePieces();
+    celebration.stop();
+    clearDrawing();
+    showControls();
+}
+
+void GameWindow::quit()
+{
+    m_puzzle.leave();
+    unload();
+}
+
+// The close box leaves as "おわり" does.
+void GameWindow::onClose()
+{
+    quit();
+}

@@ -1,0 +1,102 @@
+// Showing what the puzzle says: which controls lead on, the clock and the
+// result, the thumbnails on offer, the pieces and the board's grid.
+#include "GameWindow.h"
+#include "platform/Color.h"
+
+using namespace platform;
+
+namespace {
+void showText(Label &label, const QString &text)
+{
+    if (label.text() != text)
+        label.setText(text);
+}
+
+QString clockText(const ClockDisplay &display)
+{
+    switch (display.kind) {
+    case ClockDisplay::Kind::Caption: return QStringLiteral("残り時間");
+    case ClockDisplay::Kind::Blank: return QString();
+    case ClockDisplay::Kind::Seconds: return QString::number(display.seconds);
+    case ClockDisplay::Kind::LevelUp: return QStringLiteral("レベルUP");
+    }
+    return QString();
+}
+
+QString resultText(const Result &result)
+{
+    switch (result.kind) {
+    case Result::Kind::None: return QString();
+    case Result::Kind::Cleared: return QStringLiteral("クリア！%1秒").arg(result.shown.seconds);
+    case Result::Kind::Done: return QStringLiteral("できた！%1秒").arg(clockText(result.shown));
+    }
+    return QString();
+}
+} // namespace
+
+void GameWindow::showControls()
+{
+    const Phase phase = m_puzzle.phase();
+    adultButton.setEnabled(phase == Phase::ChoosingMode);
+    childButton.setEnabled(phase == Phase::ChoosingMode && m_puzzle.childModeOpen());
+    startButton.setEnabled(phase == Phase::LaidOut);
+    restartButton.setEnabled(phase == Phase::Ended);
+    for (int n = 1; n <= rules::pictureCount; ++n)
+        thumbnails[Integer(n)].setVisible(m_puzzle.thumbnailShown(n));
+    showText(clockLabel, clockText(m_puzzle.clockDisplay()));
+    showText(resultLabel, resultText(m_puzzle.result()));
+    // Enabling the timer starts a fresh second: only when it changes.
+    if (clockTimer.isEnabled() != m_puzzle.clockRunning())
+        clockTimer.setEnabled(m_puzzle.clockRunning());
+}
+
+// The board gives way to the picture's pieces, each on its home cell, with
+// the grid under them; the preview shows the picture whole.
+void GameWindow::showChosenPicture(const Picture &picture)
+{
+    board.setPicture(picture);
+    board.setVisible(false);
+    preview.setPicture(picture);
+    for (int i = 1; i <= m_puzzle.pieceCount(); ++i) {
+        const Piece &piece = m_puzzle.piece(i);
+        pieces.load(Integer(i));
+        PictureBox &box = pieces[Integer(i)];
+        box.setHeight(piece.cell.height);
+        box.setWidth(piece.cell.width);
+        box.setVisible(true);
+        box.move(piece.left, piece.top);
+        box.paintPicture(picture, piece.cell, {0, 0, piece.cell.width, piece.cell.height});
+    }
+    drawBoardGrid();
+}
+
+void GameWindow::removePieces()
+{
+    for (const Integer i : pieces.indexes())
+        if (i != 0)
+            pieces.unload(i);
+}
+
+// The white grid of the board's cells, on the window's surface under the
+// pieces: once they are thrown about it shows where each row and column goes.
+void GameWindow::drawBoardGrid()
+{
+    const Color white = rgb(255, 255, 255);
+    const int piecesPerSide = m_puzzle.modeRules().piecesPerSide;
+    const std::vector<Integer> rows = rules::cellEdges(rules::boardSize, piecesPerSide);
+    const std::vector<Integer> columns = rules::cellEdges(rules::boardSize, piecesPerSide);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        drawLine(rules::boardLeft, toInteger(rules::boardTop + rows[k]), rules::boardLeft + rules::boardSize,
+                 toInteger(rules::boardTop + rows[k]), white);
+        drawLine(toInteger(rules::boardLeft + columns[k]), rules::boardTop, toInteger(rules::boardLeft + columns[k]),
+                 rules::boardTop + rules::boardSize, white);
+    }
+}
+
+void GameWindow::pieceMoved(int piece)
+{
+    if (!pieces.exists(Integer(piece)))
+        return; // moved before its box is made: it is placed when made
+    const Piece &moved = m_puzzle.piece(piece);
+    pieces[Integer(piece)].move(moved.left, moved.top);
+}

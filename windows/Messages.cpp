@@ -1,0 +1,28 @@
+// What the player is told when a file lets the game down: the message's own
+// line first, then the file and why, for whoever can mend it.
+#include "GameWindow.h"
+#include "game/PictureFiles.h"
+#include "platform/Runtime.h"
+
+namespace {
+QString problemText(const QString &message, const QString &path, const QString &reason)
+{
+    return message + QLatin1Char('\n') + path + QLatin1Char('\n') + reason;
+}
+} // namespace
+
+void GameWindow::levelUnreadable(const progress::LevelRead &read)
+{
+    platform::showMessage(problemText(QStringLiteral("読込エラーです。"), read.path, read.reason));
+}
+
+void GameWindow::levelNotSaved(const progress::LevelWrite &write)
+{
+    platform::showMessage(problemText(QStringLiteral("書込エラーです。"), write.path, write.reason));
+}
+
+void GameWindow::reportUnreadablePicture(int picture)
+{
+    platform::showMessage(QStringLiteral("絵のファイルを読み込めませんでした。\n%1\n\nほかの絵をえらんでください。")
+                              .arg(pictureFilePath(picture)));
+}
