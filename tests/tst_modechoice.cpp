@@ -20,6 +20,21 @@ QList<int> visibleThumbnails(GameWindow &game)
     return visible;
 }
 
+// An adult game of picture 1 that raises no level: finished once picture
+// 1 is cleared, else ended by the clock.
+void playWithoutLevelUp(GameWindow &game)
+{
+    const Integer level = game.puzzle().level();
+    layOut(game, false, 1);
+    game.start(TestSeed);
+    if (level >= 1)
+        finishPuzzle(game);
+    for (int tick = 0; tick < 200 && game.clockTimer.isEnabled(); ++tick)
+        game.clockTimer.tickForTest();
+    QVERIFY(game.restartButton.isEnabled());
+    QCOMPARE(game.puzzle().level(), level);
+}
+
 QList<int> range(int first, int last)
 {
     QList<int> numbers;
@@ -62,7 +77,6 @@ private slots:
         if (!progress.isEmpty())
             harness.writeProgress(progress);
         GameWindow &game = harness.openGame();
-        GameWindowProbe probe(game);
         QCOMPARE(harness.messages.size(), unreadable ? 1 : 0);
         if (unreadable)
             QCOMPARE(harness.messages[0].section(QLatin1Char('\n'), 0, 0), QStringLiteral("読込エラーです。"));
@@ -76,18 +90,23 @@ private slots:
         else
             game.chooseChildMode();
         QCOMPARE(visibleThumbnails(game), offered);
+        QCOMPARE(harness.messages, messagesAtLoad);
+        // With nothing offered there is nothing to choose: the child mode
+        // stays shut, and no picture is cut.
+        if (offered.isEmpty()) {
+            QCOMPARE(game.puzzle().phase(), Phase::ChoosingMode);
+            game.choosePicture(1);
+            QCOMPARE(loadedPieces(game), 0);
+            return;
+        }
         QVERIFY(!game.adultButton.isEnabled());
         QVERIFY(!game.childButton.isEnabled());
-        QCOMPARE(probe.mode(), child ? Mode::Child : Mode::Adult);
-        QCOMPARE(harness.messages, messagesAtLoad);
+        QCOMPARE(game.puzzle().mode(), child ? Mode::Child : Mode::Adult);
 
-        // A picture may be chosen now: the first thumbnail offered (picture
-        // 1's handler where none is) cuts it into the mode's pieces, rows
-        // of 5 or of 3 from the board's top left corner.
-        if (offered.isEmpty())
-            game.choosePicture(1);
-        else
-            QTest::mouseClick(game.thumbnails[offered.first()].widget(), Qt::LeftButton);
+        // A picture may be chosen now: the first thumbnail offered cuts it
+        // into the mode's pieces, rows of 5 or of 3 from the board's top
+        // left corner.
+        QTest::mouseClick(game.thumbnails[offered.first()].widget(), Qt::LeftButton);
         const int side = child ? 3 : 5;
         QCOMPARE(loadedPieces(game), side * side);
         QCOMPARE(game.pieces[1].left(), 1500.0f);
@@ -130,10 +149,9 @@ private slots:
         QVERIFY(!game.restartButton.isEnabled());
 
         // After a game and a restart the button follows the file again.
-        game.chooseAdultMode();
-        game.choosePicture(1);
+        playWithoutLevelUp(game);
         harness.writeProgress(enabled ? "0\r\n" : "2\r\n");
-        game.restart();
+        QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
         QCOMPARE(game.childButton.isEnabled(), !enabled);
     }
 
@@ -141,11 +159,10 @@ private slots:
     {
         Harness harness;
         GameWindow &game = harness.openGame();
-        QCOMPARE(GameWindowProbe(game).level(), Integer(0));
+        QCOMPARE(game.puzzle().level(), Integer(0));
         QVERIFY(!QFile::exists(harness.progressFile()));
-        game.chooseAdultMode();
-        game.choosePicture(1);
-        game.restart();
+        playWithoutLevelUp(game);
+        QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
         QVERIFY(!QFile::exists(harness.progressFile()));
     }
 
@@ -162,32 +179,33 @@ private slots:
         Harness harness;
         harness.writeProgress("2\r\n");
         GameWindow &game = harness.openGame();
-        GameWindowProbe probe(game);
-        child ? game.chooseChildMode() : game.chooseAdultMode();
-        game.choosePicture(2);
+        const std::vector<Spot> homes = layOut(game, child, 2);
         QCOMPARE(loadedPieces(game), child ? 9 : 25);
         QVERIFY(!game.drawing().empty());
-        game.clockLabel.setText("12");
-        game.resultLabel.setText("クリア！12秒");
-        probe.piecesHome() = 3;
-        probe.carrying() = true;
-        game.restartButton.setEnabled(true);
-        harness.writeProgress("3\r\n"); // the level comes from the file, not from memory
-        probe.level() = 5;
+        // Three pieces home, a fourth in hand, when the clock ends the game.
+        game.start(TestSeed);
+        for (int i = 1; i <= 3; ++i)
+            carryPieceTo(game, i, homes[std::size_t(i)]);
+        game.pickUp(4, 0, 0);
+        for (int tick = 0; tick < 10000 && game.clockTimer.isEnabled(); ++tick)
+            game.clockTimer.tickForTest();
+        QVERIFY(game.restartButton.isEnabled());
+        QVERIFY(!game.clockLabel.text().isEmpty());
+        harness.writeProgress("3\r\n"); // the level comes from the file again
 
         QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
         // Every piece of this game goes, and only the template is left.
         QCOMPARE(loadedPieces(game), 0);
         QVERIFY(game.pieces.indexes() == std::vector<Integer>{0});
-        QCOMPARE(probe.level(), Integer(3));
+        QCOMPARE(game.puzzle().level(), Integer(3));
         QVERIFY(game.adultButton.isEnabled());
         QVERIFY(game.childButton.isEnabled());
         QVERIFY(!game.restartButton.isEnabled());
         QCOMPARE(game.clockLabel.text(), QString());
         QCOMPARE(game.resultLabel.text(), QString());
         QVERIFY(game.drawing().empty());
-        QCOMPARE(probe.piecesHome(), Integer(0));
-        QCOMPARE(probe.carrying(), false);
+        QCOMPARE(game.puzzle().piecesHome(), 0);
+        QCOMPARE(game.puzzle().carried(), 0);
         // Thumbnails offered before stay; the chosen one stays hidden.
         QCOMPARE(visibleThumbnails(game), (child ? QList<int>{1} : QList<int>{1, 3}));
         QVERIFY(harness.messages.isEmpty());
@@ -202,7 +220,7 @@ private slots:
         game.chooseAdultMode();
         game.choosePicture(1);
         std::vector<Spot> homes(26, Spot{0, 0});
-        for (Integer i = 1; i <= 25; ++i) {
+        for (int i = 1; i <= 25; ++i) {
             homes[std::size_t(i)] = {game.pieces[i].left(), game.pieces[i].top()};
             game.pickUp(i, 0, 0);
             game.drop(i);
@@ -269,14 +287,13 @@ private slots:
         if (level != 0)
             harness.writeProgress(QByteArray::number(level) + "\r\n");
         GameWindow &game = harness.openGame();
-        GameWindowProbe probe(game);
         QVERIFY(QTest::qWaitForWindowExposed(game.window()));
 
         // The game before: its own mode's thumbnails, exactly.
         firstChild ? game.chooseChildMode() : game.chooseAdultMode();
         QCOMPARE(visibleThumbnails(game), range(1, firstChild ? level : std::min(level + 1, 7)));
         const std::vector<Spot> homes = layOut(game, firstChild, Integer(firstPicture));
-        game.start();
+        game.start(TestSeed);
         if (finished)
             carryEveryPieceHome(game, homes);
         else
@@ -284,10 +301,10 @@ private slots:
                 game.clockTimer.tickForTest();
         QVERIFY(game.restartButton.isEnabled());
         QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
-        const Integer chosenBefore = probe.chosenPicture();
+        const int chosenBefore = game.puzzle().chosenPicture();
 
         QTest::mouseClick((child ? game.childButton : game.adultButton).widget(), Qt::LeftButton);
-        QCOMPARE(probe.mode(), child ? Mode::Child : Mode::Adult);
+        QCOMPARE(game.puzzle().mode(), child ? Mode::Child : Mode::Adult);
         QCOMPARE(visibleThumbnails(game), offered);
         for (int n = 1; n <= 7; ++n)
             QCOMPARE(game.thumbnails[n].widget()->isVisible(), offered.contains(n));
@@ -300,14 +317,14 @@ private slots:
             const QPoint at = thumbnail->mapTo(game.window(), thumbnail->rect().center());
             QTest::mouseClick(game.window()->windowHandle(), Qt::LeftButton, {}, at);
             QCOMPARE(loadedPieces(game), 0);
-            QCOMPARE(probe.chosenPicture(), chosenBefore);
+            QCOMPARE(game.puzzle().chosenPicture(), chosenBefore);
         }
         const int last = offered.last();
         QWidget *thumbnail = game.thumbnails[last].widget();
         QTest::mouseClick(game.window()->windowHandle(), Qt::LeftButton, {},
                           thumbnail->mapTo(game.window(), thumbnail->rect().center()));
         QCOMPARE(loadedPieces(game), child ? 9 : 25);
-        QCOMPARE(probe.chosenPicture(), Integer(last));
+        QCOMPARE(game.puzzle().chosenPicture(), last);
         QVERIFY(harness.messages.isEmpty());
     }
 
@@ -329,7 +346,6 @@ private slots:
         Harness harness;
         harness.writeProgress(progress);
         GameWindow &game = harness.openGame();
-        GameWindowProbe probe(game);
 
         QCOMPARE(harness.messages.size(), 1);
         const QStringList lines = harness.messages[0].split(QLatin1Char('\n'));
@@ -337,7 +353,7 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("読込エラーです。"));
         QCOMPARE(lines[1], QDir::toNativeSeparators(harness.progressFile()));
         QVERIFY2(!lines[2].trimmed().isEmpty(), qPrintable(harness.messages[0]));
-        QCOMPARE(probe.level(), Integer(0));
+        QCOMPARE(game.puzzle().level(), Integer(0));
         QVERIFY(!game.childButton.isEnabled());
         QVERIFY(game.adultButton.isEnabled());
         QCOMPARE(harness.readProgress(), progress);
@@ -354,13 +370,13 @@ private slots:
 
         QCOMPARE(game.resultLabel.text(), QStringLiteral("クリア！109秒"));
         QCOMPARE(game.clockLabel.text(), QStringLiteral("レベルUP"));
-        QCOMPARE(probe.level(), Integer(1));
+        QCOMPARE(game.puzzle().level(), Integer(1));
         QCOMPARE(harness.readProgress(), QByteArray("1\r\n"));
         QCOMPARE(harness.messages.size(), 1);
 
         // Read back at the restart, with no message now.
         QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
-        QCOMPARE(probe.level(), Integer(1));
+        QCOMPARE(game.puzzle().level(), Integer(1));
         QVERIFY(game.childButton.isEnabled());
         QCOMPARE(harness.messages.size(), 1);
     }
@@ -385,8 +401,7 @@ private slots:
         if (state >= 2)
             game.choosePicture(2);
         if (state >= 3)
-            game.start();
-        GameWindowProbe(game).level() = 4; // in memory only: not to be saved at the end
+            game.start(TestSeed);
         QTest::mouseClick(game.quitButton.widget(), Qt::LeftButton);
         QVERIFY(!game.isLoaded());
         QVERIFY(!game.window()->isVisible());

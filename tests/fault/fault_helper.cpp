@@ -14,7 +14,7 @@
 #include "support/Pieces.h"
 #include "support/Harness.h"
 
-#include "game/GameWindow.h"
+#include "windows/GameWindow.h"
 #include "platform/Runtime.h"
 #include "progress/ProgressFile.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // How many pieces the game window holds: the pieces of the picture cut
 // last, none before a picture is chosen or after a restart.
-#include "game/GameWindow.h"
+#include "windows/GameWindow.h"
 
 inline int loadedPieces(const GameWindow &game)
 {
