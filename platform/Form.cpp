@@ -27,7 +27,6 @@ public:
     }
 
     QColor back{QColor(192, 192, 192)};
-    bool keyPreview = false;
 
     // The code of the character a key produces, or -1 for keys that produce
     // none (arrows, function keys, a modifier alone).
@@ -233,11 +232,6 @@ void Form::setFrameStyle(Frame frame)
         m_widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
         break;
     }
-}
-
-void Form::setKeyPreview(bool keyPreview)
-{
-    m_widget->keyPreview = keyPreview;
 }
 
 void Form::setIcon(const Picture &icon)

@@ -56,7 +56,6 @@ protected:
         NoTitleBar,  // a thin fixed frame, no title bar, no task bar button
     };
     void setFrameStyle(Frame frame);
-    void setKeyPreview(bool keyPreview);
     void setIcon(const Picture &icon);
 
     // Runs once, before the window is first shown.

@@ -78,6 +78,26 @@ public:
     QImage scaled;          // the whole picture, last scaled
 };
 
+namespace {
+// The copies to read from, best first: the smallest that is `enough`, else
+// the sharpest there is; copies found broken are left out.
+template <class Enough>
+std::vector<PictureFile *> copiesInOrder(PictureData &d, Enough enough)
+{
+    std::vector<PictureFile *> order;
+    for (PictureFile &file : d.files)
+        if (!file.broken)
+            order.push_back(&file);
+    std::stable_sort(order.begin(), order.end(), [&enough](PictureFile *a, PictureFile *b) {
+        const bool aEnough = enough(*a), bEnough = enough(*b);
+        if (aEnough != bEnough)
+            return aEnough;
+        return aEnough ? a->factor < b->factor : a->factor > b->factor;
+    });
+    return order;
+}
+} // namespace
+
 int Picture::pixelWidth() const
 {
     return m_data ? m_data->designSize.width() : 0;
@@ -120,18 +140,9 @@ Picture::Pixels Picture::pixelsFor(const QRectF &part, double density) const
     if (d.files.empty())
         return {d.inMemory, part};
 
-    // The smallest copy sharp enough, else the sharpest there is; a copy
-    // that cannot be read gives way to the next.
-    std::vector<PictureFile *> candidates;
-    for (auto it = d.files.rbegin(); it != d.files.rend(); ++it)
-        if (!it->broken)
-            candidates.push_back(&*it);
-    std::stable_sort(candidates.begin(), candidates.end(), [density](PictureFile *a, PictureFile *b) {
-        const bool aSharp = a->factor >= density - 0.01, bSharp = b->factor >= density - 0.01;
-        if (aSharp != bSharp)
-            return aSharp;
-        return aSharp ? a->factor < b->factor : a->factor > b->factor;
-    });
+    // A copy that cannot be read gives way to the next.
+    const std::vector<PictureFile *> candidates =
+        copiesInOrder(d, [density](const PictureFile &file) { return file.factor >= density - 0.01; });
 
     // Always from the top left corner, so one part serves every cell.
     const QSizeF wanted(std::min<double>(part.right(), d.designSize.width()),
@@ -169,17 +180,8 @@ QImage Picture::scaledTo(const QSize &size) const
     } else if (d.checked.width() >= size.width() && d.checked.height() >= size.height()) {
         source = d.checked; // a large photo: what the check read is enough
     } else {
-        // The smallest copy with enough pixels, else the largest.
-        std::vector<PictureFile *> order;
-        for (PictureFile &file : d.files)
-            if (!file.broken)
-                order.push_back(&file);
-        std::stable_sort(order.begin(), order.end(), [&size](PictureFile *a, PictureFile *b) {
-            const bool aEnough = a->header.size.width() >= size.width() && a->header.size.height() >= size.height();
-            const bool bEnough = b->header.size.width() >= size.width() && b->header.size.height() >= size.height();
-            if (aEnough != bEnough)
-                return aEnough;
-            return aEnough ? a->factor < b->factor : a->factor > b->factor;
+        const std::vector<PictureFile *> order = copiesInOrder(d, [&size](const PictureFile &file) {
+            return file.header.size.width() >= size.width() && file.header.size.height() >= size.height();
         });
         for (PictureFile *file : order) {
             source = decoding::decodeWhole(file->bytes(), file->header, size);

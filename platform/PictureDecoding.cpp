@@ -33,6 +33,23 @@ void leave(j_common_ptr info)
 // Warnings (corrupt data, a file cut short) are counted, not printed.
 void quiet(j_common_ptr) {}
 
+// An error jumps back to the caller's setjmp on `errors.jump`.
+void setUpErrors(jpeg_decompress_struct &info, JpegErrors &errors)
+{
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = leave;
+    errors.manager.output_message = quiet;
+}
+
+// After the caller's setjmp: a decompressor reading `data`.
+void startReading(jpeg_decompress_struct &info, const QByteArray &data)
+{
+    jpeg_create_decompress(&info);
+    info.mem->max_memory_to_use = JpegMemoryLimit;
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
+                 static_cast<unsigned long>(data.size()));
+}
+
 // Each scanline straight into a row of a 32-bit QImage.
 constexpr J_COLOR_SPACE QImageOrder = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRX : JCS_EXT_XRGB;
 
@@ -53,17 +70,12 @@ JpegResult decodeJpeg(const QByteArray &data, JpegPart part, int reduction, QSiz
     // Set before the jump point: what longjmp returns to must not change.
     const std::unique_ptr<QImage> image = std::make_unique<QImage>();
     const std::unique_ptr<bool> unsupported = std::make_unique<bool>(false);
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = leave;
-    errors.manager.output_message = quiet;
+    setUpErrors(info, errors);
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         return {QImage(), *unsupported};
     }
-    jpeg_create_decompress(&info);
-    info.mem->max_memory_to_use = JpegMemoryLimit;
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
-                 static_cast<unsigned long>(data.size()));
+    startReading(info, data);
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
         longjmp(errors.jump, 1);
     if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
@@ -153,16 +165,12 @@ std::optional<QSize> jpegSize(const QByteArray &data)
 {
     jpeg_decompress_struct info{};
     JpegErrors errors{};
-    info.err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = leave;
-    errors.manager.output_message = quiet;
+    setUpErrors(info, errors);
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         return std::nullopt;
     }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(data.constData()),
-                 static_cast<unsigned long>(data.size()));
+    startReading(info, data);
     const bool read = jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK;
     const QSize size(int(info.image_width), int(info.image_height));
     jpeg_destroy_decompress(&info);

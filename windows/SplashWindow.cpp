@@ -22,7 +22,6 @@ SplashWindow::SplashWindow(std::function<void()> openGame)
     setBackColor(rgb(0, 0, 192));
     setWidth(7485);
     setHeight(4455);
-    setKeyPreview(true);
 
     frame.setGeometry(200, 200, 7080, 4050);
     frame.setBackColor(rgb(0, 0, 255));
