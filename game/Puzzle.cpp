@@ -39,6 +39,14 @@ bool Puzzle::acceptsPicture(int picture) const
     return m_phase == Phase::ChoosingPicture && picture >= 1 && picture <= m_offered;
 }
 
+bool Puzzle::offersOtherThan(int picture) const
+{
+    for (int other = 1; other <= rules::pictureCount; ++other)
+        if (other != picture && acceptsPicture(other))
+            return true;
+    return false;
+}
+
 bool Puzzle::thumbnailShown(int picture) const
 {
     return picture >= 1 && picture <= m_offered && picture != m_taken;

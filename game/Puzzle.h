@@ -74,6 +74,8 @@ public:
     // Whether picture n can be chosen now: only while choosing, and only
     // a picture the mode offers.
     bool acceptsPicture(int picture) const;
+    // Whether another picture than n could be chosen now.
+    bool offersOtherThan(int picture) const;
     // Picture n is cut into pieces that lie on their home cells.
     void choosePicture(int picture);
     // The pieces are thrown about, two draws from `seed` each, and the clock runs.

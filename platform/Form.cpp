@@ -2,6 +2,7 @@
 #include "ColorQt.h"
 #include "Forms.h"
 #include "Runtime.h"
+#include "RuntimeInternal.h"
 #include "Twips.h"
 #include "WidgetGuard.h"
 
@@ -147,7 +148,12 @@ void Form::show()
         m_shownOnce = true;
         placeOnScreen();
     }
-    m_widget->show();
+    // A screen a test pretends to have cannot be filled: there the window
+    // stands as on that screen.
+    if (m_frame == Frame::FullScreen && !screenPretended())
+        m_widget->showFullScreen();
+    else
+        m_widget->show();
     m_widget->raise();
     m_widget->activateWindow();
     m_widget->setFocus(Qt::ActiveWindowFocusReason);
@@ -222,10 +228,10 @@ void Form::clearDrawing()
 
 void Form::setFrameStyle(Frame frame)
 {
+    m_frame = frame;
     switch (frame) {
-    case Frame::FixedSingle:
-        m_widget->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                                 | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    case Frame::FullScreen:
+        m_widget->setWindowFlags(Qt::Window);
         break;
     case Frame::NoTitleBar:
         // A tool window keeps it off the task bar.

@@ -52,7 +52,7 @@ public:
 
 protected:
     enum class Frame {
-        FixedSingle, // title bar, close box, no resizing, no minimise or maximise
+        FullScreen, // the whole screen, over the desktop's panels: nothing of it is cut off
         NoTitleBar,  // a thin fixed frame, no title bar, no task bar button
     };
     void setFrameStyle(Frame frame);
@@ -70,6 +70,7 @@ private:
     void placeOnScreen();
 
     FormWidget *m_widget;
+    Frame m_frame = Frame::NoTitleBar;
     bool m_loaded = false;
     bool m_shownOnce = false;
     Twips m_width = 0;

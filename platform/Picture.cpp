@@ -1,5 +1,6 @@
 #include "Picture.h"
 #include "PictureDecoding.h"
+#include "Twips.h"
 #include "core/RuntimeError.h"
 
 #include <QDateTime>
@@ -70,6 +71,7 @@ public:
     QSize designSize;
     std::vector<PictureFile> files; // by factor, the picture itself first
     QImage inMemory;                // a picture made in memory
+    int inMemoryFactor = 1;         // its pixels to a design pixel
 
     QImage whole;           // at one pixel to a design pixel, when asked for
     QImage checked;         // the reduced copy read when the file was checked
@@ -120,6 +122,22 @@ Picture Picture::fromImage(const QImage &image)
     return picture;
 }
 
+Picture Picture::scaledToTwips(Twips width, Twips height) const
+{
+    const QSize design(int(std::lround(width / TwipsPerPixel)), int(std::lround(height / TwipsPerPixel)));
+    if (!m_data || design.isEmpty() || m_data->designSize == design)
+        return *this;
+    // Kept as sharp as the sharpest copies the game's pictures have.
+    const QImage pixels = scaledTo(design * SharpestFactor);
+    if (pixels.isNull())
+        return {};
+    Picture picture = fromImage(pixels);
+    picture.m_data->designSize = design;
+    picture.m_data->inMemoryFactor = SharpestFactor;
+    picture.m_data->whole = pixels.scaled(design, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture;
+}
+
 QImage Picture::image() const
 {
     if (!m_data)
@@ -138,7 +156,10 @@ Picture::Pixels Picture::pixelsFor(const QRectF &part, double density) const
         return {};
     PictureData &d = *m_data;
     if (d.files.empty())
-        return {d.inMemory, part};
+    {
+        const double k = d.inMemoryFactor;
+        return {d.inMemory, QRectF(part.x() * k, part.y() * k, part.width() * k, part.height() * k)};
+    }
 
     // A copy that cannot be read gives way to the next.
     const std::vector<PictureFile *> candidates =
@@ -236,7 +257,7 @@ Picture loadPicture(const QString &path)
 
     // Sharper copies, when they are what they say.
     const bool onDisk = !path.startsWith(QLatin1Char(':'));
-    for (int factor = 2; factor <= 3; ++factor) {
+    for (int factor = 2; factor <= SharpestFactor; ++factor) {
         const QFileInfo variant(variantPath(path, factor));
         if (!variant.isFile())
             continue;

@@ -2,6 +2,8 @@
 // A picture read from a file, with the sharper copies made for larger
 // screens beside it (name@2x.jpg, name@3x.jpg): what images, picture boxes
 // and paintPicture show.
+#include "core/Numbers.h"
+
 #include <QImage>
 #include <QRectF>
 #include <QString>
@@ -23,6 +25,11 @@ public:
 
     // A picture made in memory, one pixel to a design pixel.
     static Picture fromImage(const QImage &image);
+
+    // The whole picture scaled to width x height twips at zoom 1, with
+    // pixels enough for the largest zoom's sharp copies; itself when it
+    // already has that size. Null when it cannot be read.
+    Picture scaledToTwips(Twips width, Twips height) const;
 
     // For the layer and for tests.
     // The whole picture, one pixel to a design pixel.
@@ -55,5 +62,7 @@ Picture loadPicture(const QString &path);
 constexpr long long MaxPicturePixels = 32LL * 1000 * 1000;
 constexpr int MaxPictureSide = 16384;
 constexpr long long MaxPictureFileBytes = 64LL * 1024 * 1024;
+// The sharpest copy beside a picture: name@3x.jpg.
+constexpr int SharpestFactor = 3;
 
 } // namespace platform

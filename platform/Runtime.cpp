@@ -87,6 +87,11 @@ QSize screenPixels()
 }
 } // namespace
 
+bool screenPretended()
+{
+    return screenWidthPx > 0;
+}
+
 int screenPixelWidth()
 {
     return screenPixels().width();

@@ -4,7 +4,8 @@
 // numbers stay in twips.
 namespace platform {
 
-constexpr double MinZoom = 1.0;
+// Below this, texts would be too small to read.
+constexpr double MinZoom = 0.5;
 constexpr double MaxZoom = 4.0;
 
 // The zoom of this run: 1 until it is set, before the first window.

@@ -24,11 +24,15 @@ const QSet<QString> QtFlags = {
     QStringLiteral("dograb"), QStringLiteral("sync"), QStringLiteral("testability"),
 };
 
+// What --zoom takes: the design's own size up to four times it.
+constexpr double LeastZoomAsked = 1.0;
+constexpr double MostZoomAsked = platform::MaxZoom;
+
 QString zoomRefusal(const QString &value)
 {
     return QStringLiteral("tanapiko: --zoom takes a number from %1 to %2, not '%3'")
-        .arg(platform::MinZoom)
-        .arg(platform::MaxZoom)
+        .arg(LeastZoomAsked)
+        .arg(MostZoomAsked)
         .arg(value);
 }
 
@@ -55,7 +59,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
                 value = arguments[++i];
             bool ok = false;
             const double zoom = QLocale::c().toDouble(value, &ok);
-            if (!ok || !std::isfinite(zoom) || zoom < platform::MinZoom || zoom > platform::MaxZoom) {
+            if (!ok || !std::isfinite(zoom) || zoom < LeastZoomAsked || zoom > MostZoomAsked) {
                 line.action = CommandLine::Action::RefuseValue;
                 line.error = zoomRefusal(value);
                 return line;

@@ -45,8 +45,15 @@ int main(int argc, char **argv)
         return 0;
 
     return platform::run(argc, argv, [&] {
-        platform::setZoom(line.zoom ? *line.zoom
-                                    : zoomToFill(platform::screenPixelWidth(), platform::screenPixelHeight()));
+        const double width = platform::screenPixelWidth(), height = platform::screenPixelHeight();
+        double zoom = zoomToFill(width, height);
+        if (line.zoom) {
+            zoom = zoomThatFits(*line.zoom, width, height);
+            if (zoom < *line.zoom)
+                print(stderr, QStringLiteral("tanapiko: --zoom %1 does not fit this %2 x %3 screen; drawing at %4\n")
+                                  .arg(*line.zoom).arg(width).arg(height).arg(zoom, 0, 'g', 3));
+        }
+        platform::setZoom(zoom);
         instance.listen(platform::Forms::bringToFront);
         startProgram();
     });

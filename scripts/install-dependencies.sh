@@ -9,7 +9,7 @@ packages=(
   libjpeg62-turbo-dev libpulse-dev
   fonts-ipafont-gothic
   pulseaudio pulseaudio-utils
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick openbox tint2 x11-utils
   dpkg-dev lintian desktop-file-utils appstream binutils-mingw-w64-x86-64
   clang libclang-rt-14-dev libbenchmark-dev libx11-dev
 )

@@ -53,11 +53,14 @@ void GameWindow::choosePicture(int picture)
 {
     if (!m_puzzle.acceptsPicture(picture))
         return;
-    // Read once; the same picture feeds the pieces and the preview.
+    // Read once, and fitted to the board: the same picture feeds the
+    // pieces and the preview.
     Picture chosen;
     try {
-        chosen = loadPicture(pictureFilePath(picture));
+        chosen = loadPicture(pictureFilePath(picture)).scaledToTwips(rules::boardSize, rules::boardSize);
     } catch (const RuntimeError &) {
+    }
+    if (chosen.isNull()) {
         // A picture that cannot be read is no reason to stop the game:
         // say so, and let another one be chosen.
         reportUnreadablePicture(picture);

@@ -24,7 +24,7 @@ GameWindowDesign::GameWindowDesign()
 {
     setTitle(QStringLiteral("tanapiko"));
     setBackColor(rgb(0, 0, 0));
-    setFrameStyle(Frame::FixedSingle);
+    setFrameStyle(Frame::FullScreen);
     setIcon(designPictures::icon());
     setWidth(10125);
     setHeight(7830);

@@ -21,8 +21,13 @@ void GameWindow::levelNotSaved(const progress::LevelWrite &write)
     platform::showMessage(problemText(QStringLiteral("書込エラーです。"), write.path, write.reason));
 }
 
+// With another picture on offer the child plays on; with none, only a
+// grown-up who replaces the file can help.
 void GameWindow::reportUnreadablePicture(int picture)
 {
-    platform::showMessage(QStringLiteral("絵のファイルを読み込めませんでした。\n%1\n\nほかの絵をえらんでください。")
-                              .arg(pictureFilePath(picture)));
+    const QString whatNow = m_puzzle.offersOtherThan(picture)
+                                ? QStringLiteral("ほかの絵をえらんでください。")
+                                : QStringLiteral("このファイルを、正しい絵のファイルと入れかえてください。");
+    platform::showMessage(QStringLiteral("絵のファイルを読み込めませんでした。\n%1\n\n%2")
+                              .arg(pictureFilePath(picture), whatNow));
 }
