@@ -16,6 +16,8 @@ void Puzzle::takeUp(int piece, Twips x, Twips y)
     m_carried = piece;
     m_grabX = x;
     m_grabY = y;
+    m_takenFromLeft = m_pieces[piece].left;
+    m_takenFromTop = m_pieces[piece].top;
     m_events.pieceTakenUp(piece);
 }
 
@@ -51,6 +53,78 @@ void Puzzle::drop(int piece)
         m_carried = 0;
     }
     checkCompletion();
+}
+
+void Puzzle::takeUpOverCell(int piece)
+{
+    takeUp(piece, 0, 0);
+    if (m_carried != piece)
+        return;
+    // Over the cell that holds its middle, else the first cell.
+    Piece &taken = m_pieces[piece];
+    const int side = modeRules().piecesPerSide;
+    const Twips cell = Twips(rules::boardSize) / side;
+    const int column = int(std::floor((taken.left + taken.cell.width / 2 - rules::boardLeft) / cell));
+    const int row = int(std::floor((taken.top + taken.cell.height / 2 - rules::boardTop) / cell));
+    if (column >= 0 && column < side && row >= 0 && row < side)
+        setOverCell(taken, column, row);
+    else
+        setOverCell(taken, 0, 0);
+    m_events.pieceMoved(piece);
+}
+
+void Puzzle::stepCarried(Step step)
+{
+    if (m_carried == 0)
+        return;
+    const int side = modeRules().piecesPerSide;
+    int column = m_column, row = m_row;
+    switch (step) {
+    case Step::Left: column = std::max(column - 1, 0); break;
+    case Step::Right: column = std::min(column + 1, side); break;
+    case Step::Up: row = std::max(row - 1, 0); break;
+    case Step::Down: row = std::min(row + 1, side); break;
+    case Step::Next:
+    case Step::Previous: {
+        // Row by row over the board's cells, round again at the end.
+        const int cells = side * side;
+        const bool onBoard = column < side && row < side;
+        int index = onBoard ? row * side + column : (step == Step::Next ? -1 : cells);
+        index = (index + (step == Step::Next ? 1 : cells - 1)) % cells;
+        column = index % side;
+        row = index / side;
+        break;
+    }
+    }
+    setOverCell(m_pieces[m_carried], column, row);
+    m_events.pieceMoved(m_carried);
+}
+
+void Puzzle::putBack()
+{
+    if (m_carried == 0)
+        return;
+    const int piece = m_carried;
+    m_pieces[piece].left = m_takenFromLeft;
+    m_pieces[piece].top = m_takenFromTop;
+    m_carried = 0;
+    m_events.pieceMoved(piece);
+}
+
+// The piece's top left corner on the cell's, as it lies there when home;
+// beside the board past its last column or row, and always within reach.
+void Puzzle::setOverCell(Piece &piece, int column, int row)
+{
+    const int side = modeRules().piecesPerSide;
+    const std::vector<Integer> edges = rules::cellEdges(rules::boardSize, side);
+    const auto offset = [&](int k) {
+        return k < side ? Twips(edges[std::size_t(k)]) : Twips(rules::boardSize + rules::besideBoardGap);
+    };
+    m_column = column;
+    m_row = row;
+    piece.left = toInteger(rules::boardLeft + offset(column));
+    piece.top = toInteger(rules::boardTop + offset(row));
+    keepWithinReach(piece);
 }
 
 // A piece let go over the title bar, past the window's edge or on the

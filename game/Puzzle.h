@@ -64,6 +64,12 @@ public:
     virtual void finished(bool levelUp) { (void)levelUp; }
 };
 
+// A step of a piece carried by keys.
+enum class Step {
+    Left, Right, Up, Down, // a cell that way, or beside the board past its right or bottom edge
+    Next, Previous,        // the next cell of the board, row by row
+};
+
 class Puzzle {
 public:
     Puzzle(LevelStore &store, PuzzleEvents &events);
@@ -87,6 +93,13 @@ public:
     void takeUp(int piece, platform::Twips x, platform::Twips y);
     void carry(int piece, platform::Twips x, platform::Twips y);
     void drop(int piece);
+    // By keys: the piece taken up and set over a cell of the board (the
+    // one it lies over, else the top left one), stepped from cell to cell,
+    // and let go with drop() as a pointer would; or put back where it was
+    // taken from, still loose.
+    void takeUpOverCell(int piece);
+    void stepCarried(Step step);
+    void putBack();
     // After a game has ended: ready for a mode again, the level read anew.
     void restart();
     // The player leaves: a level the file could not keep is tried once more.
@@ -123,6 +136,7 @@ private:
     void checkCompletion();
     void endGame();
     void keepWithinReach(Piece &piece);
+    void setOverCell(Piece &piece, int column, int row);
 
     PuzzleEvents &m_events;
     LevelRecord m_level;
@@ -137,6 +151,10 @@ private:
     int m_carried = 0;
     platform::Twips m_grabX = 0; // where the carried piece was taken hold of
     platform::Twips m_grabY = 0;
+    platform::Twips m_takenFromLeft = 0; // where the carried piece lay
+    platform::Twips m_takenFromTop = 0;
+    int m_column = 0; // the cell a piece carried by keys is over;
+    int m_row = 0;    // piecesPerSide: beside the board
     platform::Twips m_reachRight = 0;
     platform::Twips m_reachBottom = 0;
     Clock m_clock;

@@ -42,6 +42,10 @@ constexpr int boardTop = 1500;
 // every side.
 constexpr int boardSize = 5670;
 
+// A piece moved by keys one step past the board's right or bottom edge
+// lies this far beside it, where loose pieces lie.
+constexpr int besideBoardGap = 300;
+
 // The scattered pieces' left edges start here, their top edges at the board's.
 constexpr int scatterLeft = 1;
 constexpr int scatterTop = boardTop;
