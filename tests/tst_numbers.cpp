@@ -2,6 +2,7 @@
 // rounding down, number text and the random generator.
 #include "support/ErrorNumber.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Random.h"
 #include "platform/core/RuntimeError.h"
 
 #include <QtTest>
@@ -15,13 +16,18 @@
 using namespace platform;
 
 namespace {
-std::vector<float> draws(float seed, int count)
+std::vector<float> draws(RandomSequence &random, int count)
 {
-    seedRandom(seed);
     std::vector<float> result;
     for (int i = 0; i < count; ++i)
-        result.push_back(nextRandom());
+        result.push_back(random.next());
     return result;
+}
+
+std::vector<float> draws(float seed, int count)
+{
+    RandomSequence random(seed);
+    return draws(random, count);
 }
 } // namespace
 
@@ -156,11 +162,11 @@ private slots:
     void nextRandomStaysInUnitInterval()
     {
         QFETCH(float, seed);
-        seedRandom(seed);
+        RandomSequence random(seed);
         float low = 1, high = 0;
         // More than the 2^24 states: every value the generator can give.
         for (int i = 0; i < (1 << 24) + 1000; ++i) {
-            const float r = nextRandom();
+            const float r = random.next();
             if (r < low)
                 low = r;
             if (r > high)
@@ -171,11 +177,11 @@ private slots:
         // Not stuck in a corner: the whole interval is reached.
         QVERIFY(low < 0.001f);
         QVERIFY(high > 0.999f);
-        // Pieces thrown with floor(nextRandom() * n) land on every one of n places.
-        seedRandom(seed);
+        // Pieces thrown with floor(next() * n) land on every one of n places.
+        RandomSequence again(seed);
         QVector<int> hits(10);
         for (int i = 0; i < 10000; ++i)
-            ++hits[int(std::floor(nextRandom() * 10))];
+            ++hits[int(std::floor(again.next() * 10))];
         for (int place = 0; place < 10; ++place)
             QVERIFY2(hits[place] > 500, qPrintable(QStringLiteral("place %1: %2").arg(place).arg(hits[place])));
     }
@@ -191,10 +197,20 @@ private slots:
     {
         QFETCH(float, seed);
         const std::vector<float> first = draws(seed, 200);
-        // Whatever was drawn before, and with another seed in between.
+        // Whatever was drawn before, and with another sequence drawn from
+        // in between: one sequence's draws never disturb another's.
         draws(99.0f, 1234);
         const std::vector<float> second = draws(seed, 200);
         QVERIFY(first == second);
+        RandomSequence a(seed), b(seed), other(99.0f);
+        std::vector<float> interleaved;
+        for (int i = 0; i < 100; ++i) {
+            interleaved.push_back(a.next());
+            other.next();
+            interleaved.push_back(a.next());
+            b.next();
+        }
+        QVERIFY(interleaved == first);
         // And the sequence moves on: not one value over and over.
         QVERIFY(first[0] != first[1] || first[1] != first[2]);
     }
