@@ -174,9 +174,11 @@ private slots:
     void eachPieceShowsItsOwnCell()
     {
         Harness harness;
+        harness.writeProgress("2\r\n"); // pictures 1 and 2 cleared: 3 is on offer
         GameWindow &game = harness.openGame();
         game.chooseAdultMode();
         game.choosePicture(3);
+        QCOMPARE(loadedPieces(game), 25);
         const QImage source = loadPicture(harness.folder() + "/3.jpg").image();
 
         QList<QColor> cells;

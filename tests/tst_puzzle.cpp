@@ -300,7 +300,8 @@ private slots:
         game.puzzle.start(Seed);
         game.finish();
         QCOMPARE(int(game.puzzle.level()), 1);
-        QCOMPARE(game.store.writes, QList<int>{1});
+        // Kept at once, and tried again as that game ends: told once.
+        QCOMPARE(game.store.writes, (QList<int>{1, 1}));
         QCOMPARE(game.events.notSaved.size(), 1);
         QCOMPARE(game.events.notSaved[0].path, StorePath);
         QVERIFY(!game.events.notSaved[0].reason.isEmpty());
@@ -315,9 +316,10 @@ private slots:
         QVERIFY(!game.puzzle.thumbnailShown(3));
     }
 
-    // A save that failed is tried again when the next game ends, however
-    // it ends, without a word; and once more when the player leaves, with
-    // the message if it fails then too. A save that worked is not repeated.
+    // A save that failed is tried again, without a word, as its own game
+    // ends and when the next game ends, however it ends; and once more
+    // when the player leaves, with the message if it fails then too. A
+    // save that worked is not repeated.
     void failedSaveTriedAgain_data()
     {
         QTest::addColumn<bool>("writableAtLevelUp");
@@ -335,11 +337,11 @@ private slots:
             QTest::addRow("saved at once, next %s", name)
                 << true << true << true << ending << QList<int>{1} << 0 << 1;
             QTest::addRow("failing throughout, next %s", name)
-                << false << false << false << ending << QList<int>{1, 1, 1} << 2 << 0;
+                << false << false << false << ending << QList<int>{1, 1, 1, 1} << 2 << 0;
             QTest::addRow("works at the next end, next %s", name)
-                << false << true << true << ending << QList<int>{1, 1} << 1 << 1;
+                << false << true << true << ending << QList<int>{1, 1, 1} << 1 << 1;
             QTest::addRow("works at leaving, next %s", name)
-                << false << false << true << ending << QList<int>{1, 1, 1} << 1 << 1;
+                << false << false << true << ending << QList<int>{1, 1, 1, 1} << 1 << 1;
         }
     }
     void failedSaveTriedAgain()
@@ -363,7 +365,7 @@ private slots:
         game.laidOut(nextEnding == Ending::Finished ? Mode::Child : Mode::Adult, 1);
         game.puzzle.start(Seed);
         game.puzzle.tick();
-        QCOMPARE(game.store.writes.size(), 1); // nothing while it is played
+        QCOMPARE(game.store.writes.size(), writableAtLevelUp ? 1 : 2); // nothing while it is played
         game.store.writable = writableAtNextEnd;
         if (nextEnding == Ending::Finished)
             game.finish();
