@@ -473,8 +473,9 @@ private slots:
 
         const Spot thrown{g.pieces[17].left(), g.pieces[17].top()};
         QTest::mouseClick(g.pieces[17].widget(), Qt::LeftButton);
-        if (std::fabs(thrown.x - homes[17].x) >= 100 || std::fabs(thrown.y - homes[17].y) >= 100)
-            QCOMPARE(p.piece(17).fixed, false);
+        // The test's seed throws it well away from its cell: the click cannot snap it.
+        QVERIFY(std::fabs(thrown.x - homes[17].x) >= 100 || std::fabs(thrown.y - homes[17].y) >= 100);
+        QCOMPARE(p.piece(17).fixed, false);
         QCOMPARE(g.clockTimer.isEnabled(), true);
         QCOMPARE(g.resultLabel.text(), QString());
         QCOMPARE(g.restartButton.isEnabled(), false);

@@ -16,18 +16,13 @@
 using namespace platform;
 
 namespace {
-std::vector<float> draws(RandomSequence &random, int count)
+std::vector<float> draws(float seed, int count)
 {
+    RandomSequence random(seed);
     std::vector<float> result;
     for (int i = 0; i < count; ++i)
         result.push_back(random.next());
     return result;
-}
-
-std::vector<float> draws(float seed, int count)
-{
-    RandomSequence random(seed);
-    return draws(random, count);
 }
 } // namespace
 
@@ -149,7 +144,7 @@ private slots:
         QCOMPARE(QString::number(value), expected);
     }
 
-    void nextRandomStaysInUnitInterval_data()
+    void drawsStayInUnitInterval_data()
     {
         QTest::addColumn<float>("seed");
         QTest::newRow("0") << 0.0f;
@@ -159,7 +154,7 @@ private slots:
         QTest::newRow("just before midnight") << 86399.99f;
         QTest::newRow("huge") << 3.0e38f;
     }
-    void nextRandomStaysInUnitInterval()
+    void drawsStayInUnitInterval()
     {
         QFETCH(float, seed);
         RandomSequence random(seed);
@@ -186,14 +181,14 @@ private slots:
             QVERIFY2(hits[place] > 500, qPrintable(QStringLiteral("place %1: %2").arg(place).arg(hits[place])));
     }
 
-    void nextRandomSameSeedSameSequence_data()
+    void sameSeedSameSequence_data()
     {
         QTest::addColumn<float>("seed");
         QTest::newRow("0") << 0.0f;
         QTest::newRow("12345.67") << 12345.67f;
         QTest::newRow("negative") << -2.5f;
     }
-    void nextRandomSameSeedSameSequence()
+    void sameSeedSameSequence()
     {
         QFETCH(float, seed);
         const std::vector<float> first = draws(seed, 200);
@@ -215,7 +210,7 @@ private slots:
         QVERIFY(first[0] != first[1] || first[1] != first[2]);
     }
 
-    void nextRandomDifferentSeedsDifferentSequences_data()
+    void differentSeedsDifferentSequences_data()
     {
         QTest::addColumn<float>("seedA");
         QTest::addColumn<float>("seedB");
@@ -228,7 +223,7 @@ private slots:
         QTest::newRow("a tick apart") << 61234.5f << 61234.5625f;
         QTest::newRow("a second apart") << 3600.0f << 3601.0f;
     }
-    void nextRandomDifferentSeedsDifferentSequences()
+    void differentSeedsDifferentSequences()
     {
         QFETCH(float, seedA);
         QFETCH(float, seedB);
