@@ -1,6 +1,7 @@
 // The clock: what it shows tick by tick, the time-out that freezes the
 // board in the adult mode, and the stop at 9999 when the clock counts up.
 #include "support/Harness.h"
+#include "support/LoadedPieces.h"
 #include "support/Pieces.h"
 
 #include <QtTest>
@@ -19,6 +20,7 @@ std::vector<Spot> startGame(Harness &h, bool child, int level)
         h.writeProgress(QByteArray::number(level) + "\r\n");
     GameWindow &g = h.openGame();
     std::vector<Spot> homes = layOut(g, child, 1);
+    g.seedForStart = [] { return TestSeed; };
     QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
     return homes;
 }
@@ -27,13 +29,12 @@ std::vector<Spot> startGame(Harness &h, bool child, int level)
 // off, "はじめから" on, no result, the level as it was.
 void checkEndedByTheClock(GameWindow &g, int level)
 {
-    GameWindowProbe p(g);
-    QCOMPARE(p.carrying(), false);
-    QCOMPARE(p.piecesHome(), Integer(0));
+    QCOMPARE(g.puzzle().carried(), 0);
+    QCOMPARE(g.puzzle().piecesHome(), 0);
     QCOMPARE(g.clockTimer.isEnabled(), false);
     QCOMPARE(g.restartButton.isEnabled(), true);
     QCOMPARE(g.resultLabel.text(), QString());
-    QCOMPARE(int(p.level()), level);
+    QCOMPARE(int(g.puzzle().level()), level);
 }
 
 } // namespace
@@ -62,7 +63,7 @@ private slots:
         Harness h;
         startGame(h, false, level);
         GameWindow &g = h.game();
-        GameWindowProbe p(g);
+        const Puzzle &p = g.puzzle();
         QCOMPARE(g.clockLabel.text(), QStringLiteral("残り時間")); // nothing shown before the first tick
 
         for (int tick = 1; tick <= limit; ++tick) {
@@ -74,13 +75,13 @@ private slots:
             QCOMPARE(g.restartButton.isEnabled(), false);
         }
         for (int i = 1; i <= 25; ++i)
-            QCOMPARE(p.pieceFixed(i), false);
+            QCOMPARE(p.piece(i).fixed, false);
 
         g.clockTimer.tickForTest(); // tick limit + 1 shows 0: time is up
         QCOMPARE(g.clockLabel.text(), QStringLiteral("0"));
-        QCOMPARE(p.nextClockValue(), Integer(-1));
+        QCOMPARE(int(p.nextClockValue()), -1);
         for (int i = 1; i <= 25; ++i)
-            QCOMPARE(p.pieceFixed(i), true);
+            QCOMPARE(p.piece(i).fixed, true);
         checkEndedByTheClock(g, level);
         if (QTest::currentTestFailed())
             return;
@@ -88,14 +89,14 @@ private slots:
         // The clock is off: nothing more is shown or counted.
         g.clockTimer.tickForTest();
         QCOMPARE(g.clockLabel.text(), QStringLiteral("0"));
-        QCOMPARE(p.nextClockValue(), Integer(-1));
+        QCOMPARE(int(p.nextClockValue()), -1);
 
         // A frozen piece is not picked up even on its own cell.
-        const Integer i = 13;
+        const int i = 13;
         g.pickUp(i, 0, 0);
-        QCOMPARE(p.carrying(), false);
+        QCOMPARE(p.carried(), 0);
         g.drop(i);
-        QCOMPARE(p.piecesHome(), Integer(0));
+        QCOMPARE(p.piecesHome(), 0);
     }
 
     // Counting up (adult at level 7 from 1, child from 0): no time-out on
@@ -118,7 +119,7 @@ private slots:
         Harness h;
         startGame(h, child, level);
         GameWindow &g = h.game();
-        GameWindowProbe p(g);
+        const Puzzle &p = g.puzzle();
         const int ticks = 9999 - first + 1; // 9999 for the adult, 10000 for the child
 
         for (int tick = 1; tick < ticks; ++tick) {
@@ -129,23 +130,32 @@ private slots:
             QCOMPARE(g.restartButton.isEnabled(), false);
         }
         for (int i = 1; i <= piecesOf(child); ++i)
-            QCOMPARE(p.pieceFixed(i), false);
+            QCOMPARE(p.piece(i).fixed, false);
 
         g.clockTimer.tickForTest();
         QCOMPARE(g.clockLabel.text(), QStringLiteral("9999"));
-        QCOMPARE(p.nextClockValue(), Integer(10000));
+        QCOMPARE(int(p.nextClockValue()), 10000);
         for (int i = 1; i <= piecesOf(child); ++i)
-            QCOMPARE(p.pieceFixed(i), true);
-        // Only the pieces of this puzzle: a child game leaves the rest alone.
-        for (int i = piecesOf(child) + 1; i <= 25; ++i)
-            QCOMPARE(p.pieceFixed(i), false);
+            QCOMPARE(p.piece(i).fixed, true);
         checkEndedByTheClock(g, level);
         if (QTest::currentTestFailed())
             return;
 
         g.clockTimer.tickForTest();
         QCOMPARE(g.clockLabel.text(), QStringLiteral("9999"));
-        QCOMPARE(p.nextClockValue(), Integer(10000));
+        QCOMPARE(int(p.nextClockValue()), 10000);
+
+        // Only the pieces of this puzzle were frozen: after a restart a
+        // grown-up's game has all its 25 pieces free to carry.
+        QCOMPARE(loadedPieces(g), piecesOf(child));
+        QTest::mouseClick(g.restartButton.widget(), Qt::LeftButton);
+        layOut(g, false, 1);
+        g.start(TestSeed);
+        QCOMPARE(loadedPieces(g), 25);
+        for (int i = 1; i <= 25; ++i)
+            QCOMPARE(p.piece(i).fixed, false);
+        g.pickUp(25, 0, 0);
+        QCOMPARE(p.carried(), 25);
     }
 
     // The clock ends the game while a piece is carried (with the real
@@ -170,18 +180,20 @@ private slots:
         Harness h;
         const std::vector<Spot> homes = startGame(h, child, level);
         GameWindow &g = h.game();
-        GameWindowProbe p(g);
+        const Puzzle &p = g.puzzle();
         for (int tick = 1; tick < ticksToEnd; ++tick)
             g.clockTimer.tickForTest();
         QCOMPARE(g.clockTimer.isEnabled(), true);
 
-        const Integer i = 1;
+        const int i = 1;
+        carryPieceTo(g, i, {6000, 6500}); // well away from its cell
         PictureBox &box = g.pieces[i];
         QWidget *w = box.widget();
-        box.move(6000, 6500); // well away from its cell
+        QCOMPARE(box.left(), 6000.0f);
+        QCOMPARE(box.top(), 6500.0f);
         const QPoint grab(10, 10);
         QTest::mousePress(w, Qt::LeftButton, {}, grab);
-        QCOMPARE(p.carrying(), true);
+        QCOMPARE(p.carried(), 1);
         // Carry it to just beside its cell: the grabbed point goes where
         // the cell's corner plus the grab would be, and a little off.
         const QPoint nearHome(int(std::lround(homes[i].x / 15.0)) + grab.x() + 2,
@@ -196,8 +208,8 @@ private slots:
         g.clockTimer.tickForTest();
         QCOMPARE(g.clockLabel.text(), lastShown);
         QCOMPARE(g.clockTimer.isEnabled(), false);
-        QCOMPARE(p.carrying(), false);
-        QCOMPARE(p.pieceFixed(1), true);
+        QCOMPARE(p.carried(), 0);
+        QCOMPARE(p.piece(1).fixed, true);
 
         moveHeld(w, QPoint(300, -120));
         moveHeld(w, QPoint(-40, 90));
@@ -206,9 +218,9 @@ private slots:
         QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(-40, 90));
         QCOMPARE(box.left(), left);
         QCOMPARE(box.top(), top);
-        QCOMPARE(p.pieceFixed(1), true);
-        QCOMPARE(p.piecesHome(), Integer(0));
-        QCOMPARE(p.carrying(), false);
+        QCOMPARE(p.piece(1).fixed, true);
+        QCOMPARE(p.piecesHome(), 0);
+        QCOMPARE(p.carried(), 0);
         QCOMPARE(g.resultLabel.text(), QString());
         QCOMPARE(g.clockLabel.text(), lastShown);
         QCOMPARE(g.restartButton.isEnabled(), true);

@@ -37,13 +37,19 @@ QDateTime progressFileTime(const Harness &h)
     return QFileInfo(h.progressFile()).fileTime(QFileDevice::FileModificationTime);
 }
 
-// Pick the piece up, carry it exactly onto its cell, let go.
-void dropAtHome(GameWindow &g, Integer i, const Spot &home)
+// The game opened, its Start button throwing the pieces as the tests' own
+// Starts do.
+GameWindow &openSeeded(Harness &h)
 {
-    g.pickUp(i, 0, 0);
-    const PictureBox &box = g.pieces[i];
-    g.carry(i, home.x - box.left(), home.y - box.top());
-    g.drop(i);
+    GameWindow &g = h.openGame();
+    g.seedForStart = [] { return TestSeed; };
+    return g;
+}
+
+// Pick the piece up, carry it exactly onto its cell, let go.
+void dropAtHome(GameWindow &g, int i, const Spot &home)
+{
+    carryPieceTo(g, i, home);
 }
 
 // Tick until the clock shows `shown`; false if it never does.
@@ -167,8 +173,8 @@ private slots:
             h.writeProgress(stored);
             ageProgressFile(h);
         }
-        GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
+        GameWindow &g = openSeeded(h);
+        const Puzzle &p = g.puzzle();
         QCOMPARE(int(p.level()), level);
         if (child)
             g.chooseChildMode();
@@ -177,13 +183,13 @@ private slots:
         QVERIFY(g.thumbnails[Integer(picture)].isVisible());
         g.choosePicture(Integer(picture));
         const std::vector<Spot> homes = homesOf(g, child);
-        g.start();
+        g.start(TestSeed);
         QVERIFY(tickUntilShown(g, shown));
 
         const int n = piecesOf(child);
         for (int i = n; i >= 2; --i) {
-            dropAtHome(g, Integer(i), homes[i]);
-            QCOMPARE(p.piecesHome(), Integer(n - i + 1));
+            dropAtHome(g, i, homes[i]);
+            QCOMPARE(p.piecesHome(), n - i + 1);
             QCOMPARE(g.resultLabel.text(), QString());
             QCOMPARE(g.clockTimer.isEnabled(), true);
             QCOMPARE(g.restartButton.isEnabled(), false);
@@ -191,7 +197,7 @@ private slots:
         QCOMPARE(int(p.level()), level);
         dropAtHome(g, 1, homes[1]);
 
-        QCOMPARE(p.piecesHome(), Integer(n));
+        QCOMPARE(p.piecesHome(), n);
         QCOMPARE(g.resultLabel.text(), result);
         QCOMPARE(g.clockLabel.text(), clockAfter);
         QCOMPARE(int(p.level()), levelAfter);
@@ -241,16 +247,16 @@ private slots:
         Harness h;
         if (level != 0)
             h.writeProgress(QByteArray::number(level) + "\r\n");
-        GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
+        GameWindow &g = openSeeded(h);
+        const Puzzle &p = g.puzzle();
         QVERIFY(QTest::qWaitForWindowExposed(g.window()));
         const std::vector<Spot> homes = layOut(g, child, Integer(picture));
         QCOMPARE(g.celebration.isPlaying(), false);
-        g.start();
+        g.start(TestSeed);
         g.clockTimer.tickForTest();
         const int n = piecesOf(child);
         for (int i = 1; i < n; ++i)
-            carryPieceTo(g, Integer(i), homes[i]);
+            carryPieceTo(g, i, homes[i]);
         QCOMPARE(g.celebration.isPlaying(), false);
         QVERIFY(!g.celebration.widget()->isVisible());
 
@@ -259,8 +265,8 @@ private slots:
             QCOMPARE(g.restartButton.isEnabled(), true);
             QCOMPARE(g.celebration.isPlaying(), false);
         } else {
-            carryPieceTo(g, Integer(n), homes[n]);
-            QCOMPARE(p.piecesHome(), Integer(n));
+            carryPieceTo(g, n, homes[n]);
+            QCOMPARE(p.piecesHome(), n);
             QCOMPARE(g.celebration.isPlaying(), true);
             QVERIFY(g.celebration.widget()->isVisible());
             QVERIFY(!g.resultLabel.text().isEmpty());
@@ -300,13 +306,13 @@ private slots:
         Harness h;
         if (child)
             h.writeProgress("1\r\n");
-        GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
+        GameWindow &g = openSeeded(h);
+        const Puzzle &p = g.puzzle();
         const std::vector<Spot> homes = layOut(g, child, 1);
-        g.start();
+        g.start(TestSeed);
         QVERIFY(tickUntilShown(g, QStringLiteral("8")));
         for (int i = 1; i <= piecesOf(child); ++i)
-            dropAtHome(g, Integer(i), homes[i]);
+            dropAtHome(g, i, homes[i]);
         const QString clockShown = g.clockLabel.text();
         const QString resultShown = g.resultLabel.text();
         QCOMPARE(clockShown, child ? QStringLiteral("8") : QStringLiteral("レベルUP"));
@@ -319,8 +325,8 @@ private slots:
         g.celebration.stop();
 
         for (int i = 1; i <= piecesOf(child); ++i) {
-            clickPiece(g, Integer(i));
-            dropAtHome(g, Integer(i), Spot{homes[i].x + 3000, homes[i].y + 600});
+            clickPiece(g, i);
+            dropAtHome(g, i, Spot{homes[i].x + 3000, homes[i].y + 600});
         }
         QWidget *w = g.pieces[3].widget();
         QTest::mousePress(w, Qt::LeftButton, {}, QPoint(4, 4));
@@ -331,9 +337,9 @@ private slots:
         for (int i = 1; i <= piecesOf(child); ++i) {
             QCOMPARE(g.pieces[Integer(i)].left(), homes[i].x);
             QCOMPARE(g.pieces[Integer(i)].top(), homes[i].y);
-            QCOMPARE(p.pieceFixed(i), true);
+            QCOMPARE(p.piece(i).fixed, true);
         }
-        QCOMPARE(p.piecesHome(), Integer(piecesOf(child)));
+        QCOMPARE(p.piecesHome(), piecesOf(child));
         QCOMPARE(int(p.level()), 1);
         QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
         QCOMPARE(progressFileTime(h), LongAgo);
@@ -387,14 +393,14 @@ private slots:
         const QByteArray stored = QByteArray::number(level) + "\r\n";
         if (level != 0)
             h.writeProgress(stored);
-        GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
+        GameWindow &g = openSeeded(h);
+        const Puzzle &p = g.puzzle();
         if (!before.isEmpty()) {
             const std::vector<Spot> homes = layOut(g, child, Integer(picture));
-            g.start();
+            g.start(TestSeed);
             if (before == QStringLiteral("time-out")) {
                 QVERIFY(tickUntilShown(g, QStringLiteral("0")));
-                QCOMPARE(p.nextClockValue(), Integer(-1));
+                QCOMPARE(int(p.nextClockValue()), -1);
             } else {
                 QVERIFY(tickUntilShown(g, QStringLiteral("3")));
                 carryEveryPieceHome(g, homes);
@@ -410,9 +416,9 @@ private slots:
         for (int i = 1; i <= piecesOf(child); ++i)
             QTest::mouseClick(g.pieces[Integer(i)].widget(), Qt::LeftButton);
 
-        QCOMPARE(p.piecesHome(), Integer(0));
+        QCOMPARE(p.piecesHome(), 0);
         for (int i = 1; i <= piecesOf(child); ++i)
-            QCOMPARE(p.pieceFixed(i), false);
+            QCOMPARE(p.piece(i).fixed, false);
         QCOMPARE(g.resultLabel.text(), QString());
         QCOMPARE(g.clockLabel.text(), clockBefore);
         QCOMPARE(int(p.level()), level);
@@ -429,7 +435,7 @@ private slots:
         g.clockTimer.tickForTest();
         carryEveryPieceHome(g, homes);
 
-        QCOMPARE(p.piecesHome(), Integer(piecesOf(child)));
+        QCOMPARE(p.piecesHome(), piecesOf(child));
         QCOMPARE(g.resultLabel.text(), result);
         QCOMPARE(g.clockLabel.text(), clockAfter);
         QCOMPARE(int(p.level()), levelAfter);
@@ -446,18 +452,18 @@ private slots:
     void startAfterClickingEveryPiece()
     {
         Harness h;
-        GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
+        GameWindow &g = openSeeded(h);
+        const Puzzle &p = g.puzzle();
         const std::vector<Spot> homes = layOut(g, false, 1);
         for (int i = 1; i <= 25; ++i)
-            clickPiece(g, Integer(i));
+            clickPiece(g, i);
         QCOMPARE(int(p.level()), 0);
 
         QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
         QCOMPARE(g.clockTimer.isEnabled(), true);
         int moved = 0;
         for (int i = 1; i <= 25; ++i) {
-            QCOMPARE(p.pieceFixed(i), false);
+            QCOMPARE(p.piece(i).fixed, false);
             moved += g.pieces[Integer(i)].left() != homes[i].x || g.pieces[Integer(i)].top() != homes[i].y;
         }
         QVERIFY(moved > 20);
@@ -467,8 +473,9 @@ private slots:
 
         const Spot thrown{g.pieces[17].left(), g.pieces[17].top()};
         QTest::mouseClick(g.pieces[17].widget(), Qt::LeftButton);
-        if (std::fabs(thrown.x - homes[17].x) >= 100 || std::fabs(thrown.y - homes[17].y) >= 100)
-            QCOMPARE(p.pieceFixed(17), false);
+        // The test's seed throws it well away from its cell: the click cannot snap it.
+        QVERIFY(std::fabs(thrown.x - homes[17].x) >= 100 || std::fabs(thrown.y - homes[17].y) >= 100);
+        QCOMPARE(p.piece(17).fixed, false);
         QCOMPARE(g.clockTimer.isEnabled(), true);
         QCOMPARE(g.resultLabel.text(), QString());
         QCOMPARE(g.restartButton.isEnabled(), false);
@@ -501,15 +508,15 @@ private slots:
             QVERIFY(QDir(h.folder()).mkdir(QStringLiteral("re.ken")));
         else
             h.writeProgress(stored);
-        GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
+        GameWindow &g = openSeeded(h);
+        const Puzzle &p = g.puzzle();
         QCOMPARE(h.messages, QStringList());
         QCOMPARE(int(p.level()), level);
         const std::vector<Spot> homes = layOut(g, false, Integer(level + 1));
-        g.start();
+        g.start(TestSeed);
         QVERIFY(tickUntilShown(g, folderInTheWay ? QStringLiteral("90") : QStringLiteral("50")));
         for (int i = 1; i <= 24; ++i)
-            dropAtHome(g, Integer(i), homes[i]);
+            dropAtHome(g, i, homes[i]);
         if (folderInTheWay) {
             dropAtHome(g, 25, homes[25]);
         } else {
@@ -553,8 +560,8 @@ private slots:
     void adultGameByMouse()
     {
         Harness h;
-        GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
+        GameWindow &g = openSeeded(h);
+        const Puzzle &p = g.puzzle();
         QVERIFY(!g.childButton.widget()->isEnabled());
         QTest::mouseClick(g.adultButton.widget(), Qt::LeftButton);
         QVERIFY(g.thumbnails[1].widget()->isVisible());
@@ -572,11 +579,11 @@ private slots:
             const auto i = Integer((k * 7) % 25 + 1);
             PictureBox &box = g.pieces[i];
             carryHomeByMouse(box, homes[i], QPoint(8 + k, 30 - k));
-            QCOMPARE(p.pieceFixed(i), true);
+            QCOMPARE(p.piece(i).fixed, true);
             QCOMPARE(box.left(), homes[i].x);
             QCOMPARE(box.top(), homes[i].y);
-            QCOMPARE(p.piecesHome(), Integer(k + 1));
-            QCOMPARE(p.carrying(), false);
+            QCOMPARE(p.piecesHome(), k + 1);
+            QCOMPARE(p.carried(), 0);
             if (k < 24)
                 QCOMPARE(g.resultLabel.text(), QString());
         }
@@ -601,8 +608,8 @@ private slots:
     {
         Harness h;
         h.writeProgress("1\r\n");
-        GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
+        GameWindow &g = openSeeded(h);
+        const Puzzle &p = g.puzzle();
         QVERIFY(g.childButton.widget()->isEnabled());
         QTest::mouseClick(g.childButton.widget(), Qt::LeftButton);
         QVERIFY(!g.adultButton.widget()->isEnabled());
@@ -618,10 +625,10 @@ private slots:
         for (Integer i : order) {
             PictureBox &box = g.pieces[i];
             carryHomeByMouse(box, homes[i], QPoint(20, 15));
-            QCOMPARE(p.pieceFixed(i), true);
+            QCOMPARE(p.piece(i).fixed, true);
             QCOMPARE(box.left(), homes[i].x);
             QCOMPARE(box.top(), homes[i].y);
-            QCOMPARE(p.piecesHome(), Integer(++placed));
+            QCOMPARE(p.piecesHome(), ++placed);
         }
 
         QCOMPARE(g.resultLabel.text(), QStringLiteral("できた！42秒"));

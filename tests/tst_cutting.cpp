@@ -53,17 +53,16 @@ private slots:
         Harness harness;
         harness.writeProgress("2\r\n"); // both modes offer picture 2 as well
         GameWindow &game = harness.openGame();
-        GameWindowProbe probe(game);
-        // An earlier game in the other mode, finished and started over: its
-        // homes are still in the table, the pieces it fixed still fixed.
-        const std::vector<Spot> earlierHomes = layOut(game, !child, 1);
-        game.start();
-        carryEveryPieceHome(game, earlierHomes);
-        QVERIFY(game.restartButton.isEnabled());
-        QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
-        QCOMPARE(loadedPieces(game), 0);
-        for (int i = 1; i <= 25; ++i)
-            probe.pieceFixed(i) = true; // left over from an earlier game
+        // Earlier games, finished and started over: one in this mode, which
+        // left every piece of its size fixed, then one in the other mode,
+        // whose homes were the last ones cut.
+        for (const bool earlierChild : {child, !child}) {
+            layOut(game, earlierChild, 1);
+            finishPuzzle(game);
+            QVERIFY(game.restartButton.isEnabled());
+            QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
+            QCOMPARE(loadedPieces(game), 0);
+        }
 
         QTest::mouseClick((child ? game.childButton : game.adultButton).widget(), Qt::LeftButton);
         QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton);
@@ -77,15 +76,15 @@ private slots:
             QCOMPARE(piece.top(), float(offsets[row]));
             QCOMPARE(piece.width(), child ? 1890.0f : 1134.0f);
             QVERIFY(piece.isVisible() && piece.widget()->isVisible());
-            QCOMPARE(probe.pieceFixed(i), false);
-            const HomeCell home = probe.pieceHome(i);
-            QCOMPARE(home.left, Integer(offsets[column]));
-            QCOMPARE(home.top, Integer(offsets[row]));
+            const Piece &cut = game.puzzle().piece(i);
+            QCOMPARE(cut.fixed, false);
+            QCOMPARE(cut.home, false);
+            QCOMPARE(cut.homeLeft, Integer(offsets[column]));
+            QCOMPARE(cut.homeTop, Integer(offsets[row]));
         }
-        // The pieces a 3 x 3 puzzle does not have are left as they were.
-        for (int i = G * G + 1; i <= 25; ++i)
-            QCOMPARE(probe.pieceFixed(i), true);
-        QCOMPARE(probe.chosenPicture(), Integer(1));
+        // Only this puzzle's pieces: a 3 x 3 puzzle has 9.
+        QCOMPARE(game.puzzle().pieceCount(), G * G);
+        QCOMPARE(game.puzzle().chosenPicture(), 1);
         QVERIFY(!game.thumbnails[1].isVisible());
         QVERIFY(!game.board.isVisible());
         QVERIFY(game.startButton.isEnabled());
@@ -95,7 +94,7 @@ private slots:
         QVERIFY(game.thumbnails[2].isVisible());
         QTest::mouseClick(game.thumbnails[2].widget(), Qt::LeftButton);
         QVERIFY(game.thumbnails[2].isVisible());
-        QCOMPARE(probe.chosenPicture(), Integer(1));
+        QCOMPARE(game.puzzle().chosenPicture(), 1);
         QCOMPARE(loadedPieces(game), G * G);
         for (int i = 1; i <= G * G; ++i) {
             QCOMPARE(game.pieces[i].left(), float(offsets[(i - 1) % G]));
@@ -142,34 +141,44 @@ private slots:
         QCOMPARE(shot.pixelColor(300, 478), QColor(Qt::white));
     }
 
-    void nonSquareBoardGivesNonSquarePieces()
+    // The cut and the grid fill the inside of the board the window shows,
+    // to its last twip across and down, and each piece shows its own part
+    // of the picture.
+    void cutFillsTheBoard()
     {
         Harness harness;
         GameWindow &game = harness.openGame();
-        game.board.setHeight(4230); // inner 5670 x 4170
+        QCOMPARE(game.board.innerWidth(), 5670.0f);
+        QCOMPARE(game.board.innerHeight(), 5670.0f);
         game.chooseAdultMode();
         game.choosePicture(1);
         QCOMPARE(game.pieces[1].width(), 1134.0f);
-        QCOMPARE(game.pieces[1].height(), 834.0f);
-        QCOMPARE(game.pieces[6].top(), 2334.0f);
+        QCOMPARE(game.pieces[1].height(), 1134.0f);
+        QCOMPARE(game.pieces[6].top(), 2634.0f);
         QCOMPARE(game.pieces[25].left(), 6036.0f);
-        QCOMPARE(game.pieces[25].top(), 4836.0f);
+        QCOMPARE(game.pieces[25].top(), 6036.0f);
+        QCOMPARE(game.pieces[25].left() + game.pieces[25].width(), 1500.0f + game.board.innerWidth());
+        QCOMPARE(game.pieces[25].top() + game.pieces[25].height(), 1500.0f + game.board.innerHeight());
         const Form::Stroke &lastDown = game.drawing()[11];
         QCOMPARE(lastDown.x1, 7170.0f);
-        QCOMPARE(lastDown.y2, 1500.0f + 4170.0f);
+        QCOMPARE(lastDown.y2, 1500.0f + game.board.innerHeight());
         const Form::Stroke &lastAcross = game.drawing()[10];
-        QCOMPARE(lastAcross.y1, 5670.0f);
-        QCOMPARE(lastAcross.x2, 7170.0f);
-        QCOMPARE(game.pieces[7].paintings().front().from.height, 834.0f);
-        QCOMPARE(game.pieces[7].paintings().front().from.top, 834.0f);
+        QCOMPARE(lastAcross.y1, 7170.0f);
+        QCOMPARE(lastAcross.x2, 1500.0f + game.board.innerWidth());
+        QCOMPARE(game.pieces[7].paintings().front().from.height, 1134.0f);
+        QCOMPARE(game.pieces[7].paintings().front().from.top, 1134.0f);
+        QCOMPARE(game.pieces[7].paintings().front().from.left, 1134.0f);
+        QCOMPARE(game.pieces[25].paintings().front().from.left, 4536.0f);
     }
 
     void eachPieceShowsItsOwnCell()
     {
         Harness harness;
+        harness.writeProgress("2\r\n"); // pictures 1 and 2 cleared: 3 is on offer
         GameWindow &game = harness.openGame();
         game.chooseAdultMode();
         game.choosePicture(3);
+        QCOMPARE(loadedPieces(game), 25);
         const QImage source = loadPicture(harness.folder() + "/3.jpg").image();
 
         QList<QColor> cells;
@@ -195,7 +204,6 @@ private slots:
         Harness harness;
         harness.writeProgress("2\r\n");
         GameWindow &game = harness.openGame();
-        GameWindowProbe probe(game);
         game.choosePicture(1); // no mode yet
         QCOMPARE(loadedPieces(game), 0);
         game.chooseAdultMode();
@@ -205,7 +213,7 @@ private slots:
         QCOMPARE(loadedPieces(game), 25);
         QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton); // already laid out
         QCOMPARE(loadedPieces(game), 25);
-        QCOMPARE(probe.chosenPicture(), Integer(2));
+        QCOMPARE(game.puzzle().chosenPicture(), 2);
         QVERIFY(game.thumbnails[1].isVisible());
         QVERIFY(harness.messages.isEmpty());
         QCOMPARE(harness.ends, 0);
@@ -243,7 +251,6 @@ private slots:
         }
 
         GameWindow &game = harness.openGame();
-        GameWindowProbe probe(game);
         QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
         QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton);
 
@@ -254,13 +261,13 @@ private slots:
         QVERIFY(game.thumbnails[1].isVisible());
         QVERIFY(game.board.isVisible());
         QVERIFY(!game.startButton.isEnabled());
-        QCOMPARE(probe.level(), Integer(1));
+        QCOMPARE(game.puzzle().level(), Integer(1));
         QCOMPARE(harness.readProgress(), QByteArray("1\r\n"));
 
         // Another picture can still be chosen.
         QTest::mouseClick(game.thumbnails[2].widget(), Qt::LeftButton);
         QCOMPARE(loadedPieces(game), 25);
-        QCOMPARE(probe.chosenPicture(), Integer(2));
+        QCOMPARE(game.puzzle().chosenPicture(), 2);
         QCOMPARE(harness.messages.size(), 1);
     }
 };

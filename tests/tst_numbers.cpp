@@ -2,6 +2,7 @@
 // rounding down, number text and the random generator.
 #include "support/ErrorNumber.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/Random.h"
 #include "platform/core/RuntimeError.h"
 
 #include <QtTest>
@@ -17,10 +18,10 @@ using namespace platform;
 namespace {
 std::vector<float> draws(float seed, int count)
 {
-    seedRandom(seed);
+    RandomSequence random(seed);
     std::vector<float> result;
     for (int i = 0; i < count; ++i)
-        result.push_back(nextRandom());
+        result.push_back(random.next());
     return result;
 }
 } // namespace
@@ -143,7 +144,7 @@ private slots:
         QCOMPARE(QString::number(value), expected);
     }
 
-    void nextRandomStaysInUnitInterval_data()
+    void drawsStayInUnitInterval_data()
     {
         QTest::addColumn<float>("seed");
         QTest::newRow("0") << 0.0f;
@@ -153,14 +154,14 @@ private slots:
         QTest::newRow("just before midnight") << 86399.99f;
         QTest::newRow("huge") << 3.0e38f;
     }
-    void nextRandomStaysInUnitInterval()
+    void drawsStayInUnitInterval()
     {
         QFETCH(float, seed);
-        seedRandom(seed);
+        RandomSequence random(seed);
         float low = 1, high = 0;
         // More than the 2^24 states: every value the generator can give.
         for (int i = 0; i < (1 << 24) + 1000; ++i) {
-            const float r = nextRandom();
+            const float r = random.next();
             if (r < low)
                 low = r;
             if (r > high)
@@ -171,35 +172,45 @@ private slots:
         // Not stuck in a corner: the whole interval is reached.
         QVERIFY(low < 0.001f);
         QVERIFY(high > 0.999f);
-        // Pieces thrown with floor(nextRandom() * n) land on every one of n places.
-        seedRandom(seed);
+        // Pieces thrown with floor(next() * n) land on every one of n places.
+        RandomSequence again(seed);
         QVector<int> hits(10);
         for (int i = 0; i < 10000; ++i)
-            ++hits[int(std::floor(nextRandom() * 10))];
+            ++hits[int(std::floor(again.next() * 10))];
         for (int place = 0; place < 10; ++place)
             QVERIFY2(hits[place] > 500, qPrintable(QStringLiteral("place %1: %2").arg(place).arg(hits[place])));
     }
 
-    void nextRandomSameSeedSameSequence_data()
+    void sameSeedSameSequence_data()
     {
         QTest::addColumn<float>("seed");
         QTest::newRow("0") << 0.0f;
         QTest::newRow("12345.67") << 12345.67f;
         QTest::newRow("negative") << -2.5f;
     }
-    void nextRandomSameSeedSameSequence()
+    void sameSeedSameSequence()
     {
         QFETCH(float, seed);
         const std::vector<float> first = draws(seed, 200);
-        // Whatever was drawn before, and with another seed in between.
+        // Whatever was drawn before, and with another sequence drawn from
+        // in between: one sequence's draws never disturb another's.
         draws(99.0f, 1234);
         const std::vector<float> second = draws(seed, 200);
         QVERIFY(first == second);
+        RandomSequence a(seed), b(seed), other(99.0f);
+        std::vector<float> interleaved;
+        for (int i = 0; i < 100; ++i) {
+            interleaved.push_back(a.next());
+            other.next();
+            interleaved.push_back(a.next());
+            b.next();
+        }
+        QVERIFY(interleaved == first);
         // And the sequence moves on: not one value over and over.
         QVERIFY(first[0] != first[1] || first[1] != first[2]);
     }
 
-    void nextRandomDifferentSeedsDifferentSequences_data()
+    void differentSeedsDifferentSequences_data()
     {
         QTest::addColumn<float>("seedA");
         QTest::addColumn<float>("seedB");
@@ -212,7 +223,7 @@ private slots:
         QTest::newRow("a tick apart") << 61234.5f << 61234.5625f;
         QTest::newRow("a second apart") << 3600.0f << 3601.0f;
     }
-    void nextRandomDifferentSeedsDifferentSequences()
+    void differentSeedsDifferentSequences()
     {
         QFETCH(float, seedA);
         QFETCH(float, seedB);

@@ -7,6 +7,7 @@
 #include "support/Pieces.h"
 #include "support/Unprivileged.h"
 
+#include "game/Rules.h"
 #include "progress/LevelText.h"
 #include "progress/ProgressFile.h"
 
@@ -26,6 +27,9 @@
 namespace {
 
 using Outcome = progress::LevelRead::Outcome;
+
+// The levels the game plays: what it reads and writes through.
+constexpr progress::LevelRange Levels{rules::lowestLevel, rules::highestLevel};
 
 // The window's messages: each the read message about the progress file.
 #define VERIFY_READ_MESSAGES(h, count)                                                                       \
@@ -143,6 +147,21 @@ QList<int> offered(GameWindow &g)
     return shown;
 }
 
+// An adult game of picture 1 that raises no level, played to its end:
+// finished once picture 1 is cleared, else ended by the clock.
+void playWithoutLevelUp(GameWindow &g)
+{
+    const platform::Integer level = g.puzzle().level();
+    layOut(g, false, 1);
+    g.start(TestSeed);
+    if (level >= 1)
+        finishPuzzle(g);
+    for (int tick = 0; tick < 200 && g.clockTimer.isEnabled(); ++tick)
+        g.clockTimer.tickForTest();
+    QVERIFY(g.restartButton.isEnabled());
+    QCOMPARE(g.puzzle().level(), level);
+}
+
 ino_t inodeOf(const QString &path)
 {
     struct stat info {};
@@ -218,7 +237,7 @@ private slots:
         Harness h(1024, 768, false);
         if (present)
             h.writeProgress(content);
-        const progress::LevelRead read = progress::readLevel();
+        const progress::LevelRead read = progress::readLevel(Levels);
         QCOMPARE(nameOf(read.outcome), nameOf(outcome));
         if (outcome != Outcome::Unreadable)
             QCOMPARE(int(read.level), level);
@@ -247,7 +266,7 @@ private slots:
         if (present)
             h.writeProgress(content);
         GameWindow &g = h.openGame();
-        QCOMPARE(int(GameWindowProbe(g).level()), level);
+        QCOMPARE(int(g.puzzle().level()), level);
         VERIFY_READ_MESSAGES(h, outcome == Outcome::Unreadable ? 1 : 0);
         QCOMPARE(h.ends, 0);
         // The child mode is open once a picture has been cleared.
@@ -265,16 +284,16 @@ private slots:
         Harness h(1024, 768, false);
         QVERIFY(QDir(h.folder()).mkdir(QStringLiteral("re.ken")));
         QVERIFY(QFile(h.progressFile() + QStringLiteral("/inside")).open(QIODevice::WriteOnly));
-        const progress::LevelRead read = progress::readLevel();
+        const progress::LevelRead read = progress::readLevel(Levels);
         QCOMPARE(nameOf(read.outcome), nameOf(Outcome::NoFile));
         QCOMPARE(int(read.level), 0);
         GameWindow &g = h.openGame();
-        QCOMPARE(int(GameWindowProbe(g).level()), 0);
+        QCOMPARE(int(g.puzzle().level()), 0);
         QVERIFY(h.messages.isEmpty());
         QVERIFY(QFileInfo(h.progressFile()).isDir());
     }
 
-    // "はじめから" after a picture choice reads the file again. One that
+    // "はじめから" after a game reads the file again. One that
     // cannot be read gives the message, once, and the game keeps the level
     // it had; the next good read is not spoiled by it.
     void restartWithUnreadableFile_data()
@@ -289,23 +308,22 @@ private slots:
         Harness h;
         h.writeProgress("3\r\n");
         GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
-        QCOMPARE(int(p.level()), 3);
+        QCOMPARE(int(g.puzzle().level()), 3);
         QVERIFY(h.messages.isEmpty());
 
-        layOut(g, false);
+        playWithoutLevelUp(g);
         h.writeProgress(content);
-        g.restart();
+        QTest::mouseClick(g.restartButton.widget(), Qt::LeftButton);
         VERIFY_READ_MESSAGES(h, 1);
         QCOMPARE(h.ends, 0);
-        QCOMPARE(int(p.level()), 3);
+        QCOMPARE(int(g.puzzle().level()), 3);
         QCOMPARE(g.childButton.isEnabled(), true);
         QCOMPARE(h.readProgress(), content);
 
-        layOut(g, false);
+        playWithoutLevelUp(g);
         h.writeProgress("4\r\n");
-        g.restart();
-        QCOMPARE(int(p.level()), 4);
+        QTest::mouseClick(g.restartButton.widget(), Qt::LeftButton);
+        QCOMPARE(int(g.puzzle().level()), 4);
         VERIFY_READ_MESSAGES(h, 1);
     }
 
@@ -316,14 +334,13 @@ private slots:
         Harness h;
         h.writeProgress("abc");
         GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
         VERIFY_READ_MESSAGES(h, 1);
-        QCOMPARE(int(p.level()), 0);
+        QCOMPARE(int(g.puzzle().level()), 0);
         QCOMPARE(g.childButton.isEnabled(), false);
-        layOut(g, false);
+        playWithoutLevelUp(g);
         h.writeProgress("3\r\n");
-        g.restart();
-        QCOMPARE(int(p.level()), 3);
+        QTest::mouseClick(g.restartButton.widget(), Qt::LeftButton);
+        QCOMPARE(int(g.puzzle().level()), 3);
         QCOMPARE(g.childButton.isEnabled(), true);
         VERIFY_READ_MESSAGES(h, 1);
     }
@@ -348,7 +365,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(Outcome, readBack);
         Harness h(1024, 768, false);
-        const progress::LevelWrite write = progress::writeLevel(platform::Integer(level));
+        const progress::LevelWrite write = progress::writeLevel(platform::Integer(level), Levels);
         QCOMPARE(write.written, true);
         QCOMPARE(int(write.kept), level);
         QCOMPARE(write.path, QDir::toNativeSeparators(h.progressFile()));
@@ -358,7 +375,7 @@ private slots:
         // Nothing else beside it: no temporary file left behind.
         QCOMPARE(entriesOf(h.folder()), QStringList{QStringLiteral("re.ken")});
         // And it reads back as what was saved.
-        const progress::LevelRead read = progress::readLevel();
+        const progress::LevelRead read = progress::readLevel(Levels);
         QCOMPARE(nameOf(read.outcome), nameOf(readBack));
         if (readBack == Outcome::Read)
             QCOMPARE(int(read.level), level);
@@ -405,7 +422,7 @@ private slots:
         if (present)
             h.writeProgress(content);
         const ino_t before = inodeOf(h.progressFile());
-        const progress::LevelWrite write = progress::writeLevel(platform::Integer(level));
+        const progress::LevelWrite write = progress::writeLevel(platform::Integer(level), Levels);
         QCOMPARE(write.written, true);
         QCOMPARE(int(write.kept), kept);
         QCOMPARE(write.path, QDir::toNativeSeparators(h.progressFile()));
@@ -415,6 +432,40 @@ private slots:
             QCOMPARE(inodeOf(h.progressFile()), before);
         QCOMPARE(entriesOf(h.folder()), QStringList{QStringLiteral("re.ken")});
         QVERIFY(h.messages.isEmpty());
+    }
+
+    // The levels a file may hold are the caller's: with the game's 0 ... 7
+    // an 8 is no level (and the reason names the range) and a save
+    // replaces it; with 0 ... 8 it is read, and a lower save keeps it.
+    void rangeIsTheCallers_data()
+    {
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QByteArray>("afterSaving3");
+        QTest::newRow("the game's 0 ... 7") << rules::highestLevel << Outcome::Unreadable
+                                            << QStringLiteral("レベル 8 は 0 から 7 までの数ではありません。")
+                                            << QByteArray("3\r\n");
+        QTest::newRow("0 ... 8") << 8 << Outcome::Read << QString() << QByteArray("8\r\n");
+    }
+    void rangeIsTheCallers()
+    {
+        QFETCH(int, highest);
+        QFETCH(Outcome, outcome);
+        QFETCH(QString, reason);
+        QFETCH(QByteArray, afterSaving3);
+        Harness h(1024, 768, false);
+        h.writeProgress("8\r\n");
+        const progress::LevelRange range{rules::lowestLevel, highest};
+        const progress::LevelRead read = progress::readLevel(range);
+        QCOMPARE(nameOf(read.outcome), nameOf(outcome));
+        QCOMPARE(read.reason, reason);
+        if (outcome == Outcome::Read)
+            QCOMPARE(int(read.level), 8);
+        const progress::LevelWrite write = progress::writeLevel(3, range);
+        QCOMPARE(write.written, true);
+        QCOMPARE(h.readProgress(), afterSaving3);
+        QCOMPARE(int(write.kept), afterSaving3.trimmed().toInt());
     }
 
     // Two copies of the game playing in one folder: A clears pictures 1
@@ -427,30 +478,29 @@ private slots:
         GameWindow &a = h.openGame();
         GameWindow b;
         b.show();
-        GameWindowProbe pa(a), pb(b);
-        QCOMPARE(int(pa.level()), 0);
-        QCOMPARE(int(pb.level()), 0);
+        QCOMPARE(int(a.puzzle().level()), 0);
+        QCOMPARE(int(b.puzzle().level()), 0);
 
         layOut(a, false, 1);
         finishPuzzle(a);
-        QCOMPARE(int(pa.level()), 1);
+        QCOMPARE(int(a.puzzle().level()), 1);
         QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
         a.restart();
         layOut(a, false, 2);
         finishPuzzle(a);
-        QCOMPARE(int(pa.level()), 2);
+        QCOMPARE(int(a.puzzle().level()), 2);
         QCOMPARE(h.readProgress(), QByteArray("2\r\n"));
 
         layOut(b, false, 1);
         finishPuzzle(b);
-        QCOMPARE(int(pb.level()), 1);
+        QCOMPARE(int(b.puzzle().level()), 1);
         QCOMPARE(b.clockLabel.text(), QStringLiteral("レベルUP"));
         QCOMPARE(h.readProgress(), QByteArray("2\r\n"));
         QCOMPARE(h.messages, QStringList{});
         QCOMPARE(entriesOf(h.folder()).filter(QStringLiteral("re.ken")), QStringList{QStringLiteral("re.ken")});
 
         b.restart();
-        QCOMPARE(int(pb.level()), 2);
+        QCOMPARE(int(b.puzzle().level()), 2);
         QVERIFY(b.childButton.isEnabled());
         b.chooseAdultMode();
         QCOMPARE(offered(b), (QList<int>{1, 2, 3}));
@@ -494,21 +544,20 @@ private slots:
         QVERIFY(block.blocked());
         const QByteArray before = stateOf(h.progressFile());
         GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
-        QCOMPARE(int(p.level()), 0);
+        QCOMPARE(int(g.puzzle().level()), 0);
 
         // The level-up: shown, and the save's failure told.
         layOut(g, false, 1);
         finishPuzzle(g);
         QCOMPARE(g.clockLabel.text(), QStringLiteral("レベルUP"));
-        QCOMPARE(int(p.level()), 1);
+        QCOMPARE(int(g.puzzle().level()), 1);
         QCOMPARE(h.messages.size(), 1);
         VERIFY_PROBLEM(h.messages[0], WriteError, h.progressFile());
         QCOMPARE(stateOf(h.progressFile()), before);
 
         // The restart reads the file, but keeps what was earned.
         g.restart();
-        QCOMPARE(int(p.level()), 1);
+        QCOMPARE(int(g.puzzle().level()), 1);
         QVERIFY(g.childButton.isEnabled());
         g.chooseAdultMode();
         QCOMPARE(offered(g), (QList<int>{1, 2}));
@@ -519,7 +568,7 @@ private slots:
         QCOMPARE(h.messages.size(), 1);
         QCOMPARE(stateOf(h.progressFile()), before);
         g.restart();
-        QCOMPARE(int(p.level()), 1);
+        QCOMPARE(int(g.puzzle().level()), 1);
         QCOMPARE(h.messages.size(), 1);
 
         if (ending != Ending::QuitStillBlocked)
@@ -532,7 +581,7 @@ private slots:
             break;
         case Ending::NextGameTimedOut:
             layOut(g, false, 1);
-            g.start();
+            g.start(TestSeed);
             for (int second = 0; second < 200 && !g.restartButton.isEnabled(); ++second)
                 g.tick();
             QVERIFY(g.restartButton.isEnabled());
@@ -559,7 +608,7 @@ private slots:
             QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
             QCOMPARE(entriesOf(h.folder()).filter(QStringLiteral("re.ken")), QStringList{QStringLiteral("re.ken")});
         }
-        QCOMPARE(int(p.level()), 1);
+        QCOMPARE(int(g.puzzle().level()), 1);
         QCOMPARE(h.ends, 0);
     }
 
@@ -578,16 +627,15 @@ private slots:
         SaveBlocker block(blocker, h.progressFile());
         QVERIFY(block.blocked());
         GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
         for (int picture = 1; picture <= 2; ++picture) {
             layOut(g, false, platform::Integer(picture));
             finishPuzzle(g);
             QCOMPARE(g.clockLabel.text(), QStringLiteral("レベルUP"));
-            QCOMPARE(int(p.level()), picture);
+            QCOMPARE(int(g.puzzle().level()), picture);
             QCOMPARE(h.messages.size(), picture);
             VERIFY_PROBLEM(h.messages.last(), WriteError, h.progressFile());
             g.restart();
-            QCOMPARE(int(p.level()), picture);
+            QCOMPARE(int(g.puzzle().level()), picture);
         }
         g.chooseAdultMode();
         QCOMPARE(offered(g), (QList<int>{1, 2, 3}));
@@ -602,7 +650,7 @@ private slots:
     {
         Harness h(1024, 768, false);
         h.writeProgress(QByteArray(100, '9'));
-        QCOMPARE(progress::writeLevel(7).written, true);
+        QCOMPARE(progress::writeLevel(7, Levels).written, true);
         QCOMPARE(h.readProgress(), QByteArray("\x37\x0D\x0A"));
         QCOMPARE(entriesOf(h.folder()), QStringList{QStringLiteral("re.ken")});
     }
@@ -618,7 +666,7 @@ private slots:
             QVERIFY(inside.open(QIODevice::WriteOnly));
             inside.write("kept");
         }
-        QCOMPARE(progress::writeLevel(4).written, false);
+        QCOMPARE(progress::writeLevel(4, Levels).written, false);
         QCOMPARE(h.ends, 0);
         QVERIFY(QFileInfo(h.progressFile()).isDir());
         QCOMPARE(contentOf(h.progressFile() + QStringLiteral("/keep")), QByteArray("kept"));
@@ -638,7 +686,7 @@ private slots:
             const rlimit limit{2, 2};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 return reportLine(QStringLiteral("setup"), QStringLiteral("no rlimit"));
-            const bool written = progress::writeLevel(32767).written;
+            const bool written = progress::writeLevel(32767, Levels).written;
             return reportLine(QStringLiteral("written"), written ? QStringLiteral("yes") : QStringLiteral("no"))
                    + reportLine(QStringLiteral("ends"), QString::number(h.ends));
         });
@@ -667,16 +715,16 @@ private slots:
             // The own data folder would be inside the locked program folder.
             qputenv("XDG_DATA_HOME", folder + "/data");
             QString out;
-            const progress::LevelRead read = progress::readLevel();
+            const progress::LevelRead read = progress::readLevel(Levels);
             out += reportLine(QStringLiteral("outcome"), nameOf(read.outcome));
             out += reportLine(QStringLiteral("loaded"), QString::number(read.level));
-            const bool written = progress::writeLevel(4).written;
+            const bool written = progress::writeLevel(4, Levels).written;
             out += reportLine(QStringLiteral("written"), written ? QStringLiteral("yes") : QStringLiteral("no"));
             return out;
         });
         QCOMPARE(::chmod(file.constData(), 0), 0);
         const auto unreadable = inChild(true, NobodyId, [&] {
-            const progress::LevelRead read = progress::readLevel();
+            const progress::LevelRead read = progress::readLevel(Levels);
             return reportLine(QStringLiteral("outcome"), nameOf(read.outcome))
                    + reportLine(QStringLiteral("path"), read.path) + reportLine(QStringLiteral("reason"), read.reason);
         });
@@ -715,10 +763,10 @@ private slots:
                 return reportLine(QStringLiteral("setup"), QStringLiteral("folder out of reach"));
             qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
             QString out;
-            const progress::LevelRead first = progress::readLevel();
+            const progress::LevelRead first = progress::readLevel(Levels);
             out += reportLine(QStringLiteral("first"), QString::number(first.level));
-            const bool written = progress::writeLevel(6).written;
-            const progress::LevelRead second = progress::readLevel();
+            const bool written = progress::writeLevel(6, Levels).written;
+            const progress::LevelRead second = progress::readLevel(Levels);
             out += reportLine(QStringLiteral("second"), QString::number(second.level));
             out += reportLine(QStringLiteral("outcomes"), nameOf(first.outcome) + QLatin1Char('|') + nameOf(second.outcome));
             out += reportLine(QStringLiteral("written"), written ? QStringLiteral("yes") : QStringLiteral("no"));

@@ -7,6 +7,7 @@
 // as root, every player is a forked child that has dropped to an
 // unprivileged user id first. Run as an ordinary user, the players share
 // that user id and differ in their home folders only.
+#include "game/Rules.h"
 #include "platform/Runtime.h"
 #include "progress/ProgressFile.h"
 
@@ -54,6 +55,9 @@ QStringList filesBelow(const QString &folder)
 // What went wrong for the player in the child: a read or a save that failed.
 QStringList failures;
 
+// The levels the game plays.
+constexpr progress::LevelRange Levels{rules::lowestLevel, rules::highestLevel};
+
 // Runs body as the player, in a child process: the user id and the home
 // folder are the player's, the program folder is appFolder. The child
 // answers with "key=value" lines; "exit" is added from its status.
@@ -80,7 +84,7 @@ QMap<QString, QString> asPlayer(const Player &player, const QString &appFolder, 
 // The level read; a file that cannot be read is a failure.
 QString loaded()
 {
-    const progress::LevelRead read = progress::readLevel();
+    const progress::LevelRead read = progress::readLevel(Levels);
     if (read.outcome == progress::LevelRead::Outcome::Unreadable)
         failures << QStringLiteral("read");
     return QString::number(read.level);
@@ -88,7 +92,7 @@ QString loaded()
 
 void save(int level)
 {
-    if (!progress::writeLevel(static_cast<platform::Integer>(level)).written)
+    if (!progress::writeLevel(static_cast<platform::Integer>(level), Levels).written)
         failures << QStringLiteral("save %1").arg(level);
 }
 
@@ -264,12 +268,12 @@ private slots:
             if (!seed.open(QIODevice::WriteOnly) || seed.write(own) != own.size())
                 return reportLine(QStringLiteral("setup"), QStringLiteral("no own file"));
             seed.close();
-            const progress::LevelRead before = progress::readLevel();
+            const progress::LevelRead before = progress::readLevel(Levels);
             QString out = reportLine(QStringLiteral("read"),
                                      before.outcome == progress::LevelRead::Outcome::Unreadable
                                          ? QStringLiteral("unreadable")
                                          : QString::number(before.level));
-            const progress::LevelWrite write = progress::writeLevel(2);
+            const progress::LevelWrite write = progress::writeLevel(2, Levels);
             out += reportLine(QStringLiteral("written"), write.written ? QStringLiteral("yes") : QStringLiteral("no"));
             out += reportLine(QStringLiteral("kept"), QString::number(write.kept));
             out += reportLine(QStringLiteral("path"), write.path);
