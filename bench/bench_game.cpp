@@ -6,6 +6,7 @@
 // tell how many widgets painted and how many pixels per event.
 #include "support/Harness.h"
 #include "support/Pictures.h"
+#include "support/Pieces.h"
 #include "platform/Picture.h"
 #include "platform/Zoom.h"
 
@@ -156,6 +157,7 @@ void PictureChoice(benchmark::State &state, bool photo, bool withPaint, double z
     } else {
         addSharperCopies(h);
     }
+    h.writeProgress("1\r\n"); // picture 1 is cleared: finishing it saves nothing
     GameWindow &game = h.openGame();
     QCoreApplication::processEvents(); // shown and exposed
     const qint64 paints = paintCounter().paints, pixels = paintCounter().pixels;
@@ -171,7 +173,9 @@ void PictureChoice(benchmark::State &state, bool photo, bool withPaint, double z
             state.SkipWithError("the picture was not cut");
             break;
         }
-        game.restart(); // the pieces go again
+        // The game played to its end and started over: the pieces go again.
+        finishPuzzle(game);
+        QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
         paint();
         untimed.end();
         state.ResumeTiming();
@@ -196,7 +200,8 @@ void ReadPicture(benchmark::State &state, bool photo)
     }
 }
 
-// A scattered board of 25 pieces, piece 1 taken up with the mouse.
+// A board of 25 pieces, laid out and scattered by Start with the tests'
+// seed, so that every run times the same board.
 struct CarryingGame {
     Zoomed zoomed;
     Harness h;
@@ -211,11 +216,18 @@ struct CarryingGame {
         , mouse{nullptr}
     {
         QCoreApplication::processEvents();
+        game.seedForStart = [] { return TestSeed; };
+        mouse.window = game.window()->windowHandle();
+        newGame();
+    }
+
+    // Mode, picture and Start, with the mouse.
+    void newGame()
+    {
         QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
         QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton);
         QTest::mouseClick(game.startButton.widget(), Qt::LeftButton);
         paint();
-        mouse.window = game.window()->windowHandle();
     }
 
     bool takeUp(int i)
@@ -225,7 +237,7 @@ struct CarryingGame {
             return false;
         pointer = *at;
         mouse.send(QEvent::MouseButtonPress, Qt::LeftButton, pointer);
-        return GameWindowProbe(game).carrying();
+        return game.puzzle().carried() == i;
     }
 };
 
@@ -258,40 +270,51 @@ void DragStep(benchmark::State &state, bool withPaint, double zoom)
         state.SkipWithError("the piece does not follow the mouse");
 }
 
-// A piece dropped just off its home: it snaps in and is fixed.
+// A piece dropped just off its home: it snaps in and is fixed. Each round
+// the piece lies 10 pixels right of the place 45 twips right of and above
+// its home (carried there untimed); the press, the last 10 pixels of the
+// carry and the release onto that place are timed. A game's last piece is
+// never snapped, so no round times the end of the game: after 24 the game
+// is finished and a new one laid out, untimed.
 void Snap(benchmark::State &state)
 {
     CarryingGame g;
-    GameWindowProbe probe(g.game);
+    GameWindow &game = g.game;
     const qint64 paints = paintCounter().paints, pixels = paintCounter().pixels;
     Untimed untimed;
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
         untimed.begin();
-        i = i % 25 + 1;
-        PictureBox &piece = g.game.pieces[Integer(i)];
-        const HomeCell home = probe.pieceHome(i);
-        piece.bringToFront();
-        piece.move(home.left + 45, home.top - 45);
+        if (i == 24) {
+            finishPuzzle(game);
+            QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
+            g.newGame();
+            i = 0;
+        }
+        ++i;
+        const Spot home = homeOf(game, i);
+        carryPieceTo(game, i, Spot{home.x + 45 + 150, home.y - 45});
         paint();
+        PictureBox &piece = game.pieces[Integer(i)];
         QWidget *widget = piece.widget();
+        const bool ready = !game.puzzle().piece(i).fixed && piece.left() == home.x + 195;
         untimed.end();
         state.ResumeTiming();
+        if (!ready) {
+            state.SkipWithError("the piece was not carried next to its home");
+            break;
+        }
 
         QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(20, 20));
-        QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(20, 20));
+        moveHeld(widget, QPoint(10, 20));
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(10, 20));
         paint();
 
-        state.PauseTiming();
-        if (!probe.pieceFixed(i)) {
+        if (!game.puzzle().piece(i).fixed || game.puzzle().piecesHome() != i) {
             state.SkipWithError("the piece did not snap");
             break;
         }
-        // Free again, for the next round; never all 25 at once.
-        probe.pieceFixed(i) = false;
-        probe.piecesHome() = Integer(probe.piecesHome() - 1);
-        state.ResumeTiming();
     }
     reportPaints(state, paints, pixels, untimed);
 }
@@ -305,8 +328,8 @@ void WholeGame(benchmark::State &state)
     h.writeProgress("1\r\n"); // picture 1 is cleared: no save in the way
     GameWindow &game = h.openGame();
     QCoreApplication::processEvents();
+    game.seedForStart = [] { return TestSeed; }; // every round the same board
     Mouse mouse{game.window()->windowHandle()};
-    GameWindowProbe probe(game);
     for (auto _ : state) {
         QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
         QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton);
@@ -317,9 +340,9 @@ void WholeGame(benchmark::State &state)
             PictureBox &piece = game.pieces[Integer(i)];
             piece.bringToFront(); // on top, so the press finds it
             const QPoint grip = piece.widget()->geometry().topLeft() + QPoint(10, 10);
-            const HomeCell home = probe.pieceHome(i);
-            const QPoint target = grip + QPoint(int(std::lround((home.left - piece.left()) / 15.0)),
-                                                int(std::lround((home.top - piece.top()) / 15.0)));
+            const Spot home = homeOf(game, i);
+            const QPoint target = grip + QPoint(int(std::lround((home.x - piece.left()) / 15.0)),
+                                                int(std::lround((home.y - piece.top()) / 15.0)));
             mouse.send(QEvent::MouseButtonPress, Qt::LeftButton, grip);
             for (int s = 1; s <= 5; ++s) {
                 mouse.send(QEvent::MouseMove, Qt::NoButton, grip + (target - grip) * s / 5);
@@ -328,7 +351,7 @@ void WholeGame(benchmark::State &state)
             mouse.send(QEvent::MouseButtonRelease, Qt::LeftButton, target);
             paint();
         }
-        if (probe.piecesHome() != 25 || !game.restartButton.isEnabled()) {
+        if (game.puzzle().piecesHome() != 25 || !game.restartButton.isEnabled()) {
             state.SkipWithError("the game was not finished");
             break;
         }

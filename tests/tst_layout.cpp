@@ -19,6 +19,8 @@ private slots:
         QTest::addColumn<int>("screenHeight");
         QTest::addColumn<float>("column");
         QTest::newRow("800 x 600") << 800 << 600 << 10200.0f;
+        // Whether the whole game fits a screen smaller than the design is
+        // the zoom's business, checked where the zoom is chosen (tst_zoom).
         QTest::newRow("640 x 480") << 640 << 480 << 7800.0f;
         QTest::newRow("1920 x 1080") << 1920 << 1080 << 27000.0f;
     }
@@ -58,21 +60,14 @@ private slots:
         QCOMPARE(game.pieces[0].left(), 240.0f);
     }
 
-    void smallScreensAreNotAdapted()
+    // On the design's screen the thumbnail row ends left of the column's right edge.
+    void thumbnailRowFitsTheDesignScreen()
     {
-        {
-            Harness harness(800, 600);
-            GameWindow &game = harness.openGame();
-            // The thumbnail row ends left of the column's right edge.
-            QCOMPARE(game.thumbnails[7].left() + game.thumbnails[7].width(), 11500.0f);
-            QVERIFY(game.thumbnails[7].left() + game.thumbnails[7].width()
-                    < game.adultButton.left() + game.adultButton.width());
-        }
-        Harness harness(640, 480);
+        Harness harness(800, 600);
         GameWindow &game = harness.openGame();
-        QVERIFY(game.thumbnails[6].left() < game.width() && game.thumbnails[6].left() + 1000 > game.width());
-        QVERIFY(game.thumbnails[7].left() > game.width());
-        QVERIFY(game.resultLabel.top() > game.height());
+        QCOMPARE(game.thumbnails[7].left() + game.thumbnails[7].width(), 11500.0f);
+        QVERIFY(game.thumbnails[7].left() + game.thumbnails[7].width()
+                < game.adultButton.left() + game.adultButton.width());
     }
 
     void boardInnerAreaHoldsTheNoticePicture()

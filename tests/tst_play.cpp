@@ -2,12 +2,15 @@
 // and carrying pieces with the mouse until they snap into their cells.
 #include "support/Harness.h"
 #include "support/Pieces.h"
+#include "game/Clock.h"
+#include "game/Puzzle.h"
+#include "platform/core/Random.h"
 
 #include <QWindow>
 #include <QtTest>
 
 #include <cmath>
-#include <limits>
+#include <utility>
 #include <vector>
 
 using namespace platform;
@@ -21,48 +24,87 @@ int stackPlace(const GameWindow &g, Integer i)
     return int(w->parentWidget()->children().indexOf(w));
 }
 
-// Every float the clock can have given between two readings of it.
-std::vector<float> clockValuesBetween(float from, float to)
+// Where every piece's box lies, 1 ... N; index 0 is unused.
+std::vector<QPointF> boxesOf(const GameWindow &g)
 {
-    std::vector<float> values;
-    for (float s = from; s <= to && values.size() < 100000;
-         s = std::nextafter(s, std::numeric_limits<float>::infinity()))
-        values.push_back(s);
-    return values;
+    std::vector<QPointF> boxes(std::size_t(g.puzzle().pieceCount() + 1));
+    for (int i = 1; i <= g.puzzle().pieceCount(); ++i)
+        boxes[std::size_t(i)] = QPointF(g.pieces[Integer(i)].left(), g.pieces[Integer(i)].top());
+    return boxes;
 }
 
-// The layout that a seed gives: two draws per piece, pieces in index
-// order, the first draw of each pair for the left edge. The product is
-// formed in double so that its floor stays below the multiplier.
-std::vector<Spot> layoutOfSeed(float seed, int n, double a, double b)
-{
-    seedRandom(seed);
-    std::vector<Spot> spots(n + 1, Spot{0, 0});
-    for (int i = 1; i <= n; ++i) {
-        const double x = std::floor(double(nextRandom()) * a) + 1;
-        const double y = std::floor(double(nextRandom()) * b) + 1500;
-        spots[i] = {Twips(x), Twips(y)};
+// A level kept in memory, for the puzzle without a window.
+class LevelInMemory : public LevelStore {
+public:
+    explicit LevelInMemory(Integer level) : level(level) {}
+    progress::LevelRead read() override
+    {
+        progress::LevelRead read;
+        read.outcome = progress::LevelRead::Outcome::Read;
+        read.level = level;
+        return read;
     }
-    return spots;
+    progress::LevelWrite write(Integer written) override
+    {
+        level = written;
+        progress::LevelWrite write;
+        write.written = true;
+        write.kept = written;
+        return write;
+    }
+    Integer level;
+};
+
+class CountedEvents : public PuzzleEvents {
+public:
+    void levelUnreadable(const progress::LevelRead &) override { ++unreadable; }
+    int unreadable = 0;
+};
+
+// A seed whose Start throws some piece of picture 1 so close to its own
+// cell that it would snap there if it were let go: the piece and the seed.
+// Found by starting the puzzle itself with one seed after another.
+std::pair<int, float> seedThrowingAPieceHome(bool child)
+{
+    LevelInMemory store(1);
+    PuzzleEvents quiet;
+    for (int s = 1; s <= 100000; ++s) {
+        Puzzle puzzle(store, quiet);
+        puzzle.open();
+        puzzle.chooseMode(child ? Mode::Child : Mode::Adult);
+        puzzle.choosePicture(1);
+        puzzle.start(float(s));
+        const Twips tolerance = puzzle.modeRules().snapTolerance;
+        for (int i = 1; i <= puzzle.pieceCount(); ++i) {
+            const Piece &piece = puzzle.piece(i);
+            if (std::fabs(piece.left - Twips(piece.homeLeft)) < tolerance
+                && std::fabs(piece.top - Twips(piece.homeTop)) < tolerance)
+                return {i, float(s)};
+        }
+    }
+    return {0, 0.0f};
 }
 
-// A game played until the clock's next tick would show `next`, then
-// started over: the window waits for a mode again and the clock stays at
-// `next`. The game counts up (adult at level 7, in memory only) and ends
-// as its last piece is carried home after the ticks.
-bool leaveClockAt(GameWindow &g, int next)
+// A game played at level 7 (the clock counts up) until the clock's next
+// tick would show `next`, ended by carrying its last piece home, then
+// started over with `level` in the file: the window waits for a mode
+// again and the clock stays at `next`. Level 7 must be in the file
+// before the window opens.
+bool leaveClockAt(Harness &h, GameWindow &g, int next, int level)
 {
-    GameWindowProbe p(g);
-    p.level() = 7;
+    if (g.puzzle().level() != 7)
+        return false;
     const std::vector<Spot> homes = layOut(g, false);
-    g.start();
+    g.start(TestSeed);
     for (int tick = 1; tick < next; ++tick)
         g.clockTimer.tickForTest();
     carryEveryPieceHome(g, homes); // the end: the clock stops
-    if (p.nextClockValue() != next || g.clockTimer.isEnabled() || !g.restartButton.isEnabled())
+    if (g.puzzle().nextClockValue() != next || g.clockTimer.isEnabled() || !g.restartButton.isEnabled())
         return false;
-    g.restart();
-    return p.nextClockValue() == next && !g.pieces.exists(1) && g.adultButton.isEnabled();
+    h.writeProgress(QByteArray::number(level) + "\r\n");
+    QTest::mouseClick(g.restartButton.widget(), Qt::LeftButton);
+    return g.puzzle().nextClockValue() == next && !g.pieces.exists(1) && g.adultButton.isEnabled()
+        && g.puzzle().level() == level;
 }
 
 } // namespace
@@ -71,42 +113,47 @@ class TestPlay : public QObject {
     Q_OBJECT
 
 private slots:
-    // Start throws every piece, fixed ones too, into the mode's ranges, and
-    // the places are exactly the generator's draws after seeding it from
-    // the clock. Start reads the clock itself, so we bracket it with two
-    // readings and accept any seed between them: one of them must give
-    // the very layout on the board, piece by piece.
+    // Start throws every piece into the mode's ranges, two draws of the
+    // seed's sequence each, the first for its left edge; the Start button
+    // takes the seed the window is given. A seed throws the same layout in
+    // any game, whatever came before it, and another seed another layout.
     void scatter_data()
     {
         QTest::addColumn<bool>("child");
         QTest::addColumn<double>("A");
         QTest::addColumn<double>("B");
-        QTest::newRow("adult") << false << 7449.0 << 5730.0;
-        QTest::newRow("child") << true << 5730.0 << 4775.0;
+        // Where TestSeed throws the first, the second and the last piece.
+        QTest::addColumn<QPoint>("first");
+        QTest::addColumn<QPoint>("second");
+        QTest::addColumn<QPoint>("last");
+        QTest::newRow("adult") << false << 7449.0 << 5730.0 << QPoint(2573, 5792) << QPoint(662, 4962)
+                               << QPoint(1126, 4448);
+        QTest::newRow("child") << true << 5730.0 << 4775.0 << QPoint(1980, 5077) << QPoint(510, 4385)
+                               << QPoint(4272, 6102);
     }
     void scatter()
     {
         QFETCH(bool, child);
         QFETCH(double, A);
         QFETCH(double, B);
+        QFETCH(QPoint, first);
+        QFETCH(QPoint, second);
+        QFETCH(QPoint, last);
         Harness h;
         if (child)
             h.writeProgress("1\r\n");
         GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
         const std::vector<Spot> homes = layOut(g, child);
         const int n = piecesOf(child);
 
         // A click on piece 2 before Start neither moves nor fixes it.
         QTest::mouseClick(g.pieces[2].widget(), Qt::LeftButton);
-        QCOMPARE(p.pieceFixed(2), false);
-        QCOMPARE(p.piecesHome(), Integer(0));
+        QCOMPARE(g.puzzle().piece(2).fixed, false);
+        QCOMPARE(g.puzzle().piecesHome(), 0);
+        QCOMPARE(g.pieces[2].left(), homes[2].x);
 
-        const float before = secondsSinceMidnight();
+        g.seedForStart = [] { return TestSeed; };
         QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
-        const float after = secondsSinceMidnight();
-        if (after < before)
-            QSKIP("the clock passed midnight during Start");
 
         for (int i = 1; i <= n; ++i) {
             const Twips left = g.pieces[Integer(i)].left();
@@ -115,45 +162,53 @@ private slots:
             QVERIFY2(top >= 1500 && top <= B + 1499, qPrintable(QStringLiteral("piece %1 top %2").arg(i).arg(top)));
             QCOMPARE(left, std::floor(left));
             QCOMPARE(top, std::floor(top));
+            QCOMPARE(g.puzzle().piece(i).left, left);
+            QCOMPARE(g.puzzle().piece(i).top, top);
         }
-
-        bool matched = false;
-        for (float seed : clockValuesBetween(before, after)) {
-            const std::vector<Spot> expected = layoutOfSeed(seed, n, A, B);
-            bool same = true;
-            for (int i = 1; i <= n && same; ++i)
-                same = g.pieces[Integer(i)].left() == expected[i].x && g.pieces[Integer(i)].top() == expected[i].y;
-            matched = matched || same;
-        }
-        QVERIFY2(matched, "the layout is not the generator's draws for any clock value during Start");
+        const std::vector<QPointF> thrown = boxesOf(g);
+        QCOMPARE(thrown[1], QPointF(first));
+        QCOMPARE(thrown[2], QPointF(second));
+        QCOMPARE(thrown[std::size_t(n)], QPointF(last));
 
         // Every piece is thrown free; nothing was counted. Now the clicked
         // piece is taken up and follows the pointer.
         for (int i = 1; i <= n; ++i)
-            QCOMPARE(p.pieceFixed(i), false);
-        QCOMPARE(p.piecesHome(), Integer(0));
-        const Spot thrown{g.pieces[2].left(), g.pieces[2].top()};
-        QVERIFY(thrown.x != homes[2].x || thrown.y != homes[2].y);
+            QCOMPARE(g.puzzle().piece(i).fixed, false);
+        QCOMPARE(g.puzzle().piecesHome(), 0);
+        QVERIFY(thrown[2].x() != homes[2].x || thrown[2].y() != homes[2].y);
         QTest::mousePress(g.pieces[2].widget(), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(p.carrying(), true);
+        QCOMPARE(g.puzzle().carried(), 2);
         moveHeld(g.pieces[2].widget(), QPoint(60, 60));
-        QCOMPARE(g.pieces[2].left(), thrown.x + 825);
-        QCOMPARE(g.pieces[2].top(), thrown.y + 825);
+        QCOMPARE(g.pieces[2].left(), thrown[2].x() + 825);
+        QCOMPARE(g.pieces[2].top(), thrown[2].y() + 825);
         QTest::mouseRelease(g.pieces[2].widget(), Qt::LeftButton, {}, QPoint(60, 60));
-        QCOMPARE(p.carrying(), false);
+        QCOMPARE(g.puzzle().carried(), 0);
 
         QCOMPARE(g.startButton.isEnabled(), false);
         QVERIFY(!g.startButton.widget()->isEnabled());
         QCOMPARE(g.clockTimer.isEnabled(), true);
         QCOMPARE(g.restartButton.isEnabled(), false);
+
+        // The next game, started with the same seed, lies the same; one
+        // started with another seed differs piece by piece.
+        const auto nextGame = [&](float seed) {
+            finishPuzzle(g);
+            QTest::mouseClick(g.restartButton.widget(), Qt::LeftButton);
+            layOut(g, child);
+            g.start(seed);
+            return boxesOf(g);
+        };
+        QCOMPARE(nextGame(TestSeed), thrown);
+        const std::vector<QPointF> other = nextGame(12345.678f);
+        for (int i = 1; i <= n; ++i)
+            QVERIFY2(other[std::size_t(i)] != thrown[std::size_t(i)], qPrintable(QStringLiteral("piece %1").arg(i)));
     }
 
-    // nextRandom gives 24-bit fractions: its largest value is
-    // (2^24 - 1) / 2^24, its smallest 0. Start seeds itself from the clock,
-    // so a test cannot make it meet them; instead we look for the clock
-    // readings that would (within the draws one Start uses) and work out
-    // Start's layout for them: the thrown piece must still lie inside the
-    // range, at its edge.
+    // The generator's draws are 24-bit fractions: its largest is
+    // (2^24 - 1) / 2^24, its smallest 0. We look for a time of day whose
+    // sequence meets one of them within the draws one Start uses, Start
+    // with it, and find the piece that draw threw lying inside its range,
+    // at its edge.
     void scatterAtRandomExtremes_data()
     {
         QTest::addColumn<int>("pieces");
@@ -179,11 +234,11 @@ private slots:
         int draw = -1;
         for (int ms = 0; ms < 86400000 && draw < 0; ++ms) {
             const float reading = float(ms) / 1000.0f;
-            seedRandom(reading);
+            RandomSequence random(reading);
             for (int k = 0; k < 2 * pieces; ++k) {
-                const float r = nextRandom();
+                const float r = random.next();
                 if (!(r >= 0.0f && r < 1.0f))
-                    QFAIL(qPrintable(QStringLiteral("nextRandom gave %1").arg(double(r))));
+                    QFAIL(qPrintable(QStringLiteral("the generator gave %1").arg(double(r))));
                 if (r == extreme) {
                     seed = reading;
                     draw = k;
@@ -191,41 +246,40 @@ private slots:
                 }
             }
         }
-        QVERIFY2(draw >= 0, "no time of day makes nextRandom give this value during a Start");
+        QVERIFY2(draw >= 0, "no time of day makes the generator give this value during a Start");
 
-        const std::vector<Spot> layout = layoutOfSeed(seed, pieces, A, B);
+        const bool child = pieces == 9;
+        Harness h;
+        if (child)
+            h.writeProgress("1\r\n");
+        GameWindow &g = h.openGame();
+        layOut(g, child);
+        g.start(seed);
+
         const int piece = draw / 2 + 1;
         const bool forLeft = draw % 2 == 0;
-        const Twips got = forLeft ? layout[piece].x : layout[piece].y;
         const Twips edge = forLeft ? Twips(largest ? A : 1) : Twips(largest ? B + 1499 : 1500);
-        QCOMPARE(got, edge);
-        // The same through the game's own number helpers, as Start does it.
-        const double multiplier = forLeft ? A : B;
-        const double offset = forLeft ? 1 : 1500;
-        QCOMPARE(Twips(toInteger(std::floor(double(extreme) * multiplier) + offset)), edge);
+        const PictureBox &box = g.pieces[Integer(piece)];
+        QCOMPARE(forLeft ? box.left() : box.top(), edge);
+        QCOMPARE(forLeft ? g.puzzle().piece(piece).left : g.puzzle().piece(piece).top, edge);
         for (int i = 1; i <= pieces; ++i) {
-            QVERIFY(layout[i].x >= 1 && layout[i].x <= A);
-            QVERIFY(layout[i].y >= 1500 && layout[i].y <= B + 1499);
+            QVERIFY(g.pieces[Integer(i)].left() >= 1 && g.pieces[Integer(i)].left() <= A);
+            QVERIFY(g.pieces[Integer(i)].top() >= 1500 && g.pieces[Integer(i)].top() <= B + 1499);
         }
     }
 
-    // Start's clock value by mode and level; a level the table does not
-    // know leaves it where an earlier game left it. The display waits for
-    // the first tick.
+    // Start's clock value by mode and level, read from the file at the
+    // restart after an earlier game. The display waits for the first tick.
     void startTimeLimit_data()
     {
         QTest::addColumn<bool>("child");
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("expected");
-        const int before = 1234; // where the earlier game leaves the clock
         const int limits[] = {110, 100, 90, 80, 70, 70, 50, 1};
         for (int level = 0; level <= 7; ++level)
             QTest::addRow("adult, level %d", level) << false << level << limits[level];
-        QTest::newRow("adult, level 9") << false << 9 << before;
-        QTest::newRow("adult, level -1") << false << -1 << before;
         QTest::newRow("child, level 1") << true << 1 << 0;
         QTest::newRow("child, level 7") << true << 7 << 0;
-        QTest::newRow("child, level 9") << true << 9 << 0;
     }
     void startTimeLimit()
     {
@@ -233,20 +287,79 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, expected);
         Harness h;
+        h.writeProgress("7\r\n");
         GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
-        QVERIFY(leaveClockAt(g, 1234));
+        QVERIFY(leaveClockAt(h, g, 1234, level));
         QCOMPARE(g.clockLabel.text(), QString());
         layOut(g, child);
-        p.level() = Integer(level);
 
-        g.start();
+        g.start(TestSeed);
 
-        QCOMPARE(int(p.nextClockValue()), expected);
+        QCOMPARE(int(g.puzzle().nextClockValue()), expected);
         QCOMPARE(g.startButton.isEnabled(), false);
         QCOMPARE(g.clockTimer.isEnabled(), true);
         QCOMPARE(g.clockLabel.text(), QString()); // as the restart left it
-        QCOMPARE(int(p.level()), level);
+        QCOMPARE(int(g.puzzle().level()), level);
+    }
+
+    // A level the table of time limits does not know never reaches the
+    // clock: from the store it is unreadable, and the puzzle keeps the
+    // level it had, whose limit Start sets. The clock itself, given such a
+    // level, stays where an earlier game left it; the child's starts at 0.
+    void levelOutsideTheTable_data()
+    {
+        QTest::addColumn<bool>("child");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("expected"); // Start's clock, at the level kept
+        QTest::addColumn<int>("clockLeft"); // the clock given the level itself
+        QTest::newRow("adult, level 9") << false << 9 << 1 << 1234;
+        QTest::newRow("adult, level -1") << false << -1 << 1 << 1234;
+        QTest::newRow("child, level 9") << true << 9 << 0 << 0;
+    }
+    void levelOutsideTheTable()
+    {
+        QFETCH(bool, child);
+        QFETCH(int, level);
+        QFETCH(int, expected);
+        QFETCH(int, clockLeft);
+        const Mode mode = child ? Mode::Child : Mode::Adult;
+
+        // An earlier game at level 7, the clock counting up, leaves it at 1234.
+        LevelInMemory store(7);
+        CountedEvents events;
+        Puzzle puzzle(store, events);
+        puzzle.open();
+        puzzle.chooseMode(Mode::Adult);
+        puzzle.choosePicture(1);
+        puzzle.start(TestSeed);
+        for (int tick = 1; tick < 1234; ++tick)
+            puzzle.tick();
+        for (int i = 1; i <= puzzle.pieceCount(); ++i) {
+            const Piece &piece = puzzle.piece(i);
+            puzzle.takeUp(i, 0, 0);
+            puzzle.carry(i, Twips(piece.homeLeft) - piece.left, Twips(piece.homeTop) - piece.top);
+            puzzle.drop(i);
+        }
+        QCOMPARE(puzzle.phase(), Phase::Ended);
+        QCOMPARE(int(puzzle.nextClockValue()), 1234);
+
+        store.level = Integer(level);
+        puzzle.restart();
+        QCOMPARE(events.unreadable, 1);
+        QCOMPARE(int(puzzle.level()), 7);
+        puzzle.chooseMode(mode);
+        puzzle.choosePicture(1);
+        puzzle.start(TestSeed);
+        QCOMPARE(puzzle.phase(), Phase::Playing);
+        QCOMPARE(int(puzzle.nextClockValue()), expected);
+
+        Clock clock;
+        clock.start(Mode::Adult, 7);
+        for (int tick = 1; tick < 1234; ++tick)
+            clock.tick(Mode::Adult, 7);
+        QCOMPARE(int(clock.nextValue()), 1234);
+        clock.start(mode, level);
+        QCOMPARE(int(clock.nextValue()), clockLeft);
     }
 
     // After a game and a restart there are no pieces, and Start is off: a
@@ -266,10 +379,9 @@ private slots:
         if (child)
             h.writeProgress("1\r\n");
         GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
         const std::vector<Spot> homes = layOut(g, child);
         QCOMPARE(g.startButton.isEnabled(), true);
-        g.start();
+        g.start(TestSeed);
         QCOMPARE(g.startButton.isEnabled(), false);
         for (int tick = 0; tick < 3; ++tick)
             g.clockTimer.tickForTest();
@@ -280,16 +392,16 @@ private slots:
         QVERIFY(!g.pieces.exists(1));
         QCOMPARE(g.startButton.isEnabled(), false);
         QVERIFY(!g.startButton.widget()->isEnabled());
-        const Integer clockBefore = p.nextClockValue();
+        const Integer clockBefore = g.puzzle().nextClockValue();
         QCOMPARE(clockBefore, Integer(child ? 3 : 107));
         const QStringList messagesBefore = h.messages;
 
         QTest::mouseClick(g.startButton.widget(), Qt::LeftButton); // off: no click
-        g.start();
+        g.start(TestSeed);
 
         QCOMPARE(g.startButton.isEnabled(), false);
         QCOMPARE(g.clockTimer.isEnabled(), false);
-        QCOMPARE(p.nextClockValue(), clockBefore);
+        QCOMPARE(g.puzzle().nextClockValue(), clockBefore);
         QCOMPARE(g.clockLabel.text(), QString());
         QCOMPARE(g.resultLabel.text(), QString());
         QCOMPARE(h.messages, messagesBefore);
@@ -299,7 +411,7 @@ private slots:
         QCOMPARE(g.restartButton.isEnabled(), false);
         g.clockTimer.tickForTest();
         QCOMPARE(g.clockLabel.text(), QString());
-        QCOMPARE(p.nextClockValue(), clockBefore);
+        QCOMPARE(g.puzzle().nextClockValue(), clockBefore);
     }
 
     // A drop snaps when both distances to the piece's own cell are under
@@ -351,45 +463,48 @@ private slots:
         if (child)
             h.writeProgress("1\r\n");
         GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
         const std::vector<Spot> homes = layOut(g, child);
-        g.start();
+        g.start(TestSeed);
         const auto i = Integer(piece);
         // One other piece is fixed already, so the count must go from 1 to 2.
         const auto other = Integer(piece == 2 ? 3 : 2);
-        g.pieces[other].move(homes[other].x, homes[other].y);
-        clickPiece(g, other);
-        QCOMPARE(p.piecesHome(), Integer(1));
+        carryPieceTo(g, other, homes[other]);
+        QCOMPARE(g.puzzle().piece(other).fixed, true);
+        QCOMPARE(g.puzzle().piecesHome(), 1);
 
+        // Taken up where Start threw it, carried to (dx, dy) from home, let go.
         PictureBox &box = g.pieces[i];
-        box.move(homes[i].x + dx, homes[i].y + dy);
-        g.pickUp(i, 0, 0);
-        QCOMPARE(p.carrying(), true);
+        const Piece &thrown = g.puzzle().piece(piece);
+        g.pickUp(piece, 0, 0);
+        QCOMPARE(g.puzzle().carried(), piece);
         // Picked up: it is carried above every other piece.
         for (int j = 1; j <= piecesOf(child); ++j)
             if (j != piece)
                 QVERIFY(stackPlace(g, i) > stackPlace(g, Integer(j)));
-        g.drop(i);
+        g.carry(piece, homes[i].x + dx - thrown.left, homes[i].y + dy - thrown.top);
+        QCOMPARE(box.left(), homes[i].x + dx);
+        QCOMPARE(box.top(), homes[i].y + dy);
+        g.drop(piece);
 
-        QCOMPARE(p.carrying(), false);
+        QCOMPARE(g.puzzle().carried(), 0);
         if (snaps) {
             QCOMPARE(box.left(), homes[i].x);
             QCOMPARE(box.top(), homes[i].y);
-            QCOMPARE(p.pieceFixed(piece), true);
-            QCOMPARE(p.piecesHome(), Integer(2));
+            QCOMPARE(g.puzzle().piece(piece).fixed, true);
+            QCOMPARE(g.puzzle().piecesHome(), 2);
             for (int j = 1; j <= piecesOf(child); ++j)
-                if (p.pieceFixed(j) == false)
+                if (g.puzzle().piece(j).fixed == false)
                     QVERIFY2(stackPlace(g, i) < stackPlace(g, Integer(j)),
                              qPrintable(QStringLiteral("snapped piece in front of free piece %1").arg(j)));
             // A second click on it counts nothing.
             clickPiece(g, i);
-            QCOMPARE(p.piecesHome(), Integer(2));
+            QCOMPARE(g.puzzle().piecesHome(), 2);
             QCOMPARE(box.left(), homes[i].x);
         } else {
             QCOMPARE(box.left(), homes[i].x + dx);
             QCOMPARE(box.top(), homes[i].y + dy);
-            QCOMPARE(p.pieceFixed(piece), false);
-            QCOMPARE(p.piecesHome(), Integer(1));
+            QCOMPARE(g.puzzle().piece(piece).fixed, false);
+            QCOMPARE(g.puzzle().piecesHome(), 1);
         }
         QCOMPARE(g.resultLabel.text(), QString());
         QCOMPARE(g.clockTimer.isEnabled(), true);
@@ -418,10 +533,9 @@ private slots:
         Harness h;
         h.writeProgress("1\r\n");
         GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
         if (secondGame) {
             const std::vector<Spot> homes = layOut(g, child);
-            g.start();
+            g.start(TestSeed);
             carryEveryPieceHome(g, homes);
             QVERIFY(!g.resultLabel.text().isEmpty());
             QTest::mouseClick(g.restartButton.widget(), Qt::LeftButton);
@@ -434,39 +548,48 @@ private slots:
             const auto piece = Integer(i);
             QWidget *w = g.pieces[piece].widget();
             QTest::mousePress(w, Qt::LeftButton, {}, QPoint(10, 10));
-            QCOMPARE(p.carrying(), false);
+            QCOMPARE(g.puzzle().carried(), 0);
             moveHeld(w, QPoint(70, 40));
             QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(70, 40));
             QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(30, 30));
             g.pickUp(piece, 150, 150);
-            QCOMPARE(p.carrying(), false);
+            QCOMPARE(g.puzzle().carried(), 0);
             g.carry(piece, 900, 600);
             g.drop(piece);
             g.drop(piece); // a release with no press: the piece lies on its cell
             for (int j = 1; j <= n; ++j) {
                 QCOMPARE(g.pieces[Integer(j)].left(), homes[j].x);
                 QCOMPARE(g.pieces[Integer(j)].top(), homes[j].y);
-                QCOMPARE(p.pieceFixed(j), false);
+                QCOMPARE(g.puzzle().piece(j).fixed, false);
             }
-            QCOMPARE(p.piecesHome(), Integer(0));
+            QCOMPARE(g.puzzle().piecesHome(), 0);
         }
-        QCOMPARE(p.carrying(), false);
+        QCOMPARE(g.puzzle().carried(), 0);
         QCOMPARE(g.pieces[1].widget()->parentWidget()->children(), order);
         QCOMPARE(g.resultLabel.text(), QString());
         QCOMPARE(g.restartButton.isEnabled(), false);
         QCOMPARE(g.startButton.isEnabled(), true);
         QCOMPARE(g.clockTimer.isEnabled(), false);
         QCOMPARE(g.celebration.isPlaying(), false);
-        QCOMPARE(int(p.level()), 1);
+        QCOMPARE(int(g.puzzle().level()), 1);
         QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
         QCOMPARE(h.messages, QStringList());
 
+        // Started with a seed that throws a piece close enough to its cell
+        // to snap there: a release with no press does not snap it.
+        const auto [nearPiece, seed] = seedThrowingAPieceHome(child);
+        QVERIFY(nearPiece != 0);
+        g.seedForStart = [seed = seed] { return seed; };
         QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
-        // A release with no press does not snap a piece laid on its cell.
-        g.pieces[1].move(homes[1].x, homes[1].y);
-        g.drop(1);
-        QCOMPARE(p.pieceFixed(1), false);
-        QCOMPARE(p.piecesHome(), Integer(0));
+        const Spot thrown{g.pieces[Integer(nearPiece)].left(), g.pieces[Integer(nearPiece)].top()};
+        const Twips tolerance = child ? 300 : 100;
+        QVERIFY(std::fabs(thrown.x - homes[std::size_t(nearPiece)].x) < tolerance);
+        QVERIFY(std::fabs(thrown.y - homes[std::size_t(nearPiece)].y) < tolerance);
+        g.drop(nearPiece);
+        QCOMPARE(g.puzzle().piece(nearPiece).fixed, false);
+        QCOMPARE(g.puzzle().piecesHome(), 0);
+        QCOMPARE(g.pieces[Integer(nearPiece)].left(), thrown.x);
+        QCOMPARE(g.pieces[Integer(nearPiece)].top(), thrown.y);
 
         for (int i = 1; i <= n; ++i) {
             const auto piece = Integer(i);
@@ -474,7 +597,7 @@ private slots:
             QWidget *w = box.widget();
             const Spot from{box.left(), box.top()};
             QTest::mousePress(w, Qt::LeftButton, {}, QPoint(10, 10));
-            QCOMPARE(p.carrying(), true);
+            QCOMPARE(g.puzzle().carried(), i);
             moveHeld(w, QPoint(70, 40));
             QCOMPARE(box.left(), from.x + 900);
             QCOMPARE(box.top(), from.y + 450);
@@ -484,8 +607,8 @@ private slots:
             QTest::mouseRelease(w, Qt::LeftButton, {}, onCell - w->pos());
             QCOMPARE(box.left(), homes[i].x);
             QCOMPARE(box.top(), homes[i].y);
-            QCOMPARE(p.pieceFixed(i), true);
-            QCOMPARE(p.piecesHome(), piece);
+            QCOMPARE(g.puzzle().piece(i).fixed, true);
+            QCOMPARE(g.puzzle().piecesHome(), i);
         }
         QVERIFY(!g.resultLabel.text().isEmpty());
         QCOMPARE(g.restartButton.isEnabled(), true);
@@ -514,20 +637,19 @@ private slots:
         if (child)
             h.writeProgress("1\r\n");
         GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
         const std::vector<Spot> homes = layOut(g, child);
         const auto i = Integer(piece);
         const auto c = Integer(cell);
-        g.start();
+        g.start(TestSeed);
         const Spot owner{g.pieces[c].left(), g.pieces[c].top()}; // thrown
 
         for (const Twips off : {0.f, 40.f}) {
             carryPieceTo(g, i, Spot{homes[c].x + off, homes[c].y - off});
-            QCOMPARE(p.pieceFixed(piece), false);
-            QCOMPARE(p.piecesHome(), Integer(0));
+            QCOMPARE(g.puzzle().piece(piece).fixed, false);
+            QCOMPARE(g.puzzle().piecesHome(), 0);
             QCOMPARE(g.pieces[i].left(), homes[c].x + off);
             QCOMPARE(g.pieces[i].top(), homes[c].y - off);
-            QCOMPARE(p.pieceFixed(cell), false);
+            QCOMPARE(g.puzzle().piece(cell).fixed, false);
             QCOMPARE(g.pieces[c].left(), owner.x);
             QCOMPARE(g.pieces[c].top(), owner.y);
         }
@@ -548,19 +670,23 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         Harness h;
         GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
         const std::vector<Spot> homes = layOut(g, false);
-        g.start();
+        g.start(TestSeed);
         PictureBox &box = g.pieces[9];
         QWidget *w = box.widget();
         // Far from its cell, so no drop below can snap it.
-        box.move(9000, 600);
+        carryPieceTo(g, 9, Spot{9000, 600});
+        QCOMPARE(box.left(), 9000.f);
+        QCOMPARE(box.top(), 600.f);
 
         const QPoint grab(12, 20);
         QTest::mousePress(w, button, {}, grab);
-        QCOMPARE(p.carrying(), true);
-        QCOMPARE(p.grabX(), 180.f);
-        QCOMPARE(p.grabY(), 300.f);
+        QCOMPARE(g.puzzle().carried(), 9);
+        // Taken hold of 180 and 300 twips into it: a move to where it was
+        // taken hold of leaves it where it lies.
+        moveHeld(w, grab, button);
+        QCOMPARE(box.left(), 9000.f);
+        QCOMPARE(box.top(), 600.f);
 
         // The pointer's path, in pixels of the window the pieces lie in.
         const QPoint start = w->pos() + grab;
@@ -590,8 +716,8 @@ private slots:
         QVERIFY(std::fabs(left - homes[9].x) >= 100 || std::fabs(top - homes[9].y) >= 100);
         QVERIFY(top > 0 && top + box.height() < g.height());
         QTest::mouseRelease(w, button, {}, local);
-        QCOMPARE(p.carrying(), false);
-        QCOMPARE(p.pieceFixed(9), false);
+        QCOMPARE(g.puzzle().carried(), 0);
+        QCOMPARE(g.puzzle().piece(9).fixed, false);
         // Let go past the window's left edge: back at the edge, at the same height.
         QCOMPARE(box.left(), 0.f);
         QCOMPARE(box.top(), top);
@@ -667,7 +793,6 @@ private slots:
         if (child)
             h.writeProgress("1\r\n");
         GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
         QVERIFY(QTest::qWaitForWindowExposed(g.window()));
         // The rows' numbers are this window's.
         QCOMPARE(g.width(), screenWidth * 15.f);
@@ -677,16 +802,16 @@ private slots:
         const std::vector<Spot> homes = layOut(g, child);
         const auto i = Integer(child ? 5 : 7);
         QCOMPARE(homes[i].x, child ? 3390.f : 2634.f);
-        g.start();
+        g.start(TestSeed);
         PictureBox &box = g.pieces[i];
 
         carryPieceTo(g, i, Spot{dropLeft, dropTop});
 
         QCOMPARE(box.left(), left);
         QCOMPARE(box.top(), top);
-        QCOMPARE(p.pieceFixed(i), snaps);
-        QCOMPARE(p.piecesHome(), Integer(snaps ? 1 : 0));
-        QCOMPARE(p.carrying(), false);
+        QCOMPARE(g.puzzle().piece(i).fixed, snaps);
+        QCOMPARE(g.puzzle().piecesHome(), snaps ? 1 : 0);
+        QCOMPARE(g.puzzle().carried(), 0);
         // Wholly inside the window and clear of the buttons, in twips and
         // in pixels.
         QVERIFY(box.left() >= 0 && box.top() >= 0);
@@ -708,17 +833,17 @@ private slots:
         const QPoint middle = box.widget()->mapTo(g.window(), box.widget()->rect().topLeft() + QPoint(8, 8));
         if (snaps) {
             QTest::mousePress(box.widget(), Qt::LeftButton, {}, box.widget()->rect().center());
-            QCOMPARE(p.carrying(), false);
+            QCOMPARE(g.puzzle().carried(), 0);
             QTest::mouseRelease(box.widget(), Qt::LeftButton, {}, box.widget()->rect().center());
         } else {
             QWindow *window = g.window()->windowHandle();
             QTest::mousePress(window, Qt::LeftButton, {}, middle);
-            QCOMPARE(p.carrying(), true);
+            QCOMPARE(g.puzzle().carried(), int(i));
             QTest::mouseRelease(window, Qt::LeftButton, {}, middle);
         }
         QCOMPARE(box.left(), left);
         QCOMPARE(box.top(), top);
-        QCOMPARE(p.carrying(), false);
+        QCOMPARE(g.puzzle().carried(), 0);
     }
 
     // A fixed piece ignores the mouse: a press neither brings it to the
@@ -728,39 +853,38 @@ private slots:
     {
         Harness h;
         GameWindow &g = h.openGame();
-        GameWindowProbe p(g);
         const std::vector<Spot> homes = layOut(g, false);
-        g.start();
-        g.pieces[4].move(homes[4].x + 10, homes[4].y - 20);
-        clickPiece(g, 4);
-        QCOMPARE(p.pieceFixed(4), true);
+        g.start(TestSeed);
+        carryPieceTo(g, 4, Spot{homes[4].x + 10, homes[4].y - 20});
+        QCOMPARE(g.puzzle().piece(4).fixed, true);
         QWidget *fixed = g.pieces[4].widget();
         const QObjectList order = fixed->parentWidget()->children();
 
         g.pickUp(4, 150, 150);
-        QCOMPARE(p.carrying(), false);
+        QCOMPARE(g.puzzle().carried(), 0);
         QCOMPARE(fixed->parentWidget()->children(), order);
         g.carry(4, 3000, 3000);
         QCOMPARE(g.pieces[4].left(), homes[4].x);
         QCOMPARE(g.pieces[4].top(), homes[4].y);
         g.drop(4);
-        QCOMPARE(p.piecesHome(), Integer(1));
-        QCOMPARE(p.pieceFixed(4), true);
+        QCOMPARE(g.puzzle().piecesHome(), 1);
+        QCOMPARE(g.puzzle().piece(4).fixed, true);
 
         // The same with the real mouse.
         QTest::mousePress(fixed, Qt::LeftButton, {}, QPoint(10, 10));
-        QCOMPARE(p.carrying(), false);
+        QCOMPARE(g.puzzle().carried(), 0);
         QCOMPARE(fixed->parentWidget()->children(), order);
         moveHeld(fixed, QPoint(200, 150));
         QTest::mouseRelease(fixed, Qt::LeftButton, {}, QPoint(200, 150));
         QCOMPARE(g.pieces[4].left(), homes[4].x);
         QCOMPARE(g.pieces[4].top(), homes[4].y);
-        QCOMPARE(p.piecesHome(), Integer(1));
+        QCOMPARE(g.puzzle().piecesHome(), 1);
 
         // A free piece picked up goes in front of it and stays there while
         // it is carried across it.
         QWidget *free = g.pieces[20].widget();
-        g.pieces[20].move(9000, 6000);
+        carryPieceTo(g, 20, Spot{9000, 6000});
+        QCOMPARE(g.pieces[20].left(), 9000.f);
         QTest::mousePress(free, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(stackPlace(g, 20) > stackPlace(g, 4));
         const QPoint overFixed = fixed->pos() + QPoint(20, 20) - free->pos();
@@ -768,10 +892,10 @@ private slots:
         QVERIFY(free->geometry().intersects(fixed->geometry()));
         QVERIFY(stackPlace(g, 20) > stackPlace(g, 4));
         QTest::mouseRelease(free, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(p.pieceFixed(20), false);
-        QCOMPARE(p.pieceFixed(4), true);
+        QCOMPARE(g.puzzle().piece(20).fixed, false);
+        QCOMPARE(g.puzzle().piece(4).fixed, true);
         QCOMPARE(g.pieces[4].left(), homes[4].x);
-        QCOMPARE(p.piecesHome(), Integer(1));
+        QCOMPARE(g.puzzle().piecesHome(), 1);
     }
 };
 

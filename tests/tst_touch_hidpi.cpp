@@ -16,6 +16,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <cmath>
+
 using namespace platform;
 
 namespace {
@@ -81,16 +83,30 @@ struct Seen {
     Twips left, top;
     QPoint pixels;
     bool fixed;
-    Integer home; // pieces home
+    int home; // pieces home
     bool carrying;
     bool operator==(const Seen &) const = default;
 };
 
 Seen seen(GameWindow &game, Integer piece)
 {
-    GameWindowProbe probe(game);
+    const Puzzle &puzzle = game.puzzle();
     return {game.pieces[piece].left(), game.pieces[piece].top(), game.pieces[piece].widget()->pos(),
-            probe.pieceFixed(piece), probe.piecesHome(), probe.carrying()};
+            puzzle.piece(piece).fixed, puzzle.piecesHome(), puzzle.carried() == piece};
+}
+
+// A point of the piece that no other control covers, in the window's
+// logical pixels, as near its top left corner as there is one.
+QPoint uncoveredPointOf(GameWindow &game, Integer piece)
+{
+    QWidget *w = game.pieces[piece].widget();
+    for (int y = 20; y < w->height() - 4; y += 4)
+        for (int x = 20; x < w->width() - 4; x += 4) {
+            const QPoint at = w->mapTo(w->window(), QPoint(x, y));
+            if (w->window()->childAt(at) == w)
+                return at;
+        }
+    return {};
 }
 
 char *toString(const Seen &s)
@@ -122,11 +138,10 @@ class TestTouchHiDpi : public QObject {
     Q_OBJECT
 
 private slots:
-    // Before Start a finger moves nothing. After it (with the pieces laid
-    // back on their cells, still free) a finger takes a piece, carries it
-    // across the window and back near its home; the piece follows the
-    // finger step by step and snaps home by the mode's own tolerance,
-    // exactly as it does under the mouse.
+    // Before Start a finger moves nothing. After it a finger takes a piece
+    // where Start threw it, carries it across the window and back near its
+    // home; the piece follows the finger step by step and snaps home by the
+    // mode's own tolerance, exactly as it does under the mouse.
     void fingerCarriesAPiece_data()
     {
         QTest::addColumn<bool>("child");
@@ -153,6 +168,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(game.window()));
             const Hand hand{touch, windowOf(game)};
             const Twips homeX = game.pieces[piece].left(), homeY = game.pieces[piece].top();
+            const QPoint homePixels = game.pieces[piece].widget()->pos();
             const QPoint start = inWindow(game, piece, QPoint(20, 30));
             const QPoint far = start + QPoint(300, 120);
             QList<Seen> &log = steps[touch ? 0 : 1];
@@ -164,22 +180,33 @@ private slots:
             hand.release(far);
             QCOMPARE(seen(game, piece), laidOut);
             QCOMPARE(laidOut.fixed, false);
-            QCOMPARE(laidOut.home, Integer(0));
-            startWithPiecesAtHome(game, homesOf(game, child));
-            QCOMPARE(inWindow(game, piece, QPoint(20, 30)), start);
+            QCOMPARE(laidOut.home, 0);
 
-            hand.press(start);
+            // The piece lies where the puzzle says Start threw it; the
+            // finger takes it at a point no other piece covers.
+            game.start(TestSeed);
+            const Twips thrownX = game.puzzle().piece(piece).left, thrownY = game.puzzle().piece(piece).top;
+            QCOMPARE(game.pieces[piece].left(), thrownX);
+            QCOMPARE(game.pieces[piece].top(), thrownY);
+            const QPoint grip = uncoveredPointOf(game, piece);
+            QVERIFY(!grip.isNull());
+            const QPoint gripInPiece = grip - game.pieces[piece].widget()->pos();
+            const QPoint away = grip + QPoint(300, 120);
+            // Where the point taken hold of lies with the piece at home, `miss` off.
+            const QPoint target = homePixels + gripInPiece + miss;
+
+            hand.press(grip);
             log << seen(game, piece);
             QCOMPARE(log.last().carrying, true);
-            hand.move(far);
+            hand.move(away);
             log << seen(game, piece);
             // The point taken hold of stays under the finger.
-            QCOMPARE(log.last().left, homeX + 300 * 15);
-            QCOMPARE(log.last().top, homeY + 120 * 15);
-            QCOMPARE(inWindow(game, piece, QPoint(20, 30)), far);
-            hand.move(start + miss);
+            QCOMPARE(log.last().left, thrownX + 300 * 15);
+            QCOMPARE(log.last().top, thrownY + 120 * 15);
+            QCOMPARE(inWindow(game, piece, gripInPiece), away);
+            hand.move(target);
             log << seen(game, piece);
-            hand.release(start + miss);
+            hand.release(target);
             log << seen(game, piece);
 
             const Seen &end = log.last();
@@ -188,12 +215,17 @@ private slots:
                 QCOMPARE(end.left, homeX);
                 QCOMPARE(end.top, homeY);
                 QCOMPARE(end.fixed, true);
-                QCOMPARE(end.home, Integer(1));
+                QCOMPARE(end.home, 1);
             } else {
-                QCOMPARE(end.left, homeX + miss.x() * 15);
-                QCOMPARE(end.top, homeY + miss.y() * 15);
+                // Moved exactly as far as the finger went; that is `miss`
+                // from home to within a pixel, since the home cell and the
+                // place Start threw the piece to each lie somewhere inside one.
+                QCOMPARE(end.left, thrownX + (target - grip).x() * 15);
+                QCOMPARE(end.top, thrownY + (target - grip).y() * 15);
+                QVERIFY(std::abs(end.left - homeX - miss.x() * 15) < 15);
+                QVERIFY(std::abs(end.top - homeY - miss.y() * 15) < 15);
                 QCOMPARE(end.fixed, false);
-                QCOMPARE(end.home, Integer(0));
+                QCOMPARE(end.home, 0);
             }
             QCOMPARE(end.pixels, QPoint(qRound(end.left / 15), qRound(end.top / 15)));
             QVERIFY(harness.messages.isEmpty());
@@ -207,11 +239,10 @@ private slots:
     {
         Harness harness;
         GameWindow &game = openLaidOut(harness, false);
-        GameWindowProbe probe(game);
         QVERIFY(QTest::qWaitForWindowExposed(game.window()));
         const Integer top = Integer(piecesOf(false)); // loaded last, lies above the others
         const Twips homeX = game.pieces[top].left(), homeY = game.pieces[top].top();
-        game.start();
+        game.start(TestSeed);
         QVERIFY(game.clockTimer.isEnabled());
         const Hand hand{true, windowOf(game)};
 
@@ -224,8 +255,8 @@ private slots:
         hand.release(drop);
         QCOMPARE(game.pieces[top].left(), homeX);
         QCOMPARE(game.pieces[top].top(), homeY);
-        QCOMPARE(probe.pieceFixed(top), true);
-        QCOMPARE(probe.piecesHome(), Integer(1));
+        QCOMPARE(game.puzzle().piece(top).fixed, true);
+        QCOMPARE(game.puzzle().piecesHome(), 1);
 
         const QPoint fixedAt = inWindow(game, top, QPoint(30, 30));
         hand.press(fixedAt);
@@ -233,8 +264,8 @@ private slots:
         hand.release(fixedAt + QPoint(50, 50));
         QCOMPARE(game.pieces[top].left(), homeX);
         QCOMPARE(game.pieces[top].top(), homeY);
-        QCOMPARE(probe.piecesHome(), Integer(1));
-        QCOMPARE(probe.carrying(), false);
+        QCOMPARE(game.puzzle().piecesHome(), 1);
+        QCOMPARE(game.puzzle().carried(), 0);
         QVERIFY(harness.messages.isEmpty());
     }
 

@@ -166,13 +166,12 @@ private slots:
         layOut(g, false);
         const QPoint home = pixelsOf(g, 13);
         const Spot homeTwips{g.pieces[13].left(), g.pieces[13].top()};
-        g.start();
+        g.start(TestSeed);
 
         // Carry it from where Start threw it to `off` pixels from home.
         const QPoint grab(30, 30);
         dragByPixels(g, 13, grab, home + off - pixelsOf(g, 13));
-        const bool fixed = GameWindowProbe(g).pieceFixed(13);
-        QCOMPARE(fixed, snaps);
+        QCOMPARE(g.puzzle().piece(13).fixed, snaps);
         if (snaps) {
             QCOMPARE(pixelsOf(g, 13), home);
             QCOMPARE(g.pieces[13].left(), homeTwips.x);
@@ -203,9 +202,10 @@ private slots:
         QFETCH(double, zoom);
         const Zoomed zoomed(zoom);
         Harness h(int(800 * zoom), int(600 * zoom));
+        h.writeProgress("1\r\n"); // a picture cleared: the child's pictures are open
         GameWindow &g = h.openGame();
         layOut(g, true);
-        g.start();
+        g.start(TestSeed);
         QWidget *w = g.pieces[5].widget();
         const QPoint grab(17, 23);
         QTest::mousePress(w, Qt::LeftButton, {}, grab);
@@ -228,9 +228,12 @@ private slots:
         Harness h(1920, 1080);
         GameWindow &g = h.openGame();
         layOut(g, false);
-        g.start();
-        for (int i = 1; i <= 25; ++i) // every piece away from the board's first column
-            g.pieces[Integer(i)].move(9000, 1500);
+        g.start(TestSeed);
+        for (int i = 1; i <= 25; ++i) { // every piece away from the board's first column
+            carryPieceTo(g, i, Spot{9000, 1500});
+            QCOMPARE(g.pieces[Integer(i)].left(), 9000.f);
+        }
+        QCOMPARE(g.puzzle().piecesHome(), 0);
         const QImage window = g.window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         // The board's left edge, half way down the second row of cells.
         const int x = int(std::lround(1500 * 1.8 / 15));
