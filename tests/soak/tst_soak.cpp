@@ -1851,12 +1851,16 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
     previousHandler(type, context, message);
 }
 
-// The seed from TANAPIKO_SOAK_SEED, or a fresh one.
+// The seed from TANAPIKO_SOAK_SEED, or a fresh one: one for the whole
+// program, so that the seed printed replays every run in it.
 quint64 seedFromEnvironment()
 {
-    bool ok = false;
-    const quint64 seed = qEnvironmentVariable("TANAPIKO_SOAK_SEED").toULongLong(&ok, 0);
-    return ok ? seed : QRandomGenerator::global()->generate64();
+    static const quint64 seed = [] {
+        bool ok = false;
+        const quint64 chosen = qEnvironmentVariable("TANAPIKO_SOAK_SEED").toULongLong(&ok, 0);
+        return ok ? chosen : QRandomGenerator::global()->generate64();
+    }();
+    return seed;
 }
 
 qint64 eventsFromEnvironment()
