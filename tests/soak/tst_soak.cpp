@@ -1881,10 +1881,13 @@ QString replayCommands(quint64 seed, qint64 events)
         commands += QStringLiteral("replay: TANAPIKO_SOAK_SEED=%1 %2\n    or: ").arg(seed).arg(ctest);
     else
         commands += QStringLiteral("replay: ");
+    // The fonts the run had, too.
+    const QString fonts = qEnvironmentVariable("QT_QPA_FONTDIR");
     return commands
-           + QStringLiteral("TANAPIKO_SOAK_SEED=%1 TANAPIKO_SOAK_EVENTS=%2 QT_QPA_PLATFORM=offscreen %3 randomPlay")
+           + QStringLiteral("TANAPIKO_SOAK_SEED=%1 TANAPIKO_SOAK_EVENTS=%2 QT_QPA_PLATFORM=offscreen %3%4 randomPlay")
                  .arg(seed)
                  .arg(events)
+                 .arg(fonts.isEmpty() ? QString() : QStringLiteral("QT_QPA_FONTDIR=%1 ").arg(fonts))
                  .arg(QCoreApplication::applicationFilePath());
 }
 
