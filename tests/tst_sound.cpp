@@ -1,7 +1,10 @@
 // What the game sounds like, heard through a private sound server with a
 // silent output whose monitor is recorded: a snap is heard and a miss is
 // not, the tune follows the last piece, the switch silences a whole game,
-// and the game plays on when the server freezes or is gone.
+// and the game plays on when the server freezes or is gone. Each check
+// waits, with a generous deadline, for the sound library to be handed the
+// sounds and for the recording to hear them out; how soon that happens is
+// measured by bench/soundlatency, not here.
 #include "support/Harness.h"
 #include "support/Pieces.h"
 #include "assets/GameSounds.h"
