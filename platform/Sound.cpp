@@ -135,9 +135,13 @@ private:
                 std::unique_lock<std::mutex> lock(m_mutex);
                 const bool busy = connection && backend->playing(connection) > 0;
                 const auto until = m_requests.empty() ? Clock::now() + std::chrono::hours(1) : m_requests.front().due;
+                // A request due before `until` (a sound asked for with a
+                // delay while none was waiting) sets a new time to wake.
                 if (!busy)
-                    m_wake.wait_until(lock, until, [this] {
-                        return m_stopping || m_silence || (!m_requests.empty() && m_requests.front().due <= Clock::now());
+                    m_wake.wait_until(lock, until, [this, until] {
+                        return m_stopping || m_silence
+                               || (!m_requests.empty()
+                                   && (m_requests.front().due <= Clock::now() || m_requests.front().due < until));
                     });
                 if (m_stopping)
                     break;

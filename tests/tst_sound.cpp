@@ -1,13 +1,15 @@
 // What the game sounds like, heard through a private sound server with a
 // silent output whose monitor is recorded: a snap is heard and a miss is
 // not, the tune follows the last piece, the switch silences a whole game,
-// and the game plays on when the server freezes or is gone.
+// and the game plays on when the server freezes or is gone. Each check
+// waits, with a generous deadline, for the sound library to be handed the
+// sounds and for the recording to hear them out; how soon that happens is
+// measured by bench/soundlatency, not here.
 #include "support/Harness.h"
 #include "support/Pieces.h"
 #include "assets/GameSounds.h"
 #include "platform/Sound.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -16,8 +18,14 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <csignal>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 using namespace platform;
@@ -76,11 +84,7 @@ public:
                                     .arg(socket())});
         if (!m_server.waitForStarted(5000))
             return false;
-        QElapsedTimer waited;
-        waited.start();
-        while (!QFile::exists(socket()) && waited.elapsed() < 10000)
-            QTest::qWait(50);
-        return QFile::exists(socket());
+        return QTest::qWaitFor([this] { return QFile::exists(socket()); }, 10000);
     }
 
     ~SoundServer()
@@ -108,6 +112,30 @@ private:
     QProcess m_server;
 };
 
+// A stretch of the recording this long with nothing in it: whatever
+// played before is over.
+constexpr std::size_t QuietSamples = Rate * 4 / 10;
+// Generous: a loaded machine may be slow to play and to record.
+constexpr int DeadlineMs = 20000;
+
+// How many samples at the recording's end are (all but) silent.
+std::size_t quietTail(const std::vector<qint16> &samples)
+{
+    std::size_t quiet = 0;
+    while (quiet < samples.size() && std::abs(samples[samples.size() - 1 - quiet]) < 8)
+        ++quiet;
+    return quiet;
+}
+
+// Where the first sound in the recording begins; its size when there is none.
+std::size_t onsetOf(const std::vector<qint16> &samples)
+{
+    std::size_t onset = 0;
+    while (onset < samples.size() && std::abs(samples[onset]) < 500)
+        ++onset;
+    return onset;
+}
+
 // What the silent output plays, from start() to stop().
 class Recording {
 public:
@@ -119,6 +147,7 @@ public:
         QObject::connect(&m_recorder, &QProcess::readyReadStandardOutput,
                          [this] { m_raw += m_recorder.readAllStandardOutput(); });
     }
+    ~Recording() { stop(); }
 
     bool start()
     {
@@ -130,21 +159,39 @@ public:
         if (!m_recorder.waitForStarted(5000))
             return false;
         // Recording once the first silence comes through.
-        QElapsedTimer waited;
-        waited.start();
-        while (m_raw.isEmpty() && waited.elapsed() < 5000)
-            QTest::qWait(10);
-        return !m_raw.isEmpty();
+        return QTest::qWaitFor([this] { return !m_raw.isEmpty(); }, DeadlineMs);
     }
 
-    // What came through after `milliseconds` more.
-    std::vector<qint16> stopAfter(int milliseconds)
+    std::vector<qint16> heard() const { return samplesOf(m_raw); }
+
+    // Waits until at least `energy` has been heard and a stretch of silence
+    // has followed: the sounds asked for are over. False at the deadline.
+    bool waitUntilOver(double energy)
     {
-        QTest::qWait(milliseconds);
-        m_recorder.terminate();
-        m_recorder.waitForFinished(5000);
-        m_raw += m_recorder.readAllStandardOutput();
-        return samplesOf(m_raw);
+        return QTest::qWaitFor(
+            [&] {
+                const std::vector<qint16> samples = heard();
+                return energyOf(samples) >= energy && quietTail(samples) >= QuietSamples;
+            },
+            DeadlineMs);
+    }
+
+    // Waits until the recording ends in a stretch of silence, whatever came
+    // before it.
+    bool waitForQuiet()
+    {
+        return QTest::qWaitFor([&] { return quietTail(heard()) >= QuietSamples; }, DeadlineMs);
+    }
+
+    // Everything heard.
+    std::vector<qint16> stop()
+    {
+        if (m_recorder.state() != QProcess::NotRunning) {
+            m_recorder.terminate();
+            m_recorder.waitForFinished(5000);
+            m_raw += m_recorder.readAllStandardOutput();
+        }
+        return heard();
     }
 
 private:
@@ -152,19 +199,50 @@ private:
     QByteArray m_raw;
 };
 
-// Take piece i up and wait until its blip is over.
-void takeUp(GameWindow &g, Integer i)
+// A game that waits for the sound server would hang the test until ctest
+// gives up on it; this ends it at once with the reason instead. The limit
+// only tells a hang from slowness: how long the game waits is measured by
+// bench/soundlatency.
+class HangGuard {
+public:
+    explicit HangGuard(const char *what)
+        : m_thread([this, what] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_woken.wait_for(lock, std::chrono::minutes(2), [this] { return m_done; })) {
+                std::fprintf(stderr, "FAIL! %s\n", what);
+                std::_Exit(1);
+            }
+        })
+    {
+    }
+    ~HangGuard()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_woken.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_woken;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
+// Carry the piece taken up until its top left corner lies at `to`, and let go.
+void letGoAt(GameWindow &g, int i, Spot to)
 {
-    g.pickUp(i, 0, 0);
-    QTest::qWait(400);
+    const Piece &piece = g.puzzle().piece(i);
+    g.carry(i, to.x - piece.left, to.y - piece.top);
+    g.drop(i);
 }
 
-// Carry the piece taken up to (x, y) and let go.
-void letGoAt(GameWindow &g, Integer i, Spot to)
+int soundsStarted()
 {
-    const PictureBox &box = g.pieces[i];
-    g.carry(i, to.x - box.left(), to.y - box.top());
-    g.drop(i);
+    return sound::testing::soundsStarted();
 }
 
 } // namespace
@@ -190,10 +268,14 @@ private slots:
         sound::prepare();
         Recording first(m_server.address());
         QVERIFY(first.start());
-        QTest::qWait(1500);
+        const int started = soundsStarted();
         sound::play(gameSounds::timeUp());
-        QVERIFY(std::abs(energyOf(first.stopAfter(1500)) - energyOfSound(QStringLiteral("timeup")))
-                < 0.25 * energyOfSound(QStringLiteral("timeup")));
+        QTRY_COMPARE_WITH_TIMEOUT(soundsStarted(), started + 1, DeadlineMs);
+        const double timeUp = energyOfSound(QStringLiteral("timeup"));
+        QVERIFY(first.waitUntilOver(0.75 * timeUp));
+        const double heard = energyOf(first.stop());
+        QVERIFY2(std::abs(heard - timeUp) < 0.25 * timeUp,
+                 qPrintable(QStringLiteral("heard %1, the sound is %2").arg(heard).arg(timeUp)));
     }
 
     void init()
@@ -202,32 +284,55 @@ private slots:
         QSettings().remove(QStringLiteral("sound/on"));
     }
 
-    // Taken up (and its blip over), a piece dropped off its cell makes no
-    // sound; dropped on its cell it pops, at the level of its file.
+    // Taken up, a piece blips; dropped off its cell it makes no sound;
+    // dropped on its cell it pops, at the level of its file.
     void snapIsHeardAndMissIsNot()
     {
         Harness h;
         GameWindow &g = h.openGame();
-        const std::vector<Spot> homes = layOut(g, false);
-        g.start();
-        const Spot home = homes[7];
+        layOut(g, false);
+        g.start(TestSeed);
+        const Spot home = homeOf(g, 7);
+        const double blip = energyOfSound(QStringLiteral("pickup"));
+        const double pop = energyOfSound(QStringLiteral("snap"));
 
-        takeUp(g, 7);
+        Recording taken(m_server.address());
+        QVERIFY(taken.start());
+        int started = soundsStarted();
+        g.pickUp(7, 0, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(soundsStarted(), started + 1, DeadlineMs);
+        QVERIFY(taken.waitUntilOver(0.75 * blip));
+        const double takenUp = energyOf(taken.stop());
+        QVERIFY2(std::abs(takenUp - blip) < 0.25 * blip,
+                 qPrintable(QStringLiteral("a piece taken up sounds %1, the blip is %2").arg(takenUp).arg(blip)));
+
+        // The miss, then the piece taken up again: once its blip is heard,
+        // whatever the miss asked for would have been heard before it.
         Recording miss(m_server.address());
         QVERIFY(miss.start());
+        started = soundsStarted();
         letGoAt(g, 7, {home.x + 400, home.y + 400});
-        QVERIFY(!GameWindowProbe(g).pieceFixed(7));
-        const double missed = energyOf(miss.stopAfter(800));
+        QVERIFY(!g.puzzle().piece(7).fixed);
+        QCOMPARE(g.pieces[7].left(), home.x + 400);
+        g.pickUp(7, 0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(soundsStarted() > started, DeadlineMs);
+        QVERIFY(miss.waitUntilOver(0.75 * blip));
+        const double missAndBlip = energyOf(miss.stop());
+        // Only the blip was handed to the sound library, and only the blip
+        // is heard: a pop would add half a blip.
+        QCOMPARE(soundsStarted(), started + 1);
+        QVERIFY2(std::abs(missAndBlip - blip) < 0.25 * blip,
+                 qPrintable(QStringLiteral("a miss and a blip sound %1, the blip is %2, the pop %3")
+                                .arg(missAndBlip).arg(blip).arg(pop)));
 
-        takeUp(g, 7);
         Recording snap(m_server.address());
         QVERIFY(snap.start());
+        started = soundsStarted();
         letGoAt(g, 7, home);
-        QVERIFY(GameWindowProbe(g).pieceFixed(7));
-        const double snapped = energyOf(snap.stopAfter(800));
-
-        const double pop = energyOfSound(QStringLiteral("snap"));
-        QVERIFY2(missed < 0.01 * pop, qPrintable(QStringLiteral("a miss sounds: %1").arg(missed)));
+        QVERIFY(g.puzzle().piece(7).fixed);
+        QTRY_COMPARE_WITH_TIMEOUT(soundsStarted(), started + 1, DeadlineMs);
+        QVERIFY(snap.waitUntilOver(0.75 * pop));
+        const double snapped = energyOf(snap.stop());
         QVERIFY2(std::abs(snapped - pop) < 0.25 * pop,
                  qPrintable(QStringLiteral("a snap sounds %1, the pop is %2").arg(snapped).arg(pop)));
     }
@@ -252,28 +357,38 @@ private slots:
         h.writeProgress(level);
         GameWindow &g = h.openGame();
         const std::vector<Spot> homes = layOut(g, child);
-        g.start();
+        g.start(TestSeed);
         const int last = piecesOf(child);
+
+        // Every piece but the last home, the last taken up: those blips and
+        // pops (as many as the sound thread keeps of a burst) are over
+        // before the end is recorded.
+        Recording before(m_server.address());
+        QVERIFY(before.start());
         for (int i = 1; i < last; ++i)
-            carryPieceTo(g, Integer(i), homes[i]);
-        takeUp(g, Integer(last)); // the earlier pops fade meanwhile
+            carryPieceTo(g, i, homes[std::size_t(i)]);
+        g.pickUp(last, 0, 0);
+        QVERIFY(before.waitUntilOver(1));
+        before.stop();
 
         Recording end(m_server.address());
         QVERIFY(end.start());
-        letGoAt(g, Integer(last), homes[last]);
+        const int started = soundsStarted();
+        letGoAt(g, last, homes[std::size_t(last)]);
         QVERIFY(!g.resultLabel.text().isEmpty());
-        const std::vector<qint16> heard = end.stopAfter(2600);
-
+        // The pop, and the tune after it.
+        QTRY_COMPARE_WITH_TIMEOUT(soundsStarted(), started + 2, DeadlineMs);
         const double pop = energyOfSound(QStringLiteral("snap"));
         const double expected = pop + energyOfSound(tune);
+        QVERIFY(end.waitUntilOver(0.75 * expected));
+        const std::vector<qint16> heard = end.stop();
+
         const double total = energyOf(heard);
         QVERIFY2(std::abs(total - expected) < 0.25 * expected,
                  qPrintable(QStringLiteral("heard %1, expected %2").arg(total).arg(expected)));
         // The tune waits for the pop: while the pop sounds, nothing of the
         // tune is heard yet.
-        std::size_t onset = 0;
-        while (onset < heard.size() && std::abs(heard[onset]) < 500)
-            ++onset;
+        const std::size_t onset = onsetOf(heard);
         const double first = energyOf(heard, onset, onset + std::size_t(Rate * 0.15));
         QVERIFY2(first < 1.25 * pop, qPrintable(QStringLiteral("first 150 ms: %1, the pop: %2").arg(first).arg(pop)));
     }
@@ -294,16 +409,35 @@ private slots:
 
             Recording game(m_server.address());
             QVERIFY(game.start());
+            const int started = soundsStarted();
             const std::vector<Spot> homes = layOut(g, true);
-            g.start();
+            g.start(TestSeed);
             for (int i = 1; i <= 9; ++i)
-                carryPieceTo(g, Integer(i), homes[i]);
+                carryPieceTo(g, i, homes[std::size_t(i)]);
             QVERIFY(g.resultLabel.text().startsWith(QStringLiteral("できた！")));
-            const std::vector<qint16> heard = game.stopAfter(2500);
-            const auto loudest = std::max_element(heard.begin(), heard.end(),
+
+            // Switched on again, a blip of ours, due after the tune the
+            // last piece would have started: once it is heard, anything
+            // the game had asked for would have been heard before it.
+            g.soundButton.clickForTest();
+            QVERIFY(sound::isOn());
+            sound::play(gameSounds::pickUp(), 2 * gameSounds::SnapMilliseconds);
+            QTRY_VERIFY_WITH_TIMEOUT(soundsStarted() > started, DeadlineMs);
+            const double blip = energyOfSound(QStringLiteral("pickup"));
+            QVERIFY(game.waitUntilOver(0.75 * blip));
+            const std::vector<qint16> heard = game.stop();
+            QCOMPARE(soundsStarted(), started + 1);
+            // Not a sample but zero until the blip rises (its first
+            // milliseconds are soft).
+            const std::size_t onset = onsetOf(heard);
+            QVERIFY(onset > Rate / 100 && onset < heard.size());
+            const auto loudest = std::max_element(heard.begin(), heard.begin() + std::ptrdiff_t(onset - Rate / 100),
                                                   [](qint16 a, qint16 b) { return std::abs(a) < std::abs(b); });
-            QVERIFY(!heard.empty());
             QCOMPARE(int(*loudest), 0);
+            QVERIFY(std::abs(energyOf(heard) - blip) < 0.25 * blip);
+            // Off again, as the parent left it.
+            g.soundButton.clickForTest();
+            QVERIFY(!sound::isOn());
         }
         {
             // The next window keeps the choice; the M key switches it back.
@@ -314,11 +448,15 @@ private slots:
             QVERIFY(g.soundButton.isOn());
             QVERIFY(sound::isOn());
             layOut(g, false);
-            g.start();
+            g.start(TestSeed);
             Recording on(m_server.address());
             QVERIFY(on.start());
+            const int started = soundsStarted();
             carryPieceTo(g, 3, {300, 300});
-            QVERIFY(energyOf(on.stopAfter(800)) > 0.5 * energyOfSound(QStringLiteral("pickup")));
+            QTRY_COMPARE_WITH_TIMEOUT(soundsStarted(), started + 1, DeadlineMs);
+            const double blip = energyOfSound(QStringLiteral("pickup"));
+            QVERIFY(on.waitUntilOver(0.5 * blip));
+            QVERIFY(energyOf(on.stop()) > 0.5 * blip);
         }
     }
 
@@ -329,31 +467,37 @@ private slots:
         Harness h;
         GameWindow &g = h.openGame();
         const std::vector<Spot> homes = layOut(g, false);
-        g.start();
+        g.start(TestSeed);
         m_server.freeze();
-        QElapsedTimer played;
-        played.start();
-        for (int round = 0; round < 20; ++round) {
-            const Integer i = Integer(1 + round % 25);
-            g.pickUp(i, 0, 0);
-            for (int step = 1; step <= 50; ++step) {
-                const Twips left = g.pieces[i].left();
-                g.carry(i, 15, 15);
-                QCOMPARE(g.pieces[i].left(), left + 15);
+        {
+            const HangGuard guard("the game waited for the frozen sound server");
+            for (int round = 0; round < 20; ++round) {
+                const int i = 1 + round % 25;
+                g.pickUp(i, 0, 0);
+                for (int step = 1; step <= 50; ++step) {
+                    const Twips left = g.pieces[i].left();
+                    g.carry(i, 15, 15);
+                    QCOMPARE(g.pieces[i].left(), left + 15);
+                }
+                g.drop(i);
             }
-            g.drop(i);
+            carryPieceTo(g, 25, homes[25]); // a snap, too
+            QVERIFY(g.puzzle().piece(25).fixed);
+            QCOMPARE(g.pieces[25].left(), homes[25].x);
         }
-        carryPieceTo(g, 25, homes[25]); // a snap, too
-        QVERIFY(GameWindowProbe(g).pieceFixed(25));
-        // Generous: a game that waited for the server would never get here.
-        QVERIFY2(played.elapsed() < 10000, "the game waited for the frozen sound server");
         m_server.thaw();
 
-        QTest::qWait(2000); // what was stuck is given up or played
+        // What was stuck is played or given up...
         Recording after(m_server.address());
         QVERIFY(after.start());
+        QVERIFY(after.waitForQuiet());
+        // ...and a piece taken up is heard again.
+        const int started = soundsStarted();
         carryPieceTo(g, 2, {homes[2].x + 500, homes[2].y + 500});
-        QVERIFY(energyOf(after.stopAfter(1000)) > 0.5 * energyOfSound(QStringLiteral("pickup")));
+        QTRY_COMPARE_WITH_TIMEOUT(soundsStarted(), started + 1, DeadlineMs);
+        const double blip = energyOfSound(QStringLiteral("pickup"));
+        QVERIFY(after.waitUntilOver(0.5 * blip));
+        QVERIFY(energyOf(after.stop()) > 0.5 * blip);
     }
 
     // With no server at all a whole game plays through, silently and
@@ -364,17 +508,18 @@ private slots:
         Harness h;
         GameWindow &g = h.openGame();
         const std::vector<Spot> homes = layOut(g, false);
-        g.start();
-        QElapsedTimer played;
-        played.start();
-        for (int i = 1; i <= 25; ++i) {
-            carryPieceTo(g, Integer(i), {homes[i].x + 900, homes[i].y});
-            carryPieceTo(g, Integer(i), homes[i]);
-            QTest::qWait(5);
+        g.start(TestSeed);
+        {
+            const HangGuard guard("the game waited for a missing sound server");
+            for (int i = 1; i <= 25; ++i) {
+                carryPieceTo(g, i, {homes[std::size_t(i)].x + 900, homes[std::size_t(i)].y});
+                carryPieceTo(g, i, homes[std::size_t(i)]);
+                // The window's events between two pieces, as between a player's moves.
+                QCoreApplication::processEvents();
+            }
         }
         QCOMPARE(g.resultLabel.text().left(4), QStringLiteral("クリア！"));
         QVERIFY(h.messages.isEmpty());
-        QVERIFY2(played.elapsed() < 10000, "the game waited for a missing sound server");
     }
 
 private:

@@ -3,7 +3,12 @@
 // server, whose silent output is recorded. The time from the request to the
 // first loud sample is reported; it includes the recorder's own latency
 // (asked for 5 ms), so the true figure is a little lower.
-// Usage: tanapiko_soundlatency PLUGIN [TIMES]   (PULSE_SERVER set to a server with a null sink "rec")
+// Given the server's process, it then measures how long the game's own
+// thread is held up asking for sounds while the server is frozen, and once
+// it has gone: a burst of requests, as a fast drag makes, each call timed.
+// Usage: tanapiko_soundlatency PLUGIN [TIMES [SERVER_PID]]
+//        (PULSE_SERVER set to a server with a null sink "rec"; the server
+//        is frozen, then ended)
 #include "assets/GameSounds.h"
 #include "platform/Sound.h"
 
@@ -13,14 +18,37 @@
 #include <QThread>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <vector>
+
+namespace {
+
+// Two seconds of requests, one every 5 ms, each timed on the caller's thread.
+void reportAsking(const char *when)
+{
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<double> calls;
+    const qint64 until = clock.nsecsElapsed() + 2000000000LL;
+    while (clock.nsecsElapsed() < until) {
+        const qint64 before = clock.nsecsElapsed();
+        platform::sound::play(gameSounds::pickUp());
+        calls.push_back(double(clock.nsecsElapsed() - before) / 1e6);
+        QThread::msleep(5);
+    }
+    std::sort(calls.begin(), calls.end());
+    std::printf("asking for a sound %s (ms on the game's thread): median %.3f, worst %.3f, of %zu\n", when,
+                calls[calls.size() / 2], calls.back(), calls.size());
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s PLUGIN [TIMES]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PLUGIN [TIMES [SERVER_PID]]\n", argv[0]);
         return 2;
     }
     const int times = argc > 2 ? std::atoi(argv[2]) : 20;
@@ -81,5 +109,15 @@ int main(int argc, char **argv)
     }
     std::printf("snap heard after (ms, including the recorder's latency): median %.1f, worst %.1f, best %.1f, of %zu\n",
                 latencies[latencies.size() / 2], latencies.back(), latencies.front(), latencies.size());
+
+    const long server = argc > 3 ? std::atol(argv[3]) : 0;
+    if (server > 0) {
+        ::kill(pid_t(server), SIGSTOP);
+        reportAsking("while the server is frozen");
+        ::kill(pid_t(server), SIGCONT);
+        ::kill(pid_t(server), SIGKILL);
+        QThread::msleep(200); // gone
+        reportAsking("with no server");
+    }
     return 0;
 }

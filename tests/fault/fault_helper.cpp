@@ -15,6 +15,7 @@
 #include "support/Harness.h"
 
 #include "windows/GameWindow.h"
+#include "game/Rules.h"
 #include "platform/Runtime.h"
 #include "progress/ProgressFile.h"
 
@@ -35,7 +36,7 @@ int saveLoop()
     for (long i = 0;; ++i) {
         const auto level = static_cast<platform::Integer>(std::min<long>(1 + i, 7));
         // The loop must never meet a failed save.
-        if (!progress::writeLevel(level).written) {
+        if (!progress::writeLevel(level, {rules::lowestLevel, rules::highestLevel}).written) {
             std::fprintf(stderr, "save of level %d failed\n", int(level));
             std::_Exit(3);
         }
@@ -54,18 +55,18 @@ int levelUp()
 
     GameWindow game;
     game.show();
-    GameWindowProbe probe(game);
-    const platform::Integer before = probe.level();
+    // The level is read off the game itself, as the window holds it.
+    const platform::Integer before = game.puzzle().level();
     out << "loaded " << before << '\n';
     game.chooseAdultMode();
-    game.choosePicture(static_cast<platform::Integer>(before + 1));
+    game.choosePicture(before + 1);
     out << "pieces " << game.pieces.count() - 1 << '\n';
     finishPuzzle(game);
-    out << "level " << probe.level() << '\n';
+    out << "level " << game.puzzle().level() << '\n';
     out << "clock " << game.clockLabel.text() << '\n';
     out << "result " << game.resultLabel.text() << '\n';
     game.restart();
-    out << "restarted " << probe.level() << '\n';
+    out << "restarted " << game.puzzle().level() << '\n';
     out << "child " << (game.childButton.isEnabled() ? "enabled" : "disabled") << '\n';
     game.chooseAdultMode();
     QStringList offered;

@@ -8,6 +8,7 @@
 #include "support/PeakMemoryReset.h"
 #include "support/Pictures.h"
 
+#include "game/Rules.h"
 #include "platform/Runtime.h"
 #include "progress/LevelText.h"
 #include "progress/ProgressFile.h"
@@ -241,7 +242,7 @@ private slots:
         // And the game reads what is left as a level.
         testing::setProgramFolder(QDir::toNativeSeparators(folder.path()));
         auto restore = qScopeGuard([] { testing::setProgramFolder({}); });
-        const progress::LevelRead read = progress::readLevel();
+        const progress::LevelRead read = progress::readLevel({rules::lowestLevel, rules::highestLevel});
         QVERIFY(read.outcome == progress::LevelRead::Outcome::Read);
         QVERIFY2(read.level >= 1 && read.level <= 7, qPrintable(QString::number(read.level)));
     }
@@ -360,8 +361,9 @@ private slots:
         QCOMPARE(qulonglong(disk.f_bavail), 0ULL);
 
         GameWindow &game = h.openGame();
-        GameWindowProbe probe(game);
-        QCOMPARE(probe.level(), Integer(2));
+        // The Start button throws the pieces from a seed of ours, not the time of day.
+        game.seedForStart = [] { return TestSeed; };
+        QCOMPARE(game.puzzle().level(), Integer(2));
         QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
         QTest::mouseClick(game.thumbnails[3].widget(), Qt::LeftButton);
         QCOMPARE(piecesOf(game), 25);
@@ -371,14 +373,14 @@ private slots:
         QCOMPARE(h.messages.size(), 1);
         VERIFY_PROBLEM(h.messages[0], WriteError, file);
         QCOMPARE(h.ends, 0);
-        QCOMPARE(probe.level(), Integer(3));
+        QCOMPARE(game.puzzle().level(), Integer(3));
         QCOMPARE(game.clockLabel.text(), QStringLiteral("レベルUP"));
         QCOMPARE(contentOf(file), QByteArray("2\r\n"));
         QCOMPARE(entriesOf(program),
                  (QStringList{QStringLiteral("3.jpg"), QStringLiteral("filler"), QStringLiteral("re.ken")}));
         // The level earned stays, though the file could not keep it.
         QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
-        QCOMPARE(probe.level(), Integer(3));
+        QCOMPARE(game.puzzle().level(), Integer(3));
         QCOMPARE(h.messages.size(), 1);
 
         // Room again: the end of the next game keeps the level, silently.
@@ -451,7 +453,6 @@ private slots:
                 QVERIFY(writeFile(path, row.content));
 
             GameWindow &game = h.openGame();
-            GameWindowProbe probe(game);
             QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
             const bool measured = resetPeakMemory();
             if (!measured)
@@ -498,7 +499,7 @@ private slots:
                 QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton);
                 QVERIFY2(piecesOf(game) == 25 && h.messages.size() == 1 && h.ends == 0, qPrintable(name));
             }
-            QCOMPARE(probe.level(), Integer(2));
+            QCOMPARE(game.puzzle().level(), Integer(2));
         }
     }
 };

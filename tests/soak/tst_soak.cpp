@@ -15,10 +15,12 @@
 // pointer takes the press and keeps the mouse until the last button is let
 // go.
 //
-// TANAPIKO_SOAK_SEED replays a run, TANAPIKO_SOAK_EVENTS sets its length.
-// The pieces' scatter is seeded by the game from the time of day, so a
-// replay plays the same moves but may find the pieces elsewhere; the trace
-// printed with a failure shows what happened.
+// Every chance and every second of a run comes from one seed: the player's
+// choices, the seed each Start throws the pieces with, and the clock, which
+// ticks only when the player's dice say so. The seed is printed as a run
+// starts, and again with the command that replays a failure:
+//   TANAPIKO_SOAK_SEED=<seed> ctest -R soak_short
+// TANAPIKO_SOAK_EVENTS sets a run's length.
 #include "support/Harness.h"
 #include "platform/Color.h"
 #include "platform/Runtime.h"
@@ -26,6 +28,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,6 +37,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QWindow>
 #include <QtTest>
@@ -280,6 +285,11 @@ public:
         return m_coverage;
     }
     QString trace() const { return QStringList(m_trace.begin(), m_trace.end()).join(QLatin1Char('\n')); }
+    // What the player did and saw, event by event, folded into one value:
+    // two runs that played and showed the same have the same digest.
+    QByteArray digest() const { return m_digest.result().toHex(); }
+    // The digest after every 256th event, to tell where two runs part.
+    const std::vector<QByteArray> &checkpoints() const { return m_checkpoints; }
 
     void run()
     {
@@ -309,6 +319,7 @@ private:
         m_file = {};
         m_messageKinds.clear();
         m_messagesChecked = 0;
+        m_messagesFolded = 0;
         // Families come back with a level saved, or with none; some find
         // the file spoilt, and every fourth a folder in its place where no
         // save can go.
@@ -533,6 +544,14 @@ private:
     void openGame()
     {
         m_harness->openGame();
+        // Start throws the pieces from a seed of the dice, not from the
+        // time of day, so that a run replays to the twip. A time of day
+        // to the millisecond, as a player's Start takes it.
+        game().seedForStart = [this] {
+            const float seed = float(m_dice.below(86400000)) / 1000.0f;
+            trace(QStringLiteral("  Start throws with seed %1").arg(double(seed), 0, 'f', 3));
+            return seed;
+        };
         ++m_coverage.windows;
         ++m_gamesInFamily;
         m_held = Qt::NoButton;
@@ -543,7 +562,7 @@ private:
         m.choosing = false;
         m.picture = 0;
         m.fixed.fill(false);
-        m.carrying = false;
+        m.carried = 0;
         m.grabX = m.grabY = 0;
         m.clock = 0;
         m.started = false;
@@ -569,6 +588,7 @@ private:
         QCoreApplication::processEvents();
         const View v = view();
         trace(QStringLiteral("open game: ") + describe(v));
+        fold(QStringLiteral("open"), v);
         checkMessages();
         checkProgressFile(); // reading never changes it
         // The level the file holds: the child's mode is offered from level 1.
@@ -648,7 +668,7 @@ private:
             buttons += v.button[k] ? QLatin1Char('1') : QLatin1Char('0');
         return QStringLiteral("pieces %1 home %2 carrying %3 %4 %5 picture %6 level %7 next second %8 "
                               "timer %9 buttons %10 clock '%11' result '%12'")
-            .arg(v.pieces).arg(m_model.snapped.size()).arg(m_model.carrying)
+            .arg(v.pieces).arg(m_model.snapped.size()).arg(m_model.carried)
             .arg(m_model.mode == Mode::Adult ? QLatin1String("adult") : QLatin1String("child"))
             .arg(m_model.choosing ? QLatin1String("choosing") : QLatin1String("not choosing"))
             .arg(m_model.picture).arg(m_model.level).arg(m_model.clock).arg(v.timer ? 1 : 0).arg(buttons)
@@ -701,8 +721,11 @@ private:
             checkProgressFile();
             ++m_coverage.ends;
             trace(QStringLiteral("  the program ended"));
+            fold(event.text, after);
+            // The next window opens at once: no event loop turns in
+            // between, where the clock's own timer could tick the window
+            // left behind.
             m_held = Qt::NoButton;
-            QCoreApplication::processEvents();
             ++m_model.expectedEnds;
             if (m_dice.chance(0.25) || m_gamesInFamily >= 12)
                 newFamily();
@@ -717,6 +740,7 @@ private:
         if (m_coverage.events % 512 == 0)
             form()->grab();
         const View after = view();
+        fold(event.text, after);
         verify(event, before, after);
         checkTable(after);
         checkInside(after);
@@ -725,6 +749,36 @@ private:
         const bool celebrating = game().celebration.isPlaying();
         SOAK_CHECK(m_model.celebrating || !celebrating, QStringLiteral("a celebration with no puzzle finished"));
         m_model.celebrating = celebrating;
+    }
+
+    // The event and what the player sees after it, into the digest.
+    // Where the game's temporary folder lies, which widget is which and
+    // the pictures' cache keys differ from run to run and are left out.
+    void fold(const QString &event, const View &v)
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << event << v.loaded << v.pieces << v.indexesContiguous;
+        for (int i = 1; i <= v.pieces && i <= 25; ++i) {
+            const PieceView &p = v.piece[std::size_t(i)];
+            out << p.left << p.top << p.width << p.height << p.visible;
+        }
+        for (bool enabled : v.button)
+            out << enabled;
+        out << v.timer << v.clock << v.result;
+        for (bool shown : v.thumbnail)
+            out << shown;
+        for (const Form::Stroke &stroke : v.strokes)
+            out << stroke.x1 << stroke.y1 << stroke.x2 << stroke.y2 << quint32(stroke.color);
+        out << v.boardVisible << v.previewSize << v.ends << game().soundButton.isOn();
+        const QString folder = QDir::toNativeSeparators(m_harness->folder());
+        out << qint64(v.messages);
+        for (qsizetype k = m_messagesFolded; k < m_harness->messages.size(); ++k)
+            out << QString(m_harness->messages[k]).replace(folder, QStringLiteral("<folder>"));
+        m_messagesFolded = m_harness->messages.size();
+        m_digest.addData(bytes);
+        if (m_coverage.events % 256 == 0)
+            m_checkpoints.push_back(m_digest.result().toHex());
     }
 
     void trace(const QString &line)
@@ -949,9 +1003,9 @@ private:
                 m.fixed[i] = true;
                 m.fixedAt[i] = QPointF(a.piece[i].left, a.piece[i].top);
             }
-        if (m.carrying)
+        if (m.carried)
             ++m_coverage.clockEndsMidDrag;
-        m.carrying = false;
+        m.carried = 0;
         m.timerOn = false;
         if (int(m.snapped.size()) < N)
             ++(timeOut ? m_coverage.timeOuts : m_coverage.stops);
@@ -994,7 +1048,7 @@ private:
         // showing its own cell of the picture, each on the cell the game
         // keeps as its home.
         const double w = boardWidth / G, h = boardHeight / G;
-        GameWindowProbe probe(game());
+        const Puzzle &puzzle = game().puzzle();
         for (int i = 1; i <= G * G; ++i) {
             const PieceView &p = a.piece[i];
             const int row = (i - 1) / G, column = (i - 1) % G;
@@ -1013,9 +1067,10 @@ private:
                            && painted.from.height == p.height && painted.into.left == 0 && painted.into.top == 0
                            && painted.into.width == p.width && painted.into.height == p.height,
                        QStringLiteral("piece %1 does not show its cell").arg(i));
-            const HomeCell &home = probe.pieceHome(i);
-            SOAK_CHECK(home.left == p.left && home.top == p.top, QStringLiteral("home %1 is not where it lies").arg(i));
-            m.home[i] = QPoint(home.left, home.top);
+            const Piece &piece = puzzle.piece(i);
+            SOAK_CHECK(piece.homeLeft == p.left && piece.homeTop == p.top,
+                       QStringLiteral("home %1 is not where it lies").arg(i));
+            m.home[i] = QPoint(piece.homeLeft, piece.homeTop);
             m.fixed[i] = false;
             m.fixedAt[i].reset();
         }
@@ -1037,7 +1092,7 @@ private:
         const bool adult = m.mode == Mode::Adult;
         const int N = piecesOf(m.mode);
         // Nothing could be done to the pieces before: none is home or fixed.
-        SOAK_CHECK(b.pieces == N && m.snapped.empty() && !m.carrying,
+        SOAK_CHECK(b.pieces == N && m.snapped.empty() && !m.carried,
                    QStringLiteral("Start with pieces home or carried: ") + describe(b));
         for (int i = 1; i <= N; ++i)
             SOAK_CHECK(!m.fixed[i] && !m.fixedAt[i], QStringLiteral("piece %1 fixed before Start").arg(i));
@@ -1074,7 +1129,7 @@ private:
             SOAK_CHECK(!children.contains(b.piece[i].widget), QStringLiteral("piece %1 stays in the window").arg(i));
         // The level is read again: what the file holds, never below what
         // this window earned; a file that cannot be read is reported and
-        // the level stays (the probe confirms it below).
+        // the level stays (checkInside confirms it below).
         expectLevelRead();
         // Waiting for a mode: the clock is off, whatever ran before; Start
         // stays off, as every game that offers the restart was started.
@@ -1090,7 +1145,7 @@ private:
         m.celebrating = false;
         m.started = false;
         m.timerOn = false;
-        m.carrying = false;
+        m.carried = 0;
         m.snapped.clear();
         m.result.clear();
         for (auto &f : m.fixedAt)
@@ -1102,7 +1157,7 @@ private:
     struct PieceSim {
         std::array<Twips, 26> left{}, top{};
         std::array<bool, 26> fixed{};
-        bool carrying = false;
+        int carried = 0;      // the piece taken up, 0 none
         bool playing = false; // from Start until the game ends: only then are pieces taken up
         Twips grabX = 0, grabY = 0;
         int home = 0;
@@ -1122,7 +1177,7 @@ private:
             s.top[i] = b.piece[i].top;
         }
         s.fixed = m.fixed;
-        s.carrying = m.carrying;
+        s.carried = m.carried;
         s.playing = m.timerOn;
         s.grabX = m.grabX;
         s.grabY = m.grabY;
@@ -1142,7 +1197,7 @@ private:
                 if (s.fixed[i]) {
                     ++m_coverage.fixedPresses;
                 } else if (s.playing) {
-                    s.carrying = true;
+                    s.carried = i;
                     s.grabX = x;
                     s.grabY = y;
                     s.raised = i;
@@ -1154,7 +1209,7 @@ private:
             case QEvent::MouseMove:
                 // A move with no button held only passes the filters: a
                 // piece does not track the mouse.
-                if (d.buttons != Qt::NoButton && s.carrying) {
+                if (d.buttons != Qt::NoButton && s.carried) {
                     s.left[i] = (x - s.grabX) + s.left[i];
                     s.top[i] = (y - s.grabY) + s.top[i];
                 }
@@ -1162,7 +1217,7 @@ private:
             case QEvent::MouseButtonRelease:
                 ++s.releases;
                 // Only a piece taken up is dropped.
-                if (s.carrying && !s.fixed[i]) {
+                if (s.carried && !s.fixed[i]) {
                     const QPoint home = m.home[i];
                     ++m_coverage.drops;
                     if (std::fabs(s.left[i] - Twips(home.x())) < tolerance
@@ -1183,11 +1238,11 @@ private:
                         s.left[i] = left;
                         s.top[i] = top;
                     }
-                    s.carrying = false;
+                    s.carried = 0;
                 }
                 if (s.home == piecesOf(m.mode)) { // the game is over, or was
                     s.playing = false;
-                    s.carrying = false;
+                    s.carried = 0;
                 }
                 break;
             default:
@@ -1214,7 +1269,7 @@ private:
             }
         }
         m.fixed = s.fixed;
-        m.carrying = s.carrying;
+        m.carried = s.carried;
         m.grabX = s.grabX;
         m.grabY = s.grabY;
         SOAK_CHECK(int(m.snapped.size()) == s.home, QStringLiteral("%1 snapped, the rules count %2").arg(m.snapped.size()).arg(s.home));
@@ -1258,7 +1313,7 @@ private:
         const QString expected = m.mode == Mode::Adult ? resultTextAdult(m.clock) : resultTextChild(a.clock);
         SOAK_CHECK(a.result == expected, QStringLiteral("result '%1', expected '%2'").arg(a.result, expected));
         SOAK_CHECK(a.button[RestartButton] && !a.timer, QStringLiteral("after the last piece: ") + describe(a));
-        m.carrying = false;
+        m.carried = 0;
         m.timerOn = false;
         m.result = a.result;
         if (homeBefore < N) {
@@ -1296,12 +1351,12 @@ private:
         SOAK_CHECK(a.loaded, QStringLiteral("the window is gone"));
         SOAK_CHECK(a.button[QuitButton], QStringLiteral("おわり is off"));
         SOAK_CHECK(m.level >= 0 && m.level <= 7, QStringLiteral("level %1").arg(m.level));
-        SOAK_CHECK(m_held != Qt::NoButton || !m.carrying, QStringLiteral("a piece is carried with no button held"));
+        SOAK_CHECK(m_held != Qt::NoButton || !m.carried, QStringLiteral("a piece is carried with no button held"));
         SOAK_CHECK(a.pieces == 0 || a.pieces == 9 || a.pieces == 25, QStringLiteral("%1 pieces").arg(a.pieces));
         SOAK_CHECK(a.indexesContiguous, QStringLiteral("pieces are not 1 ... N"));
         SOAK_CHECK(a.thumbnail[0], QStringLiteral("the preview is hidden"));
         if (a.pieces == 0) {
-            SOAK_CHECK(!a.timer && !a.button[RestartButton] && m.snapped.empty() && !m.carrying && a.strokes.empty()
+            SOAK_CHECK(!a.timer && !a.button[RestartButton] && m.snapped.empty() && !m.carried && a.strokes.empty()
                            && a.result.isEmpty(),
                        QStringLiteral("no pieces: ") + describe(a));
             SOAK_CHECK(!a.button[StartButton], QStringLiteral("Start is on without pieces"));
@@ -1367,26 +1422,44 @@ private:
     }
 
     // What the game keeps to itself and decides the next events, as the
-    // model predicts it: which pieces are fixed (a press on them does
-    // nothing), whether a piece is carried (a move takes it along), how
-    // many are home, what the clock shows next, the level, the mode and
-    // the picture (a level-up depends on them). Where the pointer took
-    // hold of the piece is seen at the next move.
+    // model predicts it, read from what the game says of itself: its phase,
+    // which pieces are fixed (a press on them does nothing) or home, which
+    // one is carried (a move takes it along), how many are home, what the
+    // clock shows next, the level, the mode and the picture (a level-up
+    // depends on them), and that each piece's box shows where the game
+    // holds it. Where the pointer took hold of the piece is seen at the
+    // next move.
     void checkInside(const View &a)
     {
         const Model &m = m_model;
-        GameWindowProbe probe(game());
-        SOAK_CHECK(probe.mode() == m.mode, QStringLiteral("the game is in the other mode"));
-        SOAK_CHECK(probe.chosenPicture() == m.picture,
-                   QStringLiteral("picture %1 chosen, %2 was cut").arg(probe.chosenPicture()).arg(m.picture));
-        SOAK_CHECK(probe.level() == m.level, QStringLiteral("level %1, expected %2").arg(probe.level()).arg(m.level));
-        SOAK_CHECK(probe.carrying() == m.carrying, QStringLiteral("carrying: ") + describe(a));
-        SOAK_CHECK(probe.piecesHome() == int(m.snapped.size()),
-                   QStringLiteral("%1 pieces home, %2 snapped").arg(probe.piecesHome()).arg(m.snapped.size()));
-        SOAK_CHECK(probe.nextClockValue() == m.clock,
-                   QStringLiteral("the clock goes on with %1, expected %2").arg(probe.nextClockValue()).arg(m.clock));
-        for (int i = 1; i <= a.pieces; ++i)
-            SOAK_CHECK(probe.pieceFixed(i) == m.fixed[i], QStringLiteral("piece %1 fixed: %2").arg(i).arg(probe.pieceFixed(i)));
+        const Puzzle &puzzle = game().puzzle();
+        const Phase phase = a.pieces == 0 ? (m.choosing ? Phase::ChoosingPicture : Phase::ChoosingMode)
+                            : !m.started  ? Phase::LaidOut
+                            : m.timerOn   ? Phase::Playing
+                                          : Phase::Ended;
+        SOAK_CHECK(puzzle.phase() == phase,
+                   QStringLiteral("the game is in phase %1, expected %2: ").arg(int(puzzle.phase())).arg(int(phase))
+                       + describe(a));
+        SOAK_CHECK(puzzle.pieceCount() == a.pieces,
+                   QStringLiteral("the game has %1 pieces, the window %2").arg(puzzle.pieceCount()).arg(a.pieces));
+        SOAK_CHECK(puzzle.mode() == m.mode, QStringLiteral("the game is in the other mode"));
+        SOAK_CHECK(puzzle.chosenPicture() == m.picture,
+                   QStringLiteral("picture %1 chosen, %2 was cut").arg(puzzle.chosenPicture()).arg(m.picture));
+        SOAK_CHECK(puzzle.level() == m.level, QStringLiteral("level %1, expected %2").arg(puzzle.level()).arg(m.level));
+        SOAK_CHECK(puzzle.carried() == m.carried,
+                   QStringLiteral("piece %1 carried, expected %2: ").arg(puzzle.carried()).arg(m.carried) + describe(a));
+        SOAK_CHECK(puzzle.piecesHome() == int(m.snapped.size()),
+                   QStringLiteral("%1 pieces home, %2 snapped").arg(puzzle.piecesHome()).arg(m.snapped.size()));
+        SOAK_CHECK(puzzle.nextClockValue() == m.clock,
+                   QStringLiteral("the clock goes on with %1, expected %2").arg(puzzle.nextClockValue()).arg(m.clock));
+        for (int i = 1; i <= a.pieces && i <= puzzle.pieceCount(); ++i) {
+            const Piece &piece = puzzle.piece(i);
+            SOAK_CHECK(piece.fixed == m.fixed[i], QStringLiteral("piece %1 fixed: %2").arg(i).arg(piece.fixed));
+            SOAK_CHECK(piece.home == (m.snapped.count(i) != 0), QStringLiteral("piece %1 home: %2").arg(i).arg(piece.home));
+            SOAK_CHECK(piece.left == a.piece[i].left && piece.top == a.piece[i].top,
+                       QStringLiteral("piece %1 lies at %2,%3, its box at %4,%5")
+                           .arg(i).arg(piece.left).arg(piece.top).arg(a.piece[i].left).arg(a.piece[i].top));
+        }
     }
 
     // ---- the player ------------------------------------------------------
@@ -1714,13 +1787,13 @@ private:
 
     // What the rules say the game is in. What it shows is checked against
     // this after every event; what it keeps to itself decides the next
-    // events and is checked through GameWindowProbe.
+    // events and is checked against what the game says of itself.
     struct Model {
         Mode mode = Mode::Adult;
         bool choosing = false; // a mode is chosen, a picture not yet: a thumbnail cuts it
         Integer picture = 0;   // the picture cut last
         std::array<bool, 26> fixed{}; // a press on the piece does nothing
-        bool carrying = false;
+        int carried = 0;              // the piece taken up, 0 none
         Twips grabX = 0, grabY = 0; // where the carried piece was taken hold of
         Integer clock = 0;          // what the clock's next tick shows
         Integer level = 0;
@@ -1751,6 +1824,9 @@ private:
     ProgressFileModel m_file;
     std::vector<Message> m_messageKinds; // the messages the rules called for, in order
     qsizetype m_messagesChecked = 0;
+    qsizetype m_messagesFolded = 0; // the messages the digest holds
+    QCryptographicHash m_digest{QCryptographicHash::Sha256};
+    std::vector<QByteArray> m_checkpoints;
     enum class ParentReaction { None, Mend, Quit };
     ParentReaction m_parentReaction = ParentReaction::None; // to the last message that a save failed
     int m_levelUpFailures = 0;
@@ -1775,11 +1851,16 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
     previousHandler(type, context, message);
 }
 
+// The seed from TANAPIKO_SOAK_SEED, or a fresh one: one for the whole
+// program, so that the seed printed replays every run in it.
 quint64 seedFromEnvironment()
 {
-    bool ok = false;
-    const quint64 seed = qEnvironmentVariable("TANAPIKO_SOAK_SEED").toULongLong(&ok, 0);
-    return ok ? seed : QRandomGenerator::global()->generate64();
+    static const quint64 seed = [] {
+        bool ok = false;
+        const quint64 chosen = qEnvironmentVariable("TANAPIKO_SOAK_SEED").toULongLong(&ok, 0);
+        return ok ? chosen : QRandomGenerator::global()->generate64();
+    }();
+    return seed;
 }
 
 qint64 eventsFromEnvironment()
@@ -1787,6 +1868,74 @@ qint64 eventsFromEnvironment()
     bool ok = false;
     const qint64 events = qEnvironmentVariable("TANAPIKO_SOAK_EVENTS").toLongLong(&ok);
     return ok && events > 0 ? events : 20000;
+}
+
+// The commands that replay a run of `seed` up to event `events`: ctest's
+// own (TANAPIKO_SOAK_REPLAY, set by the build for each ctest entry) and the
+// program's.
+QString replayCommands(quint64 seed, qint64 events)
+{
+    QString commands;
+    const QString ctest = qEnvironmentVariable("TANAPIKO_SOAK_REPLAY");
+    if (!ctest.isEmpty())
+        commands += QStringLiteral("replay: TANAPIKO_SOAK_SEED=%1 %2\n    or: ").arg(seed).arg(ctest);
+    else
+        commands += QStringLiteral("replay: ");
+    // The fonts the run had, too.
+    const QString fonts = qEnvironmentVariable("QT_QPA_FONTDIR");
+    return commands
+           + QStringLiteral("TANAPIKO_SOAK_SEED=%1 TANAPIKO_SOAK_EVENTS=%2 QT_QPA_PLATFORM=offscreen %3%4 randomPlay")
+                 .arg(seed)
+                 .arg(events)
+                 .arg(fonts.isEmpty() ? QString() : QStringLiteral("QT_QPA_FONTDIR=%1 ").arg(fonts))
+                 .arg(QCoreApplication::applicationFilePath());
+}
+
+// What every run starts from besides the seed: QTest's complaints quietened,
+// and the speaker switch, which the player clicks too, on as a new player
+// finds it and kept in a test folder, not in the settings of whoever runs
+// the tests.
+class RunSetting {
+public:
+    RunSetting()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().remove(QStringLiteral("sound/on"));
+        previousHandler = qInstallMessageHandler(quietHandler);
+    }
+    ~RunSetting() { qInstallMessageHandler(previousHandler); }
+};
+
+struct RunResult {
+    bool failed = false;
+    QString failure;
+    qint64 events = 0; // the events played
+    qint64 starts = 0;
+    qint64 snaps = 0;
+    QByteArray digest;
+    std::vector<QByteArray> checkpoints;
+};
+
+// One run, from a fresh start, as far as `events` or a failure.
+RunResult playRun(quint64 seed, qint64 events)
+{
+    const RunSetting setting;
+    Soak soak(seed, events);
+    RunResult result;
+    try {
+        soak.run();
+    } catch (const SoakFailure &failure) {
+        result.failed = true;
+        result.failure = failure.what;
+        qWarning().noquote() << "last events:\n" + soak.trace();
+    }
+    const Coverage &c = soak.coverage();
+    result.events = c.events;
+    result.starts = c.starts;
+    result.snaps = c.snaps;
+    result.digest = soak.digest();
+    result.checkpoints = soak.checkpoints();
+    return result;
 }
 
 } // namespace
@@ -1799,24 +1948,20 @@ private slots:
     {
         const quint64 seed = seedFromEnvironment();
         const qint64 events = eventsFromEnvironment();
-        qInfo() << "seed" << seed;
-        qInfo().noquote() << QStringLiteral("replay: TANAPIKO_SOAK_SEED=%1 TANAPIKO_SOAK_EVENTS=%2").arg(seed).arg(events);
-        previousHandler = qInstallMessageHandler(quietHandler);
-        // The speaker button is clicked too: its choice goes to a test
-        // folder, not to the settings of whoever runs the tests.
-        QStandardPaths::setTestModeEnabled(true);
+        qInfo().noquote() << QStringLiteral("soak seed: %1").arg(seed);
         QElapsedTimer clock;
         clock.start();
+        const RunSetting setting;
         Soak soak(seed, events);
         const Coverage &c = soak.coverage();
         try {
             soak.run();
         } catch (const SoakFailure &failure) {
-            qInstallMessageHandler(previousHandler);
             qWarning().noquote() << "last events:\n" + soak.trace();
+            qWarning().noquote() << QStringLiteral("soak seed: %1 failed at event %2\n").arg(seed).arg(c.events)
+                                        + replayCommands(seed, std::max<qint64>(1, c.events));
             QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3").arg(seed).arg(c.events).arg(failure.what)));
         }
-        qInstallMessageHandler(previousHandler);
         soak.coverage();
         const double seconds = clock.elapsed() / 1000.0;
         qInfo().noquote() << QStringLiteral(
@@ -1845,6 +1990,7 @@ private slots:
                                  .arg(c.progressEdits).arg(c.unreadableLevels).arg(c.failedSaves).arg(c.silentFailedSaves)
                                  .arg(c.savesAfterFailure).arg(c.savesRetriedAtEnd).arg(c.higherLevelsKept)
                                  .arg(c.levelsKeptOverFile);
+        qInfo().noquote() << QStringLiteral("digest of what the player saw: %1").arg(QString::fromLatin1(soak.digest()));
         // A long run that never reached a state has not tested it.
         if (events >= 100000) {
             QVERIFY2(c.finished > 0 && c.celebrations > 0 && c.restartsMidCelebration > 0 && c.timeOuts > 0
@@ -1856,6 +2002,37 @@ private slots:
                          && c.savesRetriedAtEnd > 0,
                      "the player never met some state of the progress file");
         }
+    }
+
+    // A seed replays its run exactly: played twice from the same seed, the
+    // player does and sees the same, event by event, pieces thrown by every
+    // Start included; another seed plays another game.
+    void seedReplaysTheRun()
+    {
+        const quint64 seed = seedFromEnvironment();
+        constexpr qint64 events = 4000;
+        qInfo().noquote() << QStringLiteral("soak seed: %1").arg(seed);
+        const RunResult first = playRun(seed, events);
+        QVERIFY2(!first.failed, qPrintable(QStringLiteral("seed %1, event %2: %3\n").arg(seed).arg(first.events)
+                                               .arg(first.failure) + replayCommands(seed, std::max<qint64>(1, first.events))));
+        // The run threw pieces and carried them home: the Starts' seeds
+        // are part of what is replayed.
+        QVERIFY2(first.starts > 0 && first.snaps > 0,
+                 qPrintable(QStringLiteral("%1 starts, %2 snaps").arg(first.starts).arg(first.snaps)));
+
+        const RunResult again = playRun(seed, events);
+        QVERIFY(!again.failed);
+        QCOMPARE(again.events, first.events);
+        const auto parted = std::mismatch(first.checkpoints.begin(), first.checkpoints.end(),
+                                          again.checkpoints.begin(), again.checkpoints.end());
+        QVERIFY2(parted.first == first.checkpoints.end() && parted.second == again.checkpoints.end(),
+                 qPrintable(QStringLiteral("the replay of seed %1 parted from the run before event %2")
+                                .arg(seed).arg(256 * (parted.first - first.checkpoints.begin()))));
+        QCOMPARE(again.digest, first.digest);
+
+        const RunResult other = playRun(seed + 1, events);
+        QVERIFY(!other.failed);
+        QVERIFY2(other.digest != first.digest, "two seeds played the same game");
     }
 };
 
