@@ -1,8 +1,11 @@
 #include "CommandButton.h"
 #include "ColorQt.h"
+#include "FocusRing.h"
 #include "Runtime.h"
 #include "WidgetGuard.h"
 
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 
 namespace platform {
@@ -13,6 +16,7 @@ public:
         : QPushButton(parent)
     {
         setAutoDefault(false);
+        setFocusPolicy(Qt::TabFocus);
     }
     CommandButton *owner = nullptr;
 
@@ -21,6 +25,24 @@ protected:
     {
         EventScope scope(this);
         return QPushButton::event(event);
+    }
+
+    // Enter acts as Space does.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        QPushButton::paintEvent(event);
+        QPainter painter(this);
+        paintFocusRing(this, painter);
     }
 };
 

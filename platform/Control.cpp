@@ -1,4 +1,5 @@
 #include "Control.h"
+#include "FocusRing.h"
 #include "Twips.h"
 #include "WidgetGuard.h"
 
@@ -20,6 +21,7 @@ Control::Control(QWidget *widget, bool lightweight)
     , m_lightweight(lightweight)
 {
     widget->setProperty(LightweightProperty, lightweight);
+    watchFocus();
     if (lightweight)
         stackBehindWindows();
     // Qt leaves a child made after its window was shown hidden; a control
@@ -179,6 +181,33 @@ void Control::copySettingsFrom(const Control &other)
         m_widget->setToolTip(other.m_widget->toolTip());
         m_widget->setAccessibleName(other.m_widget->accessibleName());
     }
+}
+
+QString Control::accessibleName() const
+{
+    return m_widget ? m_widget->accessibleName() : QString();
+}
+
+void Control::setTakesFocus(bool takesFocus)
+{
+    if (m_widget)
+        m_widget->setFocusPolicy(takesFocus ? Qt::TabFocus : Qt::NoFocus);
+}
+
+bool Control::takesFocus() const
+{
+    return m_widget && (m_widget->focusPolicy() & Qt::TabFocus);
+}
+
+void Control::setFocus()
+{
+    if (m_widget)
+        m_widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool Control::hasFocus() const
+{
+    return m_widget && m_widget->hasFocus();
 }
 
 void setTabOrder(std::initializer_list<const Control *> controls)

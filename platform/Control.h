@@ -48,6 +48,14 @@ public:
 
     void setToolTip(const QString &text);
     void setAccessibleName(const QString &name);
+    QString accessibleName() const;
+
+    // Whether Tab (or a switch) can bring the keyboard's focus here; a
+    // click never does, so no ring shows for the mouse.
+    void setTakesFocus(bool takesFocus);
+    bool takesFocus() const;
+    void setFocus();
+    bool hasFocus() const;
 
     QWidget *widget() const; // the layer's and tests' way to the Qt widget
 

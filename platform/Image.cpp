@@ -1,5 +1,6 @@
 #include "Image.h"
 #include "ClickTracker.h"
+#include "FocusRing.h"
 #include "Runtime.h"
 #include "Zoom.h"
 #include "WidgetGuard.h"
@@ -34,14 +35,24 @@ protected:
     bool event(QEvent *event) override
     {
         EventScope scope(this);
+        const auto activate = [this](Key key) {
+            if (key != Key::Activate || !owner || !owner->onClick)
+                return false;
+            owner->onClick();
+            return true;
+        };
+        if (deliverKey(event, activate))
+            return true;
         return QLabel::event(event);
     }
 
     void paintEvent(QPaintEvent *) override
     {
-        if (source.isNull())
-            return;
         QPainter painter(this);
+        if (source.isNull()) {
+            paintFocusRing(this, painter);
+            return;
+        }
         const qreal ratio = devicePixelRatioF();
         if (!stretch) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -49,6 +60,7 @@ protected:
             const Picture::Pixels pixels = source.pixelsFor(whole, zoom() * ratio);
             painter.drawImage(QRectF(0, 0, whole.width() * zoom(), whole.height() * zoom()), pixels.image,
                               pixels.source);
+            paintFocusRing(this, painter);
             return;
         }
         // Scale once per size and device resolution, smoothly, from the
@@ -59,6 +71,7 @@ protected:
             m_scaled.setDevicePixelRatio(ratio);
         }
         painter.drawImage(QPointF(0, 0), m_scaled);
+        paintFocusRing(this, painter);
     }
 
     void mousePressEvent(QMouseEvent *event) override { m_click.press(event); }

@@ -18,6 +18,7 @@ public:
     void setPicture(const platform::Picture &picture);
     void setStretch(bool stretch); // scale the picture to the box
 
+    // A click, or Space or Enter while it has the keyboard's focus.
     std::function<void()> onClick;
 
 private:

@@ -1,5 +1,6 @@
 #include "PictureBox.h"
 #include "ColorQt.h"
+#include "FocusRing.h"
 #include "Runtime.h"
 #include "Twips.h"
 #include "WidgetGuard.h"
@@ -38,6 +39,9 @@ protected:
     bool event(QEvent *event) override
     {
         EventScope scope(this);
+        // Before Qt's own Tab handling: a piece held by keys takes Tab.
+        if (owner && deliverKey(event, owner->onKey))
+            return true;
         return QWidget::event(event);
     }
 
@@ -78,6 +82,7 @@ protected:
 
         if (ring)
             paintSunkenBorder(painter, ratio, ring);
+        paintFocusRing(this, painter);
     }
 
     void mousePressEvent(QMouseEvent *event) override

@@ -3,6 +3,7 @@
 // it, and reports the mouse in twips.
 #include "Color.h"
 #include "Control.h"
+#include "Keys.h"
 #include "Picture.h"
 
 #include <functional>
@@ -39,6 +40,8 @@ public:
     MouseHandler onPress;
     MouseHandler onMove;
     MouseHandler onRelease;
+    // A key while it has the focus; true when the key was taken.
+    std::function<bool(Key)> onKey;
 
     // A new element of a control array: every setting of the template,
     // none of its painting, and hidden.

@@ -3,6 +3,7 @@
 #include "WidgetGuard.h"
 
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -25,6 +26,17 @@ protected:
     {
         EventScope scope(this);
         return QAbstractButton::event(event);
+    }
+
+    // Enter acts as Space does.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            event->accept();
+            click();
+            return;
+        }
+        QAbstractButton::keyPressEvent(event);
     }
 
     // Drawn, not a picture: sharp at every zoom.

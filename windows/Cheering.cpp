@@ -24,6 +24,7 @@ void GameWindow::pieceSnapped(int piece)
     PictureBox &box = pieces[Integer(piece)];
     box.move(m_puzzle.piece(piece).left, m_puzzle.piece(piece).top);
     box.sendToBack(); // free pieces pass over the finished part
+    showPieceName(piece);
     sound::play(gameSounds::snap());
 }
 

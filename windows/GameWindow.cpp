@@ -25,6 +25,7 @@ GameWindow::GameWindow(LevelStore *store)
         box.onPress = [this, piece](Twips x, Twips y) { pickUp(piece, x, y); };
         box.onMove = [this, piece](Twips x, Twips y) { carry(piece, x, y); };
         box.onRelease = [this, piece](Twips, Twips) { drop(piece); };
+        box.onKey = [this, piece](Key key) { return pieceKey(piece, key); };
     });
 }
 
@@ -91,6 +92,47 @@ void GameWindow::drop(int piece)
 {
     m_puzzle.drop(piece);
     showControls();
+}
+
+bool GameWindow::pieceKey(int piece, Key key)
+{
+    const bool held = m_puzzle.carried() == piece;
+    switch (key) {
+    case Key::Activate:
+        if (held) {
+            drop(piece);
+            // Home now: on to the next loose piece, or to what leads on.
+            if (m_puzzle.piece(piece).fixed)
+                focusLoosePiece(piece, true);
+        } else if (m_puzzle.carried() == 0) {
+            m_puzzle.takeUpOverCell(piece);
+        }
+        return true;
+    case Key::Cancel:
+        if (!held)
+            return false;
+        m_puzzle.putBack();
+        return true;
+    case Key::Next:
+    case Key::Previous:
+        if (!held)
+            return false; // Tab walks on as everywhere
+        m_puzzle.stepCarried(key == Key::Next ? Step::Next : Step::Previous);
+        return true;
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down:
+        if (held) {
+            const Step step = key == Key::Left ? Step::Left : key == Key::Right ? Step::Right
+                            : key == Key::Up   ? Step::Up   : Step::Down;
+            m_puzzle.stepCarried(step);
+        } else if (m_puzzle.carried() == 0) {
+            focusLoosePiece(piece, key == Key::Right || key == Key::Down);
+        }
+        return true;
+    }
+    return false;
 }
 
 void GameWindow::tick()

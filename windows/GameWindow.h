@@ -34,6 +34,10 @@ public:
     void carry(int piece, platform::Twips x, platform::Twips y);
     void drop(int piece);
 
+    // A key on a piece: taken up, stepped over the board, let go, put back;
+    // or the walk to the next loose piece. True when the key was used.
+    bool pieceKey(int piece, platform::Key key);
+
     // Once a second while the clock runs.
     void tick();
 
@@ -59,6 +63,8 @@ private:
     void showControls();
     void showChosenPicture(const platform::Picture &picture);
     void removePieces();
+    void showPieceName(int piece);
+    void focusLoosePiece(int from, bool forward);
     void drawBoardGrid();
     void restoreSoundChoice();
     void reportUnreadablePicture(int picture);

@@ -73,6 +73,7 @@ GameWindowDesign::GameWindowDesign()
         thumbnail.setStretch(true);
         thumbnail.setPicture(designPictures::thumbnail(n));
         thumbnail.setVisible(false);
+        thumbnail.setTakesFocus(false); // until its picture can be chosen
         thumbnail.setAccessibleName(QStringLiteral("え %1").arg(n));
     }
 
@@ -87,5 +88,9 @@ GameWindowDesign::GameWindowDesign()
 
     celebration.setPicture(designPictures::logo());
 
-    setTabOrder({&board, &adultButton, &childButton, &clockLabel, &startButton, &restartButton, &quitButton});
+    // Tab goes as the design reads: the modes, the pictures, Start, the
+    // restart, the way out, the sound switch (pieces follow while played).
+    setTabOrder({&adultButton, &childButton, &thumbnails[1], &thumbnails[2], &thumbnails[3], &thumbnails[4],
+                 &thumbnails[5], &thumbnails[6], &thumbnails[7], &startButton, &restartButton, &quitButton,
+                 &soundButton});
 }

@@ -3,6 +3,8 @@
 #include "GameWindow.h"
 #include "platform/Color.h"
 
+#include <QCoreApplication>
+
 using namespace platform;
 
 namespace {
@@ -41,8 +43,17 @@ void GameWindow::showControls()
     childButton.setEnabled(phase == Phase::ChoosingMode && m_puzzle.childModeOpen());
     startButton.setEnabled(phase == Phase::LaidOut);
     restartButton.setEnabled(phase == Phase::Ended);
-    for (int n = 1; n <= rules::pictureCount; ++n)
+    for (int n = 1; n <= rules::pictureCount; ++n) {
         thumbnails[Integer(n)].setVisible(m_puzzle.thumbnailShown(n));
+        thumbnails[Integer(n)].setTakesFocus(m_puzzle.acceptsPicture(n));
+    }
+    // Tab walks the loose pieces while the game is played.
+    for (int i = 1; i <= m_puzzle.pieceCount(); ++i) {
+        const bool loose = phase == Phase::Playing && !m_puzzle.piece(i).fixed;
+        PictureBox &box = pieces[Integer(i)];
+        if (box.takesFocus() != loose)
+            box.setTakesFocus(loose);
+    }
     showText(clockLabel, clockText(m_puzzle.clockDisplay()));
     showText(resultLabel, resultText(m_puzzle.result()));
     // Enabling the timer starts a fresh second: only when it changes.
@@ -66,6 +77,13 @@ void GameWindow::showChosenPicture(const Picture &picture)
         box.setVisible(true);
         box.move(piece.left, piece.top);
         box.paintPicture(picture, piece.cell, {0, 0, piece.cell.width, piece.cell.height});
+        showPieceName(i);
+    }
+    // After the sound switch, in their own order.
+    const Control *previous = &soundButton;
+    for (int i = 1; i <= m_puzzle.pieceCount(); ++i) {
+        setTabOrder({previous, &pieces[Integer(i)]});
+        previous = &pieces[Integer(i)];
     }
     drawBoardGrid();
 }
@@ -91,6 +109,32 @@ void GameWindow::drawBoardGrid()
         drawLine(toInteger(rules::boardLeft + columns[k]), rules::boardTop, toInteger(rules::boardLeft + columns[k]),
                  rules::boardTop + rules::boardSize, white);
     }
+}
+
+// Which piece it is and whether it is home, for a screen reader or a
+// switch-scanning tool.
+void GameWindow::showPieceName(int piece)
+{
+    const QString name = m_puzzle.piece(piece).home
+                             ? QCoreApplication::translate("GameWindow", "かけら %1 (ぴったり)").arg(piece)
+                             : QCoreApplication::translate("GameWindow", "かけら %1").arg(piece);
+    pieces[Integer(piece)].setAccessibleName(name);
+}
+
+// The next loose piece after `from` (or before it), round again at the end;
+// with none left, whatever leads on.
+void GameWindow::focusLoosePiece(int from, bool forward)
+{
+    const int count = m_puzzle.pieceCount();
+    for (int step = 1; step <= count; ++step) {
+        const int i = (from - 1 + (forward ? step : count - step)) % count + 1;
+        if (pieces[Integer(i)].takesFocus()) {
+            pieces[Integer(i)].setFocus();
+            return;
+        }
+    }
+    if (restartButton.isEnabled())
+        restartButton.setFocus();
 }
 
 void GameWindow::pieceMoved(int piece)

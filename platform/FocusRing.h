@@ -1,0 +1,27 @@
+#pragma once
+// Inside the layer only: where the keyboard's focus is, shown as a ring a
+// child sees on black and on any picture, and the keys a control is given.
+#include "Keys.h"
+
+#include <QKeyEvent>
+#include <functional>
+#include <optional>
+
+class QPainter;
+class QWidget;
+
+namespace platform {
+
+// Starts watching how the focus moves: a ring shows only where the keyboard
+// (or a switch) put the focus, never after a click.
+void watchFocus();
+
+// The ring, just inside the widget's edge, when it has the keyboard's focus.
+void paintFocusRing(QWidget *widget, QPainter &painter);
+
+std::optional<Key> keyOf(const QKeyEvent *event);
+
+// A key press handed to `handler` as a Key; true when it took it.
+bool deliverKey(QEvent *event, const std::function<bool(Key)> &handler);
+
+} // namespace platform
