@@ -120,10 +120,10 @@ void Puzzle::endGame()
     m_level.saveIfUnsaved(false); // the player was told when it failed
 }
 
-void Puzzle::restart()
+bool Puzzle::restart()
 {
     if (m_phase != Phase::Ended)
-        return;
+        return false;
     m_pieceCount = 0;
     m_level.load();
     m_phase = Phase::ChoosingMode;
@@ -131,6 +131,7 @@ void Puzzle::restart()
     m_clockDisplay = {ClockDisplay::Kind::Blank, 0};
     m_piecesHome = 0;
     m_carried = 0;
+    return true;
 }
 
 // The level was saved when it rose; only a save that failed then is tried again.

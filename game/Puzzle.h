@@ -101,7 +101,8 @@ public:
     void stepCarried(Step step);
     void putBack();
     // After a game has ended: ready for a mode again, the level read anew.
-    void restart();
+    // False, and nothing changes, before the end.
+    bool restart();
     // The player leaves: a level the file could not keep is tried once more.
     void leave();
 

@@ -257,6 +257,7 @@ private slots:
         QCOMPARE(harness.ends, 0);
         QCOMPARE(harness.messages.size(), 1);
         QVERIFY2(harness.messages[0].contains(QDir::toNativeSeparators(path)), qPrintable(harness.messages[0]));
+        QVERIFY2(harness.messages[0].endsWith(QStringLiteral("ほかの絵をえらんでください。")), qPrintable(harness.messages[0]));
         QCOMPARE(loadedPieces(game), 0);
         QVERIFY(game.thumbnails[1].isVisible());
         QVERIFY(game.board.isVisible());
@@ -269,6 +270,30 @@ private slots:
         QCOMPARE(loadedPieces(game), 25);
         QCOMPARE(game.puzzle().chosenPicture(), 2);
         QCOMPARE(harness.messages.size(), 1);
+    }
+
+    // At level 0 the broken picture is the only one on offer: no other can
+    // be chosen, so the message says the file is to be replaced, and where.
+    void onlyPictureUnreadableSaysReplaceIt()
+    {
+        Harness harness;
+        const QString path = harness.folder() + "/1.jpg";
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("not a picture at all\n");
+        file.close();
+
+        GameWindow &game = harness.openGame();
+        QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
+        QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton);
+        QCOMPARE(harness.messages.size(), 1);
+        const QStringList lines = harness.messages[0].split(QLatin1Char('\n'));
+        QCOMPARE(lines[0], QStringLiteral("絵のファイルを読み込めませんでした。"));
+        QCOMPARE(lines[1], QDir::toNativeSeparators(path));
+        QCOMPARE(lines.last(), QStringLiteral("このファイルを、正しい絵のファイルと入れかえてください。"));
+        QVERIFY(!harness.messages[0].contains(QStringLiteral("ほかの絵")));
+        QCOMPARE(loadedPieces(game), 0);
+        QCOMPARE(harness.ends, 0);
     }
 };
 

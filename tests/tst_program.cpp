@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -109,6 +111,31 @@ class TestProgram : public QObject {
     Q_OBJECT
 
 private slots:
+    // A zoom larger than the screen holds is lowered to the largest that
+    // fits, with one line saying so; the game plays on. Qt's offscreen
+    // screen, this test's and the game's, is no larger than 800 x 800.
+    void zoomTooLargeIsLowered()
+    {
+        QTemporaryDir runtime;
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment environment = withoutDisplay(runtime.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess game;
+        game.setProcessEnvironment(environment);
+        game.start(Program, {QStringLiteral("--zoom"), QStringLiteral("4")});
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += game.readAllStandardError()).contains('\n'), 20000);
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        QVERIFY(screen.width() <= 800 && screen.height() <= 800);
+        QCOMPARE(QString::fromLocal8Bit(said).trimmed(),
+                 QStringLiteral("tanapiko: --zoom 4 does not fit this %1 x %2 screen; drawing at 1")
+                     .arg(screen.width())
+                     .arg(screen.height()));
+        QCOMPARE(game.state(), QProcess::Running);
+        game.kill();
+        game.waitForFinished(5000);
+    }
+
     void initTestCase() { QVERIFY2(QFile::exists(Program), qPrintable(Program)); }
 
     void commandLine_data()

@@ -69,7 +69,7 @@ class TestZoom : public QObject {
 
 private slots:
     // The design's 800 x 600 grown to fill the screen, logical pixels after
-    // the desktop's own scaling, never smaller than designed.
+    // the desktop's own scaling; shrunk on a smaller screen, down to half.
     void zoomFillsTheScreen_data()
     {
         QTest::addColumn<QSize>("screen");
@@ -82,7 +82,9 @@ private slots:
         QTest::newRow("2560 x 1440") << QSize(2560, 1440) << 1.0 << 2.4;
         QTest::newRow("3840 x 2160 at 2x") << QSize(3840, 2160) << 2.0 << 1.8;
         QTest::newRow("2880 x 1800 at 1.5x") << QSize(2880, 1800) << 1.5 << 2.0;
-        QTest::newRow("640 x 480") << QSize(640, 480) << 1.0 << 1.0;
+        QTest::newRow("640 x 480: smaller, all of it shown") << QSize(640, 480) << 1.0 << 0.8;
+        QTest::newRow("1024 x 600 netbook") << QSize(1024, 600) << 1.0 << 1.0;
+        QTest::newRow("tiny 320 x 240: no smaller than readable") << QSize(320, 240) << 1.0 << 0.5;
         QTest::newRow("portrait 1080 x 1920") << QSize(1080, 1920) << 1.0 << 1.35;
         QTest::newRow("7680 x 4320") << QSize(7680, 4320) << 1.0 << 4.0;
     }
@@ -92,6 +94,70 @@ private slots:
         QFETCH(double, desktopScale);
         QFETCH(double, zoom);
         QCOMPARE(zoomToFill(screen.width() / desktopScale, screen.height() / desktopScale), zoom);
+    }
+
+    // A zoom asked for on the command line, lowered to what the screen holds.
+    void zoomAskedIsLoweredToFit_data()
+    {
+        QTest::addColumn<double>("asked");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("4 on 800 x 600") << 4.0 << QSize(800, 600) << 1.0;
+        QTest::newRow("2 on 1920 x 1080") << 2.0 << QSize(1920, 1080) << 1.8;
+        QTest::newRow("1.5 on 1920 x 1080: fits") << 1.5 << QSize(1920, 1080) << 1.5;
+        QTest::newRow("1 on 640 x 480") << 1.0 << QSize(640, 480) << 0.8;
+    }
+    void zoomAskedIsLoweredToFit()
+    {
+        QFETCH(double, asked);
+        QFETCH(QSize, screen);
+        QFETCH(double, zoom);
+        QCOMPARE(zoomThatFits(asked, screen.width(), screen.height()), zoom);
+    }
+
+    // On any screen, the whole game shows at the zoom that fills it: every
+    // thumbnail, button, the clock, the preview and the result line lie
+    // inside the window.
+    void wholeGameShows_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("640 x 480") << QSize(640, 480);
+        QTest::newRow("800 x 600") << QSize(800, 600);
+        QTest::newRow("1024 x 600") << QSize(1024, 600);
+        QTest::newRow("1280 x 1024") << QSize(1280, 1024);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    }
+    void wholeGameShows()
+    {
+        QFETCH(QSize, screen);
+        const Zoomed zoomed(zoomToFill(screen.width(), screen.height()));
+        Harness h(screen.width(), screen.height());
+        h.writeProgress("6\r\n"); // every thumbnail on offer
+        GameWindow &g = h.openGame();
+        g.chooseAdultMode();
+        const QRect window = g.window()->rect();
+        QCOMPARE(window.size(), screen);
+        const auto inside = [&](const Control &control, const char *what) {
+            QVERIFY2(control.isVisible(), what);
+            const QRect at = control.widget()->geometry();
+            QVERIFY2(window.contains(at), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 is cut off")
+                                                         .arg(QLatin1String(what)).arg(at.x()).arg(at.y())
+                                                         .arg(at.width()).arg(at.height())));
+        };
+        for (int n = 1; n <= 7; ++n)
+            inside(g.thumbnails[n], "a thumbnail");
+        g.choosePicture(7);
+        finishPuzzle(g);
+        QVERIFY(!g.resultLabel.text().isEmpty());
+        for (const Control *control : {static_cast<const Control *>(&g.adultButton), static_cast<const Control *>(&g.childButton),
+                                       static_cast<const Control *>(&g.startButton), static_cast<const Control *>(&g.restartButton),
+                                       static_cast<const Control *>(&g.quitButton), static_cast<const Control *>(&g.soundButton)})
+            inside(*control, "a button");
+        inside(g.clockLabel, "the clock");
+        inside(g.preview, "the preview");
+        inside(g.resultLabel, "the result line");
+        // Text still large enough to read.
+        QVERIFY(g.adultButton.widget()->font().pixelSize() >= 9);
     }
 
     // The window covers the zoomed screen and the column stands 1800 twips

@@ -143,7 +143,8 @@ void GameWindow::tick()
 
 void GameWindow::restart()
 {
-    m_puzzle.restart();
+    if (!m_puzzle.restart())
+        return;
     removePieces();
     celebration.stop();
     clearDrawing();

@@ -162,6 +162,19 @@ int largestDifference(const QImage &a, const QImage &b)
     return largest;
 }
 
+// How far apart two images of one size are: the mean difference per channel.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return 256;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
 
 } // namespace
 
@@ -480,20 +493,16 @@ private slots:
             QVERIFY2(!measured || growthKb <= MemoryBoundKb, qPrintable(name + QStringLiteral(": %1 KiB").arg(growthKb)));
 
             if (works) {
-                // The pieces are cut from the picture's own pixels: the part
-                // the board holds is the top left corner of the file, here
-                // read whole for reference.
+                // The pieces are cut from the whole picture fitted to the
+                // board, as the preview shows it, whatever the file's size.
                 const QImage whole = QImage::fromData(row.content).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-                QCOMPARE(QSize(game.preview.picture().pixelWidth(), game.preview.picture().pixelHeight()), whole.size());
-                const QRectF boardPart(0, 0, game.board.innerWidth() / 15, game.board.innerHeight() / 15);
-                const Picture::Pixels pixels = game.board.picture().pixelsFor(boardPart, 1.0);
-                const QRect area = pixels.source.toAlignedRect() & whole.rect();
-                QVERIFY2(!area.isEmpty() && pixels.image.rect().contains(area), qPrintable(name));
-                // Within 2 levels: at the part's right edge the decoder has
-                // no column beyond to blend subsampled colours with.
-                const int difference = largestDifference(
-                    pixels.image.copy(area).convertToFormat(QImage::Format_ARGB32_Premultiplied), whole.copy(area));
-                QVERIFY2(difference <= 2, qPrintable(name + QStringLiteral(": differs by %1").arg(difference)));
+                const QSize board(int(game.board.innerWidth() / 15), int(game.board.innerHeight() / 15));
+                QCOMPARE(QSize(game.preview.picture().pixelWidth(), game.preview.picture().pixelHeight()), board);
+                QCOMPARE(QSize(game.board.picture().pixelWidth(), game.board.picture().pixelHeight()), board);
+                const QImage fitted = whole.scaled(board, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                const QImage shown = game.board.picture().scaledTo(board).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                const double difference = meanDifference(shown, fitted);
+                QVERIFY2(difference <= 6, qPrintable(name + QStringLiteral(": differs by %1 on average").arg(difference)));
             } else {
                 // The picture choice is still open: another picture is cut at a click.
                 QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton);
