@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -212,12 +214,19 @@ bool Control::hasFocus() const
 
 void setTabOrder(std::initializer_list<const Control *> controls)
 {
-    const Control *previous = nullptr;
-    for (const Control *control : controls) {
-        if (previous && previous->widget() && control->widget())
-            QWidget::setTabOrder(previous->widget(), control->widget());
-        previous = control;
-    }
+    // Qt leaves a control that takes no focus now out of the order: give
+    // each the focus for the moment it is put in its place.
+    std::vector<std::pair<QWidget *, Qt::FocusPolicy>> policies;
+    for (const Control *control : controls)
+        if (QWidget *widget = control->widget()) {
+            policies.emplace_back(widget, widget->focusPolicy());
+            if (widget->focusPolicy() == Qt::NoFocus)
+                widget->setFocusPolicy(Qt::TabFocus);
+        }
+    for (std::size_t i = 1; i < policies.size(); ++i)
+        QWidget::setTabOrder(policies[i - 1].first, policies[i].first);
+    for (const auto &[widget, policy] : policies)
+        widget->setFocusPolicy(policy);
 }
 
 } // namespace platform

@@ -24,7 +24,9 @@ public:
         , m_form(form)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setFocusPolicy(Qt::StrongFocus);
+        // Keys come here when no control has the focus, but Tab passes it
+        // by: it goes from control to control.
+        setFocusPolicy(Qt::ClickFocus);
     }
 
     QColor back{QColor(192, 192, 192)};
