@@ -180,6 +180,13 @@ class TestProgressFileKinds : public QObject {
     Q_OBJECT
 
 private slots:
+    // The names the program gives itself: its own data folder is named so.
+    void initTestCase()
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("tanapiko"));
+        QCoreApplication::setOrganizationName(QStringLiteral("tanapiko"));
+    }
+
     // What an editor may have made of the file, and what it reads as.
     // `level` -1: unreadable.
     void editorText_data()
@@ -393,6 +400,45 @@ private slots:
         QCOMPARE(entriesOf(outside.path()), outsideBefore);
         QCOMPARE(contentOf(outside.filePath(QStringLiteral("passwd"))), outsideFile);
         QCOMPARE(contentOf(folder.path() + QStringLiteral("/level")), besideFile);
+    }
+
+    // An installed copy (its folder closed to the player) keeps the
+    // progress in the player's own data folder. A link to nowhere there is
+    // that player's progress file all the same: unreadable, not passed
+    // over for the old file beside the program, and never written through.
+    void danglingLinkInOwnFolder()
+    {
+        ProgramFolder folder;
+        QTemporaryDir data;
+        QVERIFY(writeFile(folder.file(), "3\r\n"));
+        const QString own = data.filePath(QStringLiteral("tanapiko/tanapiko/re.ken"));
+        QVERIFY(QDir().mkpath(QFileInfo(own).absolutePath()));
+        QVERIFY(QFile::link(data.filePath(QStringLiteral("nowhere")), own));
+        const QByteArray programFolder = QFile::encodeName(folder.path());
+        QCOMPARE(::chmod(programFolder.constData(), 0555), 0);
+        for (const QString &path : {data.path(), data.filePath(QStringLiteral("tanapiko")), QFileInfo(own).absolutePath()})
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0777), 0);
+        const auto report = inChild(true, NobodyId, [&] {
+            if (!QFileInfo::exists(folder.file()))
+                return reportLine(QStringLiteral("setup"), QStringLiteral("out of reach"));
+            qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+            const progress::LevelRead read = progress::readLevel();
+            const progress::LevelWrite write = progress::writeLevel(4);
+            return reportLine(QStringLiteral("read"), nameOf(read.outcome)) + reportLine(QStringLiteral("path"), read.path)
+                   + reportLine(QStringLiteral("written"), write.written ? QStringLiteral("yes") : QStringLiteral("no"))
+                   + reportLine(QStringLiteral("writePath"), write.path);
+        });
+        ::chmod(programFolder.constData(), 0700);
+        if (report.value(QStringLiteral("setup")) == QLatin1String("out of reach"))
+            QSKIP("the temporary folder's parents are closed to the unprivileged user");
+        QCOMPARE(report.value(QStringLiteral("exit")), QStringLiteral("0"));
+        QCOMPARE(report.value(QStringLiteral("read")), nameOf(Outcome::Unreadable));
+        QCOMPARE(report.value(QStringLiteral("path")), QDir::toNativeSeparators(own));
+        QCOMPARE(report.value(QStringLiteral("written")), QStringLiteral("no"));
+        QCOMPARE(report.value(QStringLiteral("writePath")), QDir::toNativeSeparators(own));
+        QVERIFY(QFileInfo(own).isSymLink());
+        QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("nowhere"))));
+        QCOMPARE(contentOf(folder.file()), QByteArray("3\r\n"));
     }
 
     // A save gives the file the permissions it had; a new file gets the
