@@ -53,10 +53,14 @@ QString notAFile(Kind kind)
 
 QString noLevelReason(platform::Integer level)
 {
-    return QCoreApplication::translate("progress", "レベル %1 は %2 から %3 までの数ではありません。").arg(level).arg(LowestLevel).arg(HighestLevel);
+    return QCoreApplication::translate("progress", "レベル %1 は %2 から %3 までの数ではありません。")
+        .arg(level)
+        .arg(LowestLevel)
+        .arg(HighestLevel);
 }
 
-// A regular file under the name, with what reading it gave, or why not.
+// What stands under the name and, for a regular file, what reading it
+// gave (or why it could not be read), its size and permission bits.
 struct Examined {
     Kind kind = Kind::Missing;
     LevelRead read;
@@ -335,7 +339,10 @@ Examined examine(const QString &path)
         return examined;
     LevelRead &read = examined.read;
     read.outcome = LevelRead::Outcome::Unreadable;
-    examined.kind = info.isSymLink() ? Kind::Link : info.isDir() ? Kind::Folder : info.isFile() ? Kind::Regular : Kind::Other;
+    examined.kind = info.isSymLink() ? Kind::Link
+                    : info.isDir()   ? Kind::Folder
+                    : info.isFile()  ? Kind::Regular
+                                     : Kind::Other;
     if (examined.kind != Kind::Regular) {
         read.reason = notAFile(examined.kind);
         return examined;
