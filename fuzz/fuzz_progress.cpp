@@ -1,9 +1,11 @@
 // The progress file is the one input a person can fill with anything: a
-// parent's editor, a half-copied backup, a disk gone bad. Whatever it
-// holds, reading it gives a level from 0 to 7 or "unreadable", never a
-// crash, the game's own reader agrees with the file loading, and reading
-// leaves the file as it was. A save over whatever it holds never lowers a
-// level the file holds, and replaces anything else with the level saved.
+// parent's editor (UTF-8 with a mark, UTF-16, full-width digits), a
+// half-copied backup, a disk gone bad. Whatever it holds, reading it gives
+// a level from 0 to 7 or "unreadable", never a crash, the game's own
+// reader agrees with the file loading, and reading leaves the file as it
+// was. A save over whatever it holds never lowers a level the file holds,
+// and replaces anything else with the level saved, after keeping what
+// held no level, whole, in re.ken.unreadable.
 #include "progress/LevelText.h"
 #include "progress/ProgressFile.h"
 #include "platform/core/ProgramFolder.h"
@@ -22,6 +24,7 @@ namespace {
 
 QString folder;
 QString file;
+QString kept; // where a save keeps content that held no level
 
 [[noreturn]] void broken(const char *what)
 {
@@ -36,12 +39,17 @@ void writeProgress(const QByteArray &content)
         broken("cannot write the progress file");
 }
 
+QByteArray readBack(const QString &path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        broken("cannot read a file back");
+    return in.readAll();
+}
+
 QByteArray readProgress()
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        broken("cannot read the progress file back");
-    return in.readAll();
+    return readBack(file);
 }
 
 // The levels the game plays: the pictures cleared, 0 to 7.
@@ -62,6 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     QDir().mkpath(folder);
     platform::testing::setProgramFolder(QDir::toNativeSeparators(folder));
     file = platform::programFile(QStringLiteral("re.ken"));
+    kept = file + QStringLiteral(".unreadable");
     std::atexit([] { QDir(folder).removeRecursively(); });
     return 0;
 }
@@ -104,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Saving over it: a level from 0 to 7, taken from the input's last byte.
     const auto level = static_cast<platform::Integer>(size == 0 ? 0 : data[size - 1] % 8);
     const bool keepsFile = isLevel(expected) && *expected > level;
+    QFile::remove(kept);
     const progress::LevelWrite write = progress::writeLevel(level, levels);
     if (!write.written)
         broken("a save failed");
@@ -114,6 +124,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             broken("a save lowered the level, or touched a file holding a higher one");
     } else if (readProgress() != progress::levelText(level)) {
         broken("a save did not write its level");
+    }
+    // What held no level is kept, whole; a level, or nothing, is not.
+    if (!isLevel(expected) && size > 0) {
+        if (readBack(kept) != content)
+            broken("content without a level was not kept whole before the save");
+    } else if (QFile::exists(kept)) {
+        broken("a copy was kept of a file that held a level, or nothing");
     }
     const progress::LevelRead after = progress::readLevel(levels);
     if (after.outcome != progress::LevelRead::Outcome::Read || after.level != write.kept)

@@ -2,7 +2,7 @@
 #include "Runtime.h"
 #include "RuntimeInternal.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -34,14 +34,41 @@ int loadedCount()
     return static_cast<int>(loaded().size());
 }
 
-void bringToFront()
+namespace {
+void restoreAndRaise(QWidget *window)
+{
+    // Only the minimised state goes: a full-screen or maximised window stays so.
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+}
+
+// Qt's Wayland plugin hands this variable's token to the compositor at the
+// next activation, and then drops it. Qt's X11 plugin takes a startup id
+// only when it starts, or through its private interface: there the
+// activation asks the window manager with the time of the last event.
+void offerActivationToken(const QByteArray &token)
+{
+    if (!token.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        qputenv("XDG_ACTIVATION_TOKEN", token);
+}
+} // namespace
+
+void bringToFront(const QByteArray &activationToken)
 {
     if (loaded().empty())
         return;
     QWidget *window = loaded().back()->window();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    restoreAndRaise(window);
+    // A message box is modal: it goes above the window it belongs to, and
+    // is the one activated, or the game would seem frozen under it.
+    QWidget *box = QApplication::activeModalWidget();
+    QWidget *active = box && box != window ? box : window;
+    if (active != window)
+        restoreAndRaise(active);
+    offerActivationToken(activationToken);
+    active->activateWindow();
 }
 
 void noteLoaded(Form *form)

@@ -3,6 +3,8 @@
 // first asked for, and the rule that the program ends with its last window.
 #include "Form.h"
 
+#include <QByteArray>
+
 #include <memory>
 #include <vector>
 
@@ -34,8 +36,12 @@ bool exists()
 bool anyLoaded();
 int loadedCount();
 
-// The window last shown comes to the front, as when a second start asks.
-void bringToFront();
+// The window last shown comes to the front, as when a second start asks:
+// restored if minimised (a full-screen window stays full-screen), raised
+// and activated, and a message box it has open raised and activated above
+// it. activationToken is the launcher's, passed on to the window system
+// (Wayland's XDG_ACTIVATION_TOKEN) so that it lets the game come forward.
+void bringToFront(const QByteArray &activationToken = {});
 
 // Inside the layer.
 void noteLoaded(Form *form);

@@ -13,6 +13,14 @@ void print(std::FILE *stream, const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
 }
+
+// The token a desktop launcher gives the program it starts, so that the
+// window system lets its window come forward.
+QByteArray launcherActivationToken()
+{
+    const QByteArray wayland = qgetenv("XDG_ACTIVATION_TOKEN");
+    return wayland.isEmpty() ? qgetenv("DESKTOP_STARTUP_ID") : wayland;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -39,10 +47,16 @@ int main(int argc, char **argv)
         break;
     }
 
-    // One game at a time: a second start brings the first to the front.
+    // One game at a time: a second start brings the first to the front, and
+    // never waits long on one that does not answer.
     platform::SingleInstance instance(QStringLiteral("tanapiko"));
-    if (instance.anotherIsRunning())
+    platform::SingleInstance::Request request;
+    request.activationToken = launcherActivationToken();
+    if (instance.anotherIsRunning(request)) {
+        if (!instance.answered())
+            print(stderr, QStringLiteral("tanapiko: the running game does not answer\n"));
         return 0;
+    }
 
     return platform::run(argc, argv, [&] {
         const double width = platform::screenPixelWidth(), height = platform::screenPixelHeight();
@@ -54,7 +68,9 @@ int main(int argc, char **argv)
                                   .arg(*line.zoom).arg(width).arg(height).arg(zoom, 0, 'g', 3));
         }
         platform::setZoom(zoom);
-        instance.listen(platform::Forms::bringToFront);
+        instance.listen([](const platform::SingleInstance::Request &asked) {
+            platform::Forms::bringToFront(asked.activationToken);
+        });
         startProgram();
     });
 }

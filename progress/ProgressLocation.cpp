@@ -24,6 +24,13 @@ bool programFolderWritable()
     return probe.open();
 }
 
+// Anything under the name, a link to nowhere included: the reader judges it.
+bool somethingAt(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 QString perUserFile()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -46,7 +53,7 @@ QString progressFileToRead()
     if (programFolderWritable())
         return platform::programFile(FileName);
     const QString own = perUserFile();
-    if (QFileInfo::exists(own))
+    if (somethingAt(own))
         return own;
     return platform::programFile(FileName);
 }

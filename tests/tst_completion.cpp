@@ -510,7 +510,9 @@ private slots:
             h.writeProgress(stored);
         GameWindow &g = openSeeded(h);
         const Puzzle &p = g.puzzle();
-        QCOMPARE(h.messages, QStringList());
+        // A folder in the file's place is unreadable: told at every read.
+        const int reads = folderInTheWay ? 1 : 0;
+        QCOMPARE(h.messages.size(), reads);
         QCOMPARE(int(p.level()), level);
         const std::vector<Spot> homes = layOut(g, false, Integer(level + 1));
         g.start(TestSeed);
@@ -528,12 +530,12 @@ private slots:
 #endif
         }
 
-        QCOMPARE(h.messages.size(), 1);
-        const QStringList lines = h.messages[0].split(QLatin1Char('\n'));
+        QCOMPARE(h.messages.size(), reads + 1);
+        const QStringList lines = h.messages.last().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines[0], QStringLiteral("書込エラーです。"));
         QCOMPARE(lines[1], QDir::toNativeSeparators(h.progressFile()));
-        QVERIFY2(!lines[2].trimmed().isEmpty(), qPrintable(h.messages[0]));
+        QVERIFY2(!lines[2].trimmed().isEmpty(), qPrintable(h.messages.last()));
         QCOMPARE(h.ends, 0);
         QCOMPARE(int(p.level()), level + 1);
         QCOMPARE(g.clockLabel.text(), QStringLiteral("レベルUP"));
@@ -552,7 +554,9 @@ private slots:
         QCOMPARE(int(p.level()), level + 1);
         QCOMPARE(g.childButton.isEnabled(), true);
         QCOMPARE(g.adultButton.isEnabled(), true);
-        QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(h.messages.size(), 2 * reads + 1);
+        for (const QString &message : h.messages)
+            QVERIFY(message.startsWith(QStringLiteral("書込エラーです。")) || message.startsWith(QStringLiteral("読込エラーです。")));
     }
 
     // A whole adult game with nothing but the mouse: buttons, thumbnail

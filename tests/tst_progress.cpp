@@ -39,6 +39,27 @@ constexpr progress::LevelRange Levels{rules::lowestLevel, rules::highestLevel};
             VERIFY_PROBLEM(message, ReadError, (h).progressFile());                                          \
     } while (false)
 
+// The save messages among the window's messages. A folder in the file's
+// place is also told as unreadable at every read: wrongMessages says what
+// is wrong with any message that is neither.
+QStringList saveMessages(const Harness &h)
+{
+    QStringList saves;
+    for (const QString &message : h.messages)
+        if (message.startsWith(WriteError))
+            saves << message;
+    return saves;
+}
+
+QString wrongMessages(const Harness &h)
+{
+    for (const QString &message : h.messages)
+        if (!message.startsWith(WriteError))
+            if (const QString wrong = problemMismatch(message, ReadError, h.progressFile()); !wrong.isEmpty())
+                return wrong;
+    return {};
+}
+
 QString nameOf(Outcome outcome)
 {
     switch (outcome) {
@@ -278,18 +299,19 @@ private slots:
         QCOMPARE(entriesOf(h.folder()), present ? QStringList{QStringLiteral("re.ken")} : QStringList{});
     }
 
-    // Something that is not a file under the name is no progress at all.
+    // Something that is not a file under the name holds no level: it is
+    // unreadable, told once as the window opens at level 0, and left as it is.
     void loadFolderNamedLikeTheFile()
     {
         Harness h(1024, 768, false);
         QVERIFY(QDir(h.folder()).mkdir(QStringLiteral("re.ken")));
         QVERIFY(QFile(h.progressFile() + QStringLiteral("/inside")).open(QIODevice::WriteOnly));
         const progress::LevelRead read = progress::readLevel(Levels);
-        QCOMPARE(nameOf(read.outcome), nameOf(Outcome::NoFile));
-        QCOMPARE(int(read.level), 0);
+        QCOMPARE(nameOf(read.outcome), nameOf(Outcome::Unreadable));
+        QVERIFY(!read.reason.isEmpty());
         GameWindow &g = h.openGame();
         QCOMPARE(int(g.puzzle().level()), 0);
-        QVERIFY(h.messages.isEmpty());
+        VERIFY_READ_MESSAGES(h, 1);
         QVERIFY(QFileInfo(h.progressFile()).isDir());
     }
 
@@ -384,7 +406,7 @@ private slots:
     // A save never lowers the level a file holds (another copy of the game
     // may have written it): the file stays as it is, the very same file,
     // and the save says which level it keeps. A file holding no level, or
-    // one outside 0 ... 7, is replaced.
+    // one outside 0 ... 7, is replaced, what it held kept beside it.
     void saveNeverLowers_data()
     {
         QTest::addColumn<bool>("present");
@@ -393,22 +415,23 @@ private slots:
         QTest::addColumn<QByteArray>("bytes"); // the file afterwards
         QTest::addColumn<int>("kept");
         QTest::addColumn<bool>("untouched"); // the old file is left in place, not rewritten
+        QTest::addColumn<bool>("copied");    // content with no level is kept in re.ken.unreadable
 
-        QTest::newRow("holds 2, saves 1") << true << QByteArray("2\r\n") << 1 << QByteArray("2\r\n") << 2 << true;
-        QTest::newRow("holds 7, saves 0") << true << QByteArray("7\r\n") << 0 << QByteArray("7\r\n") << 7 << true;
-        QTest::newRow("holds 5.6, saves 3") << true << QByteArray("5.6") << 3 << QByteArray("5.6") << 6 << true;
+        QTest::newRow("holds 2, saves 1") << true << QByteArray("2\r\n") << 1 << QByteArray("2\r\n") << 2 << true << false;
+        QTest::newRow("holds 7, saves 0") << true << QByteArray("7\r\n") << 0 << QByteArray("7\r\n") << 7 << true << false;
+        QTest::newRow("holds 5.6, saves 3") << true << QByteArray("5.6") << 3 << QByteArray("5.6") << 6 << true << false;
         QTest::newRow("holds 4 and more, saves 1")
-            << true << QByteArray(" 4 ,x\r\nmore") << 1 << QByteArray(" 4 ,x\r\nmore") << 4 << true;
-        QTest::newRow("holds 2, saves 2") << true << QByteArray("2\r\n") << 2 << QByteArray("2\r\n") << 2 << false;
-        QTest::newRow("holds 2, saves 3") << true << QByteArray("2\r\n") << 3 << QByteArray("3\r\n") << 3 << false;
-        QTest::newRow("holds 8, saves 1") << true << QByteArray("8\r\n") << 1 << QByteArray("1\r\n") << 1 << false;
-        QTest::newRow("holds 7.5, saves 1") << true << QByteArray("7.5") << 1 << QByteArray("1\r\n") << 1 << false;
-        QTest::newRow("holds -1, saves 1") << true << QByteArray("-1\r\n") << 1 << QByteArray("1\r\n") << 1 << false;
+            << true << QByteArray(" 4 ,x\r\nmore") << 1 << QByteArray(" 4 ,x\r\nmore") << 4 << true << false;
+        QTest::newRow("holds 2, saves 2") << true << QByteArray("2\r\n") << 2 << QByteArray("2\r\n") << 2 << false << false;
+        QTest::newRow("holds 2, saves 3") << true << QByteArray("2\r\n") << 3 << QByteArray("3\r\n") << 3 << false << false;
+        QTest::newRow("holds 8, saves 1") << true << QByteArray("8\r\n") << 1 << QByteArray("1\r\n") << 1 << false << true;
+        QTest::newRow("holds 7.5, saves 1") << true << QByteArray("7.5") << 1 << QByteArray("1\r\n") << 1 << false << true;
+        QTest::newRow("holds -1, saves 1") << true << QByteArray("-1\r\n") << 1 << QByteArray("1\r\n") << 1 << false << true;
         QTest::newRow("holds 32767, saves 1")
-            << true << QByteArray("32767\r\n") << 1 << QByteArray("1\r\n") << 1 << false;
-        QTest::newRow("holds text, saves 1") << true << QByteArray("abc") << 1 << QByteArray("1\r\n") << 1 << false;
-        QTest::newRow("holds nothing, saves 1") << true << QByteArray() << 1 << QByteArray("1\r\n") << 1 << false;
-        QTest::newRow("no file, saves 1") << false << QByteArray() << 1 << QByteArray("1\r\n") << 1 << false;
+            << true << QByteArray("32767\r\n") << 1 << QByteArray("1\r\n") << 1 << false << true;
+        QTest::newRow("holds text, saves 1") << true << QByteArray("abc") << 1 << QByteArray("1\r\n") << 1 << false << true;
+        QTest::newRow("holds nothing, saves 1") << true << QByteArray() << 1 << QByteArray("1\r\n") << 1 << false << false;
+        QTest::newRow("no file, saves 1") << false << QByteArray() << 1 << QByteArray("1\r\n") << 1 << false << false;
     }
     void saveNeverLowers()
     {
@@ -418,6 +441,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, kept);
         QFETCH(bool, untouched);
+        QFETCH(bool, copied);
         Harness h(1024, 768, false);
         if (present)
             h.writeProgress(content);
@@ -430,7 +454,12 @@ private slots:
         QCOMPARE(h.readProgress(), bytes);
         if (untouched)
             QCOMPARE(inodeOf(h.progressFile()), before);
-        QCOMPARE(entriesOf(h.folder()), QStringList{QStringLiteral("re.ken")});
+        if (copied) {
+            QCOMPARE(entriesOf(h.folder()), (QStringList{QStringLiteral("re.ken"), QStringLiteral("re.ken.unreadable")}));
+            QCOMPARE(contentOf(h.progressFile() + QStringLiteral(".unreadable")), content);
+        } else {
+            QCOMPARE(entriesOf(h.folder()), QStringList{QStringLiteral("re.ken")});
+        }
         QVERIFY(h.messages.isEmpty());
     }
 
@@ -551,8 +580,8 @@ private slots:
         finishPuzzle(g);
         QCOMPARE(g.clockLabel.text(), QStringLiteral("レベルUP"));
         QCOMPARE(int(g.puzzle().level()), 1);
-        QCOMPARE(h.messages.size(), 1);
-        VERIFY_PROBLEM(h.messages[0], WriteError, h.progressFile());
+        QCOMPARE(saveMessages(h).size(), 1);
+        VERIFY_PROBLEM(saveMessages(h)[0], WriteError, h.progressFile());
         QCOMPARE(stateOf(h.progressFile()), before);
 
         // The restart reads the file, but keeps what was earned.
@@ -565,11 +594,11 @@ private slots:
         g.choosePicture(1);
         finishPuzzle(g);
         QVERIFY(g.resultLabel.text().startsWith(QStringLiteral("クリア！")));
-        QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(saveMessages(h).size(), 1);
         QCOMPARE(stateOf(h.progressFile()), before);
         g.restart();
         QCOMPARE(int(g.puzzle().level()), 1);
-        QCOMPARE(h.messages.size(), 1);
+        QCOMPARE(saveMessages(h).size(), 1);
 
         if (ending != Ending::QuitStillBlocked)
             block.unblock();
@@ -600,16 +629,17 @@ private slots:
 
         if (ending == Ending::QuitStillBlocked) {
             // The last chance failed too: the player is told again.
-            QCOMPARE(h.messages.size(), 2);
-            VERIFY_PROBLEM(h.messages[1], WriteError, h.progressFile());
+            QCOMPARE(saveMessages(h).size(), 2);
+            VERIFY_PROBLEM(saveMessages(h)[1], WriteError, h.progressFile());
             QCOMPARE(stateOf(h.progressFile()), before);
         } else {
-            QCOMPARE(h.messages.size(), 1);
+            QCOMPARE(saveMessages(h).size(), 1);
             QCOMPARE(h.readProgress(), QByteArray("1\r\n"));
             QCOMPARE(entriesOf(h.folder()).filter(QStringLiteral("re.ken")), QStringList{QStringLiteral("re.ken")});
         }
         QCOMPARE(int(g.puzzle().level()), 1);
         QCOMPARE(h.ends, 0);
+        QCOMPARE(wrongMessages(h), QString());
     }
 
     // The next level-up while the save still fails is told again, and the
@@ -632,8 +662,8 @@ private slots:
             finishPuzzle(g);
             QCOMPARE(g.clockLabel.text(), QStringLiteral("レベルUP"));
             QCOMPARE(int(g.puzzle().level()), picture);
-            QCOMPARE(h.messages.size(), picture);
-            VERIFY_PROBLEM(h.messages.last(), WriteError, h.progressFile());
+            QCOMPARE(saveMessages(h).size(), picture);
+            VERIFY_PROBLEM(saveMessages(h).last(), WriteError, h.progressFile());
             g.restart();
             QCOMPARE(int(g.puzzle().level()), picture);
         }
@@ -641,18 +671,21 @@ private slots:
         QCOMPARE(offered(g), (QList<int>{1, 2, 3}));
         block.unblock();
         QTest::mouseClick(g.quitButton.widget(), Qt::LeftButton);
-        QCOMPARE(h.messages.size(), 2);
+        QCOMPARE(saveMessages(h).size(), 2);
         QCOMPARE(h.readProgress(), QByteArray("2\r\n"));
+        QCOMPARE(wrongMessages(h), QString());
     }
 
-    // A save replaces the whole old file, however long it was.
+    // A save replaces the whole old file, however long it was; what it
+    // held, no level, is kept beside it.
     void saveReplacesOldFile()
     {
         Harness h(1024, 768, false);
         h.writeProgress(QByteArray(100, '9'));
         QCOMPARE(progress::writeLevel(7, Levels).written, true);
         QCOMPARE(h.readProgress(), QByteArray("\x37\x0D\x0A"));
-        QCOMPARE(entriesOf(h.folder()), QStringList{QStringLiteral("re.ken")});
+        QCOMPARE(entriesOf(h.folder()), (QStringList{QStringLiteral("re.ken"), QStringLiteral("re.ken.unreadable")}));
+        QCOMPARE(contentOf(h.progressFile() + QStringLiteral(".unreadable")), QByteArray(100, '9'));
     }
 
     // A folder in the file's place cannot be replaced by a file: the save

@@ -241,8 +241,8 @@ private slots:
 
     // A save never lowers the player's own file, even when the copy's old
     // re.ken beside the program holds less; a file of their own holding no
-    // level from 0 to 7 is replaced. The file beside the program is never
-    // written.
+    // level from 0 to 7 is replaced, what it held kept beside it. The file
+    // beside the program is never written.
     void ownFileNeverLowered_data()
     {
         QTest::addColumn<QByteArray>("own");
@@ -287,7 +287,13 @@ private slots:
         QCOMPARE(report.value(QStringLiteral("kept")), QString::fromLatin1(after.trimmed()));
         QCOMPARE(report.value(QStringLiteral("path")), Computer::ownFile(computer.homeA));
         QCOMPARE(contentOf(Computer::ownFile(computer.homeA)), after);
-        QCOMPARE(filesBelow(computer.homeA), QStringList{QStringLiteral(".local/share/tanapiko/tanapiko/re.ken")});
+        // What held no level is kept beside the file the save replaced.
+        QStringList files{QStringLiteral(".local/share/tanapiko/tanapiko/re.ken")};
+        if (read == QLatin1String("unreadable")) {
+            files << QStringLiteral(".local/share/tanapiko/tanapiko/re.ken.unreadable");
+            QCOMPARE(contentOf(Computer::ownFile(computer.homeA) + QStringLiteral(".unreadable")), own);
+        }
+        QCOMPARE(filesBelow(computer.homeA), files);
         QCOMPARE(contentOf(QDir(computer.app).filePath(QStringLiteral("re.ken"))), QByteArray("1\r\n"));
     }
 

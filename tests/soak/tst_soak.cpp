@@ -433,17 +433,19 @@ private:
     }
 
     // The game reads the progress file (the window opens, はじめから): a
-    // level outside 0 ... 7 or no number at all reads as unreadable, is
-    // reported, and leaves the level as it was; a folder reads as no file.
-    // The level never falls below the one this window has earned.
+    // level outside 0 ... 7, no number at all or a folder in the file's
+    // place reads as unreadable, is reported, and leaves the level as it
+    // was. The level never falls below the one this window has earned.
     void expectLevelRead()
     {
         Model &m = m_model;
         m_progressTouched = true;
         switch (m_file.kind) {
         case ProgressFileModel::Kind::Missing:
-        case ProgressFileModel::Kind::Folder:
             m.level = 0;
+            break;
+        case ProgressFileModel::Kind::Folder:
+            expectMessage(Message::ReadError);
             break;
         case ProgressFileModel::Kind::File:
             if (m_file.level) {
