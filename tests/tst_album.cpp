@@ -12,6 +12,7 @@
 
 #include <QColorSpace>
 #include <QColorTransform>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -644,6 +645,38 @@ private slots:
         QVERIFY(result.id.isEmpty());
         QCOMPARE(readAll(blocker), QByteArray("data"));
         QVERIFY(album.pictures().isEmpty());
+    }
+
+    // A copy that cannot be written part-way through (here a folder stands
+    // where it goes) takes the ones written before it away again.
+    void storeFailingPartWayLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::newRow("1x") << QStringLiteral(".jpg");
+        QTest::newRow("2x") << QStringLiteral("@2x.jpg");
+        QTest::newRow("3x") << QStringLiteral("@3x.jpg");
+        QTest::newRow("thumbnail") << QStringLiteral("-thumb.jpg");
+    }
+
+    void storeFailingPartWayLeavesNothing()
+    {
+        QFETCH(QString, blocked);
+        const QByteArray photo = smallPhoto(50);
+        const QString id = QStringLiteral("0001-")
+                           + QString::fromLatin1(QCryptographicHash::hash(photo, QCryptographicHash::Sha256).toHex().left(16));
+        const QString folder = freshFolder();
+        QVERIFY(QDir().mkpath(QDir(folder).filePath(id + blocked)));
+
+        FamilyAlbum album(folder);
+        const AddResult result = album.add(writePhoto(QStringLiteral("a.jpg"), photo));
+        QCOMPARE(result.outcome, AddResult::Refused);
+        QCOMPARE(result.refusal, Refusal::CannotStore);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{id + blocked});
+        QVERIFY(album.pictures().isEmpty());
+
+        // Once the way is clear, the same photo goes in under the same name.
+        QVERIFY(QDir(QDir(folder).filePath(id + blocked)).removeRecursively());
+        QCOMPARE(album.add(writePhoto(QStringLiteral("a.jpg"), photo)).id, id);
     }
 
     // The game reads a stored picture through its loader, which takes the
