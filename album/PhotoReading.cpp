@@ -4,6 +4,7 @@
 #include "PhotoFormat.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
 #include <QTransform>
 #include <QtEndian>
@@ -41,10 +42,13 @@ QImage turnedUpright(QImage image, QImageIOHandler::Transformations turn)
 {
     if (turn == QImageIOHandler::TransformationNone)
         return image;
+    // A turned copy forgets the colour space, which is still to be converted.
+    const QColorSpace colorSpace = image.colorSpace();
     image = image.mirrored(turn.testFlag(QImageIOHandler::TransformationMirror),
                            turn.testFlag(QImageIOHandler::TransformationFlip));
     if (turn.testFlag(QImageIOHandler::TransformationRotate90))
         image = image.transformed(QTransform().rotate(90));
+    image.setColorSpace(colorSpace);
     return image;
 }
 

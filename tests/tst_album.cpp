@@ -316,11 +316,20 @@ private slots:
         }
     }
 
-    // The profile is dropped, so the colours must be turned into sRGB first.
+    // The profile is dropped, so the colours must be turned into sRGB
+    // first, turned upright or not.
+    void coloursAreKeptInSrgb_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::newRow("upright") << 1;
+        QTest::newRow("EXIF orientation 6") << 6;
+    }
+
     void coloursAreKeptInSrgb()
     {
+        QFETCH(int, orientation);
         const QColor inP3(200, 120, 60);
-        QImage image(500, 500, QImage::Format_RGB32);
+        QImage image(500, 400, QImage::Format_RGB32);
         image.fill(inP3);
         image.setColorSpace(QColorSpace::DisplayP3);
         const QRgb expected =
@@ -328,7 +337,8 @@ private slots:
         QVERIFY2(!closeTo(expected, inP3.rgb(), 8), "the colour must look different in sRGB");
 
         FamilyAlbum album(freshFolder());
-        const AddResult result = album.add(writePhoto(QStringLiteral("p3.jpg"), encoded(image, "JPEG", 98)));
+        const QByteArray photo = withSegments(encoded(image, "JPEG", 98), exifSegment(Exif{orientation, {}, {}, false}));
+        const AddResult result = album.add(writePhoto(QStringLiteral("p3.jpg"), photo));
         QCOMPARE(result.outcome, AddResult::Added);
         const QImage stored(album.pictureFile(result.id));
         QVERIFY(!stored.colorSpace().isValid() || stored.colorSpace() == QColorSpace(QColorSpace::SRgb));
