@@ -33,6 +33,7 @@ using album::Refusal;
 using namespace photos;
 
 Q_DECLARE_METATYPE(album::Refusal)
+Q_DECLARE_METATYPE(photos::Palette)
 
 namespace {
 
@@ -101,8 +102,8 @@ QList<StoredFile> storedFiles(const FamilyAlbum &album, const QString &id)
 
 // What is wrong with a stored copy as the upright design's centred square
 // (see photos::uprightDesign), or nothing. Sampled 1% from the edges too,
-// so a crop off centre or too wide shows the green around the square.
-QString notTheSquare(const QString &path, int side, QRgb body)
+// so a crop off centre or too wide shows what lies around the square.
+QString notTheSquare(const QString &path, int side, const Palette &palette)
 {
     QImageReader reader(path);
     if (reader.size() != QSize(side, side))
@@ -112,17 +113,18 @@ QString notTheSquare(const QString &path, int side, QRgb body)
             .arg(reader.size().height())
             .arg(side);
     const QImage image = reader.read();
+    const QRgb body = qAlpha(palette.body) < 255 ? qRgb(255, 255, 255) : palette.body;
     struct Sample {
         double x, y;
         QRgb colour;
         const char *where;
     };
     const Sample samples[] = {
-        {0.5, 0.04, TopBand, "top band"},     {0.5, 0.01, TopBand, "top edge"},
-        {0.99, 0.04, TopBand, "top right"},   {0.01, 0.04, TopBand, "top left"},
-        {0.04, 0.5, LeftBand, "left band"},   {0.01, 0.5, LeftBand, "left edge"},
-        {0.01, 0.99, LeftBand, "bottom left"}, {0.5, 0.5, body, "centre"},
-        {0.99, 0.5, body, "right edge"},      {0.5, 0.99, body, "bottom edge"},
+        {0.5, 0.04, palette.topBand, "top band"},     {0.5, 0.01, palette.topBand, "top edge"},
+        {0.99, 0.04, palette.topBand, "top right"},   {0.01, 0.04, palette.topBand, "top left"},
+        {0.04, 0.5, palette.leftBand, "left band"},   {0.01, 0.5, palette.leftBand, "left edge"},
+        {0.01, 0.99, palette.leftBand, "bottom left"}, {0.5, 0.5, body, "centre"},
+        {0.99, 0.5, body, "right edge"},              {0.5, 0.99, body, "bottom edge"},
         {0.99, 0.99, body, "bottom right"},
     };
     for (const Sample &s : samples) {
@@ -161,7 +163,9 @@ QString markersBeyondPixels(const QByteArray &jpeg)
 // A photo that makes a puzzle, told apart from the others by its colour.
 QByteArray smallPhoto(int n)
 {
-    return encoded(uprightDesign(QSize(400, 400), QColor::fromHsv(n * 37 % 360, 200, 120 + n % 100).rgb()), "JPEG");
+    Palette palette = Colours;
+    palette.body = QColor::fromHsv(n * 37 % 360, 200, 120 + n % 100).rgb();
+    return encoded(uprightDesign(QSize(400, 400), palette), "JPEG");
 }
 
 // How the refusal table makes a case that is more than a file's bytes.
@@ -209,37 +213,41 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("photo");
-        QTest::addColumn<uint>("body");
+        QTest::addColumn<Palette>("palette");
 
         QTest::newRow("camera JPEG 4000 x 3000, EXIF orientation 6, GPS")
-            << QStringLiteral("IMG_0001.JPG") << m_cameraPhoto << uint(Body);
+            << QStringLiteral("IMG_0001.JPG") << m_cameraPhoto << Colours;
         // Every other orientation, landscape and portrait in turn.
         for (const int orientation : {2, 3, 4, 5, 7, 8}) {
             const QSize upright = orientation % 2 ? QSize(1000, 760) : QSize(760, 1000);
             QTest::addRow("JPEG %dx%d, EXIF orientation %d", upright.width(), upright.height(), orientation)
-                << QStringLiteral("turned.jpg") << cameraJpeg(upright, Exif{orientation, {}, {}, false}) << uint(Body);
+                << QStringLiteral("turned.jpg") << cameraJpeg(upright, Exif{orientation, {}, {}, false}) << Colours;
         }
         QTest::newRow("tall panorama 500 x 3000")
-            << QStringLiteral("tall.jpg") << encoded(uprightDesign(QSize(500, 3000)), "JPEG") << uint(Body);
+            << QStringLiteral("tall.jpg") << encoded(uprightDesign(QSize(500, 3000)), "JPEG") << Colours;
         QTest::newRow("wide panorama 3000 x 700, progressive")
-            << QStringLiteral("wide.jpg") << encoded(uprightDesign(QSize(3000, 700)), "JPEG", 92, true) << uint(Body);
+            << QStringLiteral("wide.jpg") << encoded(uprightDesign(QSize(3000, 700)), "JPEG", 92, true) << Colours;
         QTest::newRow("smallest that makes a puzzle, 378 x 500")
-            << QStringLiteral("small.jpg") << encoded(uprightDesign(QSize(378, 500)), "JPEG") << uint(Body);
-        QTest::newRow("PNG 900 x 600, its transparent part on white")
-            << QStringLiteral("drawing.png") << encoded(uprightDesign(QSize(900, 600), Body, true), "PNG")
-            << uint(qRgb(255, 255, 255));
+            << QStringLiteral("small.jpg") << encoded(uprightDesign(QSize(378, 500)), "JPEG") << Colours;
+        QTest::newRow("greyscale JPEG 2400 x 1800") << QStringLiteral("old photo.jpg")
+            << encoded(uprightDesign(QSize(2400, 1800), Greys).convertToFormat(QImage::Format_Grayscale8), "JPEG")
+            << Greys;
+        QTest::newRow("CMYK JPEG 900 x 1200") << QStringLiteral("print.jpg")
+                                              << cmykJpeg(uprightDesign(QSize(900, 1200))) << Colours;
+        QTest::newRow("PNG 900 x 600, its see-through part on white")
+            << QStringLiteral("drawing.png") << encoded(uprightDesign(QSize(900, 600), SeeThrough), "PNG") << SeeThrough;
         QTest::newRow("BMP 600 x 800") << QStringLiteral("paint.bmp") << encoded(uprightDesign(QSize(600, 800)), "BMP")
-                                       << uint(Body);
+                                       << Colours;
         if (QImageWriter::supportedImageFormats().contains("webp"))
             QTest::newRow("WebP 800 x 600") << QStringLiteral("web.webp")
-                                            << encoded(uprightDesign(QSize(800, 600)), "WEBP", 95) << uint(Body);
+                                            << encoded(uprightDesign(QSize(800, 600)), "WEBP", 95) << Colours;
     }
 
     void storedCopiesAreTheUprightCentredSquare()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, photo);
-        QFETCH(uint, body);
+        QFETCH(Palette, palette);
 
         const QString path = writePhoto(name, photo);
         QVERIFY(!path.isEmpty());
@@ -255,7 +263,7 @@ private slots:
         QCOMPARE(album.pictures(), QStringList{result.id});
 
         for (const StoredFile &file : storedFiles(album, result.id)) {
-            const QString wrong = notTheSquare(file.path, file.side, body);
+            const QString wrong = notTheSquare(file.path, file.side, palette);
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         }
         // Those four and nothing else, in a folder for the user alone.
@@ -705,7 +713,7 @@ private slots:
             QCOMPARE(pixels.image.width(), album::rules::BoardSide * density);
             QCOMPARE(pixels.source.width(), album::rules::BoardSide * double(density));
             const QRgb top = pixels.image.pixel(pixels.image.width() / 2, pixels.image.height() / 50);
-            QVERIFY2(closeTo(top, TopBand), qPrintable(colourName(top)));
+            QVERIFY2(closeTo(top, Colours.topBand), qPrintable(colourName(top)));
         }
     }
 

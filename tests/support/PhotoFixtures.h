@@ -13,35 +13,43 @@
 #include <QTransform>
 #include <QtEndian>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
 #include <algorithm>
 #include <array>
 #include <vector>
 
 namespace photos {
 
-// The colours of the test photos. What the board must show is the upright
-// photo's centred square: a red band along its top, a yellow band down its
-// left side, the rest its body colour (blue). What lies outside the square
-// is green, so a crop too wide or off centre shows.
-inline const QRgb Outside = qRgb(0, 160, 0);
-inline const QRgb Body = qRgb(0, 0, 200);
-inline const QRgb TopBand = qRgb(220, 0, 0);
-inline const QRgb LeftBand = qRgb(230, 230, 0);
+// The colours of a test photo. What the board must show is the upright
+// photo's centred square: a band along its top, another down its left
+// side, the rest its body. What lies outside the square has a colour of
+// its own, so a crop too wide or off centre shows.
+struct Palette {
+    QRgb outside, body, topBand, leftBand;
+};
+inline const Palette Colours{qRgb(0, 160, 0), qRgb(0, 0, 200), qRgb(220, 0, 0), qRgb(230, 230, 0)};
+inline const Palette Greys{qRgb(110, 110, 110), qRgb(30, 30, 30), qRgb(250, 250, 250), qRgb(180, 180, 180)};
+// Its body see-through: it is to lie on white.
+inline const Palette SeeThrough{qRgb(0, 160, 0), qRgba(0, 0, 0, 0), qRgb(220, 0, 0), qRgb(230, 230, 0)};
 
-// The photo as it should be seen, upright, `size` pixels. A transparent
-// body stays transparent.
-inline QImage uprightDesign(QSize size, QRgb body = Body, bool transparentBody = false)
+// The photo as it should be seen, upright, `size` pixels.
+inline QImage uprightDesign(QSize size, const Palette &palette = Colours)
 {
-    QImage image(size, transparentBody ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    image.fill(Outside);
+    const bool seeThrough = qAlpha(palette.body) < 255;
+    QImage image(size, seeThrough ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(palette.outside);
     const int side = std::min(size.width(), size.height());
     const QRect square((size.width() - side) / 2, (size.height() - side) / 2, side, side);
     const int band = side / 10;
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(square, transparentBody ? QColor(Qt::transparent) : QColor(body));
-    painter.fillRect(QRect(square.left(), square.top(), side, band), QColor(TopBand));
-    painter.fillRect(QRect(square.left(), square.top() + band, band, side - band), QColor(LeftBand));
+    painter.fillRect(square, QColor::fromRgba(palette.body));
+    painter.fillRect(QRect(square.left(), square.top(), side, band), QColor(palette.topBand));
+    painter.fillRect(QRect(square.left(), square.top() + band, band, side - band), QColor(palette.leftBand));
     return image;
 }
 
@@ -161,6 +169,45 @@ inline QByteArray exifTiff(const Exif &exif)
     if (!gps.empty())
         writeIfd(gps);
     return tiff + data;
+}
+
+// The picture as a CMYK JPEG the way Adobe writes it (inverted: a stored
+// 255 is no ink), what print shops and some scanners hand out. Qt writes
+// no CMYK, so libjpeg does.
+inline QByteArray cmykJpeg(const QImage &picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&info, &out, &outSize);
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 92, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(rgb.width()) * 4);
+    while (info.next_scanline < info.image_height) {
+        const auto *in = reinterpret_cast<const QRgb *>(rgb.constScanLine(int(info.next_scanline)));
+        for (int x = 0; x < rgb.width(); ++x) {
+            row[size_t(x) * 4 + 0] = JSAMPLE(qRed(in[x]));
+            row[size_t(x) * 4 + 1] = JSAMPLE(qGreen(in[x]));
+            row[size_t(x) * 4 + 2] = JSAMPLE(qBlue(in[x]));
+            row[size_t(x) * 4 + 3] = 255;
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray bytes(reinterpret_cast<const char *>(out), qsizetype(outSize));
+    std::free(out);
+    return bytes;
 }
 
 // A JPEG marker segment: the marker, its length, its content.
