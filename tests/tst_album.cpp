@@ -236,6 +236,8 @@ private slots:
                                               << cmykJpeg(uprightDesign(QSize(900, 1200))) << Colours;
         QTest::newRow("PNG 900 x 600, its see-through part on white")
             << QStringLiteral("drawing.png") << encoded(uprightDesign(QSize(900, 600), SeeThrough), "PNG") << SeeThrough;
+        QTest::newRow("GIF 800 x 500") << QStringLiteral("drawing.gif") << gif(uprightDesign(QSize(800, 500)), Colours)
+                                       << Colours;
         QTest::newRow("BMP 600 x 800") << QStringLiteral("paint.bmp") << encoded(uprightDesign(QSize(600, 800)), "BMP")
                                        << Colours;
         if (QImageWriter::supportedImageFormats().contains("webp"))
@@ -390,6 +392,8 @@ private slots:
         file("PNG cut short", "cut.png", encoded(uprightDesign(QSize(600, 600)), "PNG").chopped(2000), Refusal::Corrupt);
         const QByteArray bmp = encoded(uprightDesign(QSize(600, 600)), "BMP");
         file("BMP cut short", "cut.bmp", bmp.left(bmp.size() / 2), Refusal::Corrupt);
+        const QByteArray drawing = gif(uprightDesign(QSize(600, 600)), Colours);
+        file("GIF cut short", "cut.gif", drawing.left(drawing.size() / 2), Refusal::Corrupt);
         // Too large to decode: refused from the header.
         file("JPEG header declaring 30000 x 30000", "huge.jpg", jpegHeadersOnly(jpegClaiming(small, 30000, 30000)),
              Refusal::TooLarge);

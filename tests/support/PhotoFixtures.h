@@ -210,6 +210,67 @@ inline QByteArray cmykJpeg(const QImage &picture)
     return bytes;
 }
 
+// The picture as a GIF (Qt writes none), in at most four colours, the
+// palette's: its picture data written without compression (the table is
+// cleared before it grows), which every reader reads.
+inline QByteArray gif(const QImage &picture, const Palette &palette)
+{
+    const QRgb colours[] = {palette.outside, palette.body, palette.topBand, palette.leftBand};
+    auto put16 = [](QByteArray &out, int v) { out += char(v & 0xFF); out += char(v >> 8); };
+    QByteArray out("GIF89a");
+    put16(out, picture.width());
+    put16(out, picture.height());
+    out += char(0x81); // a global table of 4 colours
+    out += QByteArray(2, '\0');
+    for (const QRgb c : colours)
+        out += char(qRed(c)), out += char(qGreen(c)), out += char(qBlue(c));
+    out += ',';
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, picture.width());
+    put16(out, picture.height());
+    out += '\0';
+    out += char(2); // the smallest code size: codes of 3 bits
+
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    auto code = [&](int c) {
+        bits |= quint32(c) << count;
+        count += 3;
+        while (count >= 8) {
+            data += char(bits & 0xFF);
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    int inGroup = 2;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            if (inGroup == 2) {
+                code(4); // clear
+                inGroup = 0;
+            }
+            const QRgb pixel = picture.pixel(x, y);
+            int index = 0;
+            while (index < 3 && colours[index] != pixel)
+                ++index;
+            code(index);
+            ++inGroup;
+        }
+    code(5); // the end
+    if (count > 0)
+        data += char(bits & 0xFF);
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        out += char(block.size());
+        out += block;
+    }
+    out += '\0';
+    out += ';';
+    return out;
+}
+
 // A JPEG marker segment: the marker, its length, its content.
 inline QByteArray segment(quint8 marker, const QByteArray &content)
 {
