@@ -87,8 +87,9 @@ QImage pixelsOnly(const QImage &picture)
 
 bool writeStoredCopies(const QString &folder, const QString &id, const QImage &uprightSquare)
 {
-    // Each from the one before, the larger copies from the square itself.
-    const QImage sharper3 = scaledTo(pixelsOnly(uprightSquare), sideOf(StoredCopy::Sharper3));
+    // Each from the one before, the largest from the square itself; the
+    // pixels are taken out once it is down to that size.
+    const QImage sharper3 = pixelsOnly(scaledTo(uprightSquare, sideOf(StoredCopy::Sharper3)));
     const QImage sharper2 = scaledTo(sharper3, sideOf(StoredCopy::Sharper2));
     const QImage board = scaledTo(sharper2, sideOf(StoredCopy::Board));
     const QImage thumbnail = scaledTo(sharper2, sideOf(StoredCopy::Thumbnail));

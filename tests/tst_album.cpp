@@ -331,15 +331,17 @@ private slots:
     void coloursAreKeptInSrgb_data()
     {
         QTest::addColumn<int>("orientation");
-        QTest::newRow("upright") << 1;
-        QTest::newRow("EXIF orientation 6") << 6;
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("upright, smaller than the 3x copy") << 1 << QSize(500, 400);
+        QTest::newRow("EXIF orientation 6, larger than the 3x copy") << 6 << QSize(1600, 1200);
     }
 
     void coloursAreKeptInSrgb()
     {
         QFETCH(int, orientation);
+        QFETCH(QSize, size);
         const QColor inP3(200, 120, 60);
-        QImage image(500, 400, QImage::Format_RGB32);
+        QImage image(size, QImage::Format_RGB32);
         image.fill(inP3);
         image.setColorSpace(QColorSpace::DisplayP3);
         const QRgb expected =
