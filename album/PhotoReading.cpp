@@ -37,7 +37,7 @@ QRect centredSquare(QSize size)
 
 // The centred square is the same region whichever way the photo is
 // turned, so it is cut before turning; the turn is what Qt's reader does
-// with autoTransform, in the same order.
+// with autoTransform, in the same order, but keeps the colour space.
 QImage turnedUpright(QImage image, QImageIOHandler::Transformations turn)
 {
     if (turn == QImageIOHandler::TransformationNone)
@@ -135,11 +135,11 @@ UprightSquare readWhole(const QByteArray &bytes, PhotoFormat format)
     const AllocationLimit limit(qint64(size.width()) * size.height() * 8);
     const QRect square = centredSquare(size);
     reader.setClipRect(square);
-    reader.setAutoTransform(true);
+    reader.setAutoTransform(false); // turned here, keeping the colour space
     QImage image;
     if (!reader.read(&image) || image.width() != square.width() || image.height() != square.height())
         return refused(Refusal::Corrupt);
-    return {image, Refusal::None};
+    return {turnedUpright(image, reader.transformation()), Refusal::None};
 }
 
 } // namespace
