@@ -729,6 +729,9 @@ private slots:
     {
         const QString path = writePhoto(QStringLiteral("IMG_0001.JPG"), m_cameraPhoto);
         FamilyAlbum album(freshFolder());
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer keeps freed memory aside, so the peak counts every allocation");
+#endif
         if (!resetPeakMemory())
             QSKIP("the peak memory cannot be started afresh here");
         const long before = peakMemoryKb();
