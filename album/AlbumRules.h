@@ -8,10 +8,11 @@ namespace album::rules {
 // The board at 1x, in pixels: 5670 twips at 15 to a pixel. A photo whose
 // shorter side is under this makes no puzzle.
 constexpr int BoardSide = 5670 / 15; // 378
-// The sharper copies beside it, which the picture loader takes when they
-// are exactly these multiples.
-constexpr int SharperFactors[] = {2, 3};
-constexpr int LargestCopySide = BoardSide * 3; // 1134
+// The sharper copies beside it ("@2x", "@3x") are 2 and 3 times its size,
+// exactly: the picture loader takes no others.
+constexpr int Sharper2xSide = BoardSide * 2; // 756
+constexpr int Sharper3xSide = BoardSide * 3; // 1134
+constexpr int LargestCopySide = Sharper3xSide;
 // What the picture choice shows.
 constexpr int ThumbnailSide = 256;
 

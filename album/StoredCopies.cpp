@@ -18,9 +18,9 @@ int sideOf(StoredCopy copy)
     case StoredCopy::Board:
         return rules::BoardSide;
     case StoredCopy::Sharper2:
-        return rules::BoardSide * 2;
+        return rules::Sharper2xSide;
     case StoredCopy::Sharper3:
-        return rules::BoardSide * 3;
+        return rules::Sharper3xSide;
     case StoredCopy::Thumbnail:
         return rules::ThumbnailSide;
     }

@@ -95,8 +95,8 @@ QList<StoredFile> storedFiles(const FamilyAlbum &album, const QString &id)
     const QString board = album.pictureFile(id);
     const QString stem = board.chopped(4); // ".jpg"
     return {{board, album::rules::BoardSide},
-            {stem + QStringLiteral("@2x.jpg"), album::rules::BoardSide * 2},
-            {stem + QStringLiteral("@3x.jpg"), album::rules::BoardSide * 3},
+            {stem + QStringLiteral("@2x.jpg"), album::rules::Sharper2xSide},
+            {stem + QStringLiteral("@3x.jpg"), album::rules::Sharper3xSide},
             {album.thumbnailFile(id), album::rules::ThumbnailSide}};
 }
 
