@@ -1,0 +1,25 @@
+#pragma once
+// What a photo is, from its first bytes, whatever its name says.
+#include <QByteArray>
+
+namespace album {
+
+enum class PhotoFormat {
+    NotAPicture,
+    Jpeg,
+    Png,
+    WebP,
+    Gif,
+    Bmp,
+    // Pictures the game cannot read: HEIC and AVIF (ISO-BMFF with an image
+    // brand, what phones take), TIFF and the camera raw files built on it,
+    // JPEG XL, Photoshop.
+    Unsupported,
+};
+
+PhotoFormat recogniseFormat(const QByteArray &bytes);
+
+// The name Qt's image readers know the format by; empty for none.
+QByteArray qtFormatName(PhotoFormat format);
+
+} // namespace album

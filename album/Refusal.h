@@ -1,0 +1,25 @@
+#pragma once
+// Why a photo was not added, and how to tell a parent.
+#include <QString>
+
+namespace album {
+
+enum class Refusal {
+    None,
+    NotAFile,        // a folder, a FIFO, a device
+    Vanished,        // gone, or unreadable, by the time it was read
+    FileTooBig,      // over rules::MaxFileBytes
+    NotAPicture,     // no picture format at all
+    UnsupportedType, // a picture the game cannot read: HEIC from a phone, AVIF, TIFF
+    Corrupt,         // cut short or broken
+    TooLarge,        // declares more pixels than may be decoded
+    TooSmall,        // shorter side under the board's 1x size
+    AlbumFull,       // rules::MaxPictures already stored
+    CannotStore,     // the album's folder cannot be written
+};
+
+// One short, plain sentence for a parent; the caller puts the file's name
+// before it. Empty for Refusal::None.
+QString refusalText(Refusal refusal);
+
+} // namespace album
