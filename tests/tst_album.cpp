@@ -8,7 +8,7 @@
 
 #include "album/FamilyAlbum.h"
 #include "platform/Picture.h"
-#include "platform/RuntimeError.h"
+#include "platform/core/RuntimeError.h"
 
 #include <QColorSpace>
 #include <QColorTransform>
