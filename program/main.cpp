@@ -1,10 +1,13 @@
 #include "CommandLine.h"
 #include "DesignZoom.h"
+#include "Language.h"
 #include "StartProgram.h"
 #include "platform/Forms.h"
 #include "platform/Runtime.h"
 #include "platform/SingleInstance.h"
 #include "platform/Zoom.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -12,6 +15,16 @@ namespace {
 void print(std::FILE *stream, const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+// The usage in the game's language, which needs an application but no display.
+QString usageInLanguage(int &argc, char **argv, const QString &translation)
+{
+    QCoreApplication application(argc, argv);
+    language::install(translation);
+    const QString usage = usageText();
+    language::install({});
+    return usage;
 }
 } // namespace
 
@@ -22,15 +35,17 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine line = parseCommandLine(arguments);
+    const QString translation = line.language ? language::translationOfCode(*line.language)
+                                              : language::chooseTranslation(language::userLanguages());
     switch (line.action) {
     case CommandLine::Action::ShowHelp:
-        print(stdout, usageText());
+        print(stdout, usageInLanguage(argc, argv, translation));
         return 0;
     case CommandLine::Action::ShowVersion:
         print(stdout, versionText());
         return 0;
     case CommandLine::Action::RefuseOption:
-        print(stderr, line.error + QLatin1Char('\n') + usageText());
+        print(stderr, line.error + QLatin1Char('\n') + usageInLanguage(argc, argv, translation));
         return 2;
     case CommandLine::Action::RefuseValue:
         print(stderr, line.error + QLatin1Char('\n'));
@@ -45,6 +60,7 @@ int main(int argc, char **argv)
         return 0;
 
     return platform::run(argc, argv, [&] {
+        language::install(translation);
         const double width = platform::screenPixelWidth(), height = platform::screenPixelHeight();
         double zoom = zoomToFill(width, height);
         if (line.zoom) {

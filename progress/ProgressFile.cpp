@@ -2,6 +2,7 @@
 #include "LevelText.h"
 #include "ProgressLocation.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,7 +43,7 @@ LevelRead readFrom(const QString &path, LevelRange range)
     }
     const std::optional<platform::Integer> level = parseLevelText(content);
     if (!level) {
-        read.reason = QStringLiteral("数が書かれていません。");
+        read.reason = QCoreApplication::translate("progress", "数が書かれていません。");
         return read;
     }
     // A level no game writes would offer no picture at all.
@@ -63,7 +64,7 @@ LevelRead readLevel(LevelRange range)
 
 QString outOfRangeReason(platform::Integer level, LevelRange range)
 {
-    return QStringLiteral("レベル %1 は %2 から %3 までの数ではありません。").arg(level).arg(range.lowest).arg(range.highest);
+    return QCoreApplication::translate("progress", "レベル %1 は %2 から %3 までの数ではありません。").arg(level).arg(range.lowest).arg(range.highest);
 }
 
 LevelWrite writeLevel(platform::Integer level, LevelRange range)
