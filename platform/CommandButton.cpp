@@ -4,6 +4,8 @@
 #include "WidgetGuard.h"
 
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace platform {
 
@@ -16,6 +18,15 @@ public:
     }
     CommandButton *owner = nullptr;
 
+    // Where the caption may lie: inside the bevel, the style's margin clear.
+    int textRoom() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width() - 2 * margin;
+    }
+
 protected:
     bool event(QEvent *event) override
     {
@@ -27,6 +38,7 @@ protected:
 CommandButton::CommandButton(const Container &parent)
     : Control(new ButtonWidget(parent.containerWidget()), false)
     , m_button(static_cast<ButtonWidget *>(widget()))
+    , m_font(m_button->font())
 {
     m_button->owner = this;
     QObject::connect(m_button, &QPushButton::clicked, m_button, [button = m_button] {
@@ -52,11 +64,19 @@ void CommandButton::setText(const QString &text)
     QString shown = text;
     m_button->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
     m_button->setAccessibleName(text);
+    fitText();
 }
 
 void CommandButton::setFont(const Font &font)
 {
-    m_button->setFont(toQFont(font));
+    m_font = toQFont(font);
+    fitText();
+}
+
+void CommandButton::fitText()
+{
+    const QString shown = m_button->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+    m_button->setFont(fontToFit(m_font, shown, m_button->textRoom()));
 }
 
 void CommandButton::setBackColor(Color color)

@@ -2,6 +2,7 @@
 #include "Zoom.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QStringList>
 #include <cmath>
 
@@ -25,6 +26,21 @@ QFont toQFont(const Font &font)
     qfont.setPixelSize(std::max(1, static_cast<int>(std::floor(pixels + 1e-6))));
     qfont.setBold(font.bold);
     return qfont;
+}
+
+QFont fontToFit(const QFont &font, const QString &text, int width)
+{
+    QFont fitted = font;
+    int size = font.pixelSize();
+    const int wide = QFontMetrics(font).horizontalAdvance(text);
+    if (size <= 1 || wide <= width)
+        return fitted;
+    // Glyphs scale nearly with the size: start there and step down.
+    size = std::max(1, std::min(size - 1, size * std::max(width, 0) / wide));
+    fitted.setPixelSize(size);
+    while (size > 1 && QFontMetrics(fitted).horizontalAdvance(text) > width)
+        fitted.setPixelSize(--size);
+    return fitted;
 }
 
 } // namespace platform

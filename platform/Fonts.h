@@ -19,4 +19,9 @@ void installFontSubstitutes();
 // zoom, whatever the screen's reported resolution.
 QFont toQFont(const Font &font);
 
+// `font`, or the largest smaller size of it in which `text` fits into
+// `width` pixels: a text longer than the design's (a translation) stays
+// inside its control instead of being cut off.
+QFont fontToFit(const QFont &font, const QString &text, int width);
+
 } // namespace platform
