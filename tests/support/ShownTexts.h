@@ -5,6 +5,7 @@
 // errors, the splash.
 #include "support/Harness.h"
 #include "support/Pieces.h"
+#include "platform/Fonts.h"
 #include "platform/Runtime.h"
 #include "platform/core/RuntimeError.h"
 #include "windows/SplashWindow.h"
@@ -40,9 +41,10 @@ inline QStringList textsOf(QWidget *window)
     return texts;
 }
 
-// The splash, as the program opens it.
+// The splash, as the program opens it: with the design font's stand-ins.
 inline void lookAtSplash(const Look &look)
 {
+    platform::installFontSubstitutes();
     SplashWindow splash({});
     splash.show();
     look(splash.window(), QStringLiteral("splash"));
