@@ -77,7 +77,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             line.action = CommandLine::Action::ShowHelp;
-            line.language = languageAskedAfter(arguments, i);
+            if (const std::optional<QString> asked = languageAskedAfter(arguments, i))
+                line.language = asked;
             return line;
         }
         if (argument == QLatin1String("--version")) {
