@@ -1,4 +1,5 @@
 #include "Language.h"
+#include "assets/DesignPictures.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -81,6 +82,7 @@ bool install(const QString &translation)
 {
     removeInstalled(gameTranslator);
     removeInstalled(qtTranslator);
+    designPictures::useTranslation({});
     if (translation.isEmpty())
         return true;
     auto game = std::make_unique<QTranslator>();
@@ -88,6 +90,7 @@ bool install(const QString &translation)
         return false;
     QCoreApplication::installTranslator(game.get());
     gameTranslator = std::move(game);
+    designPictures::useTranslation(translation);
     // Qt's own words (a message box's OK, the file dialog) where Debian's
     // qt6-translations-l10n has them; without it they stay English.
     auto qt = std::make_unique<QTranslator>();

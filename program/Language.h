@@ -23,9 +23,10 @@ QStringList userLanguages();
 // The translation for a code --lang accepted; empty for "ja".
 QString translationOfCode(const QString &code);
 
-// Puts the game's translation and Qt's own for its dialogs and buttons in
-// place of any installed before; an empty translation leaves the texts as
-// they are. False when the game's translation cannot be loaded.
+// Puts the game's translation (its texts and the words of the parents'
+// notice) and Qt's own for its dialogs and buttons in place of any
+// installed before; an empty translation leaves the game as it is. False
+// when the game's translation cannot be loaded.
 bool install(const QString &translation);
 
 } // namespace language

@@ -226,6 +226,26 @@ private slots:
         QVERIFY(shown.contains(QStringLiteral("TANAPIKO")));
     }
 
+    // The parents' notice on the board is a picture with words: each
+    // language has its own, and the game's own Japanese comes back without one.
+    void theNoticeInEachLanguage()
+    {
+        Harness harness;
+        const QImage japanese = harness.openGame().board.picture().image();
+        QVERIFY(!japanese.isNull());
+        QList<QImage> seen{japanese};
+        for (const QString &language : Translations) {
+            QVERIFY(language::install(language));
+            const QImage notice = harness.openGame().board.picture().image();
+            QVERIFY2(!notice.isNull(), qPrintable(language));
+            QCOMPARE(notice.size(), japanese.size());
+            QVERIFY2(!seen.contains(notice), qPrintable(language + ": the same notice as another language's"));
+            seen << notice;
+        }
+        QVERIFY(language::install({}));
+        QCOMPARE(harness.openGame().board.picture().image(), japanese);
+    }
+
     // No translation installed, or the choice of a C locale or of Japanese:
     // the texts are the game's own, in its own fonts' sizes.
     void japaneseWithoutATranslation_data()
