@@ -8,14 +8,33 @@
 
 namespace platform {
 
+namespace {
+void substitute(const QStringList &substitutes)
+{
+    for (const QString &design : {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic")}) {
+        QFont::removeSubstitutions(design);
+        QFont::insertSubstitutions(design, substitutes);
+    }
+}
+} // namespace
+
 void installFontSubstitutes()
+{
+    useFontsForLanguage({});
+}
+
+void useFontsForLanguage(const QString &translation)
 {
     // IPAPGothic has the same proportional metrics as the Windows font the
     // designs were laid out with; the others keep the text readable.
-    const QStringList substitutes = {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                                     QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic")};
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), substitutes);
-    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), substitutes);
+    const QStringList japanese = {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                                  QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic")};
+    if (translation == QLatin1String("zh_CN"))
+        substitute(QStringList{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
+                               QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("AR PL UMing CN")}
+                   + japanese);
+    else
+        substitute(japanese);
 }
 
 QFont toQFont(const Font &font)

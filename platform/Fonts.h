@@ -15,6 +15,11 @@ struct Font {
 // The design font "ＭＳ Ｐゴシック" and the metric-compatible fonts that take its place.
 void installFontSubstitutes();
 
+// The fonts that take the design font's place for the game's language:
+// Chinese type first for the Simplified Chinese texts ("zh_CN"), which the
+// Japanese fonts would draw in Japanese forms or not at all.
+void useFontsForLanguage(const QString &translation);
+
 // A Qt font of exactly the design's size in logical pixels, times the
 // zoom, whatever the screen's reported resolution.
 QFont toQFont(const Font &font);

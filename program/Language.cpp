@@ -1,5 +1,6 @@
 #include "Language.h"
 #include "assets/DesignPictures.h"
+#include "platform/Fonts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -83,6 +84,7 @@ bool install(const QString &translation)
     removeInstalled(gameTranslator);
     removeInstalled(qtTranslator);
     designPictures::useTranslation({});
+    platform::useFontsForLanguage({});
     if (translation.isEmpty())
         return true;
     auto game = std::make_unique<QTranslator>();
@@ -91,6 +93,7 @@ bool install(const QString &translation)
     QCoreApplication::installTranslator(game.get());
     gameTranslator = std::move(game);
     designPictures::useTranslation(translation);
+    platform::useFontsForLanguage(translation);
     // Qt's own words (a message box's OK, the file dialog) where Debian's
     // qt6-translations-l10n has them; without it they stay English.
     auto qt = std::make_unique<QTranslator>();

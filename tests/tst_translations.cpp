@@ -7,6 +7,7 @@
 #include "platform/Fonts.h"
 
 #include <QDir>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -141,7 +142,11 @@ private slots:
         const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (QFile::exists(qtTranslations + QStringLiteral("/qtbase_%1.qm").arg(language)))
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+        // Chinese type for Chinese, the Japanese design font's stand-ins otherwise.
+        const QString designFont = QStringLiteral("ＭＳ Ｐゴシック");
+        QCOMPARE(QFont::substitutes(designFont).first() == QLatin1String("IPAPGothic"), language != QLatin1String("zh_CN"));
         QVERIFY(language::install({}));
+        QCOMPARE(QFont::substitutes(designFont).first(), QStringLiteral("IPAPGothic"));
         QCOMPARE(QCoreApplication::translate("GameWindow", "おわり"), QStringLiteral("おわり"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
