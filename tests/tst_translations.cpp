@@ -142,11 +142,12 @@ private slots:
         const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (QFile::exists(qtTranslations + QStringLiteral("/qtbase_%1.qm").arg(language)))
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
-        // Chinese type for Chinese, the Japanese design font's stand-ins otherwise.
+        // Chinese type for Chinese, the Japanese design font's stand-ins
+        // otherwise (Qt keeps the names in lower case).
         const QString designFont = QStringLiteral("ＭＳ Ｐゴシック");
-        QCOMPARE(QFont::substitutes(designFont).first() == QLatin1String("IPAPGothic"), language != QLatin1String("zh_CN"));
+        QCOMPARE(QFont::substitutes(designFont).first().compare(QLatin1String("IPAPGothic"), Qt::CaseInsensitive) == 0, language != QLatin1String("zh_CN"));
         QVERIFY(language::install({}));
-        QCOMPARE(QFont::substitutes(designFont).first(), QStringLiteral("IPAPGothic"));
+        QCOMPARE(QFont::substitutes(designFont).first().toLower(), QStringLiteral("ipapgothic"));
         QCOMPARE(QCoreApplication::translate("GameWindow", "おわり"), QStringLiteral("おわり"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
