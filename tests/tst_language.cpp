@@ -185,7 +185,6 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, value);
-        QTemporaryDir runtime;
         const Run result = run(arguments, {QStringLiteral("LANG=de_DE.UTF-8")});
         QCOMPARE(result.status, 2);
         QCOMPARE(result.out, QString());
