@@ -1,5 +1,6 @@
 #include "DesignPictures.h"
 
+#include <QFile>
 #include <QtCore/qglobal.h>
 
 static void initDesignPictures()
@@ -16,6 +17,8 @@ static void initDesignPictures()
 namespace designPictures {
 
 namespace {
+QString translationInUse;
+
 platform::Picture load(const QString &name)
 {
     initDesignPictures();
@@ -28,8 +31,20 @@ platform::Picture thumbnail(int n)
     return load(n == 7 ? QStringLiteral("thumb7.jpg") : QStringLiteral("thumb%1.gif").arg(n));
 }
 
-platform::Picture notice() { return load(QStringLiteral("notice.jpg")); }
+platform::Picture notice()
+{
+    const QString translated = QStringLiteral("notice_%1.jpg").arg(translationInUse);
+    initDesignPictures();
+    if (!translationInUse.isEmpty() && QFile::exists(QStringLiteral(":/design/") + translated))
+        return load(translated);
+    return load(QStringLiteral("notice.jpg"));
+}
 platform::Picture logo() { return load(QStringLiteral("logo.gif")); }
 platform::Picture icon() { return load(QStringLiteral("icon.ico")); }
+
+void useTranslation(const QString &translation)
+{
+    translationInUse = translation;
+}
 
 } // namespace designPictures

@@ -3,6 +3,7 @@
 # sound from the sources in assets/src, then checks them all.
 #
 # Needs Debian packages: librsvg2-bin, python3-pil, fonts-motoya-l-maruberi,
+# fonts-quicksand and fonts-wqy-microhei (the notice in the translations),
 # nodejs + npm (for the pinned Noto Emoji package), and for the final checks
 # optionally qt6-base-dev-tools (rcc) and binutils-mingw-w64-x86-64 (windres).
 # The sounds need nothing beyond Python 3 itself.

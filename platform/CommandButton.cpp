@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace platform {
 
@@ -19,6 +21,15 @@ public:
         setFocusPolicy(Qt::TabFocus);
     }
     CommandButton *owner = nullptr;
+
+    // Where the caption may lie: inside the bevel, the style's margin clear.
+    int textRoom() const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const int margin = style()->pixelMetric(QStyle::PM_ButtonMargin, &option, this);
+        return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width() - 2 * margin;
+    }
 
 protected:
     bool event(QEvent *event) override
@@ -49,6 +60,7 @@ protected:
 CommandButton::CommandButton(const Container &parent)
     : Control(new ButtonWidget(parent.containerWidget()), false)
     , m_button(static_cast<ButtonWidget *>(widget()))
+    , m_font(m_button->font())
 {
     m_button->owner = this;
     QObject::connect(m_button, &QPushButton::clicked, m_button, [button = m_button] {
@@ -74,11 +86,19 @@ void CommandButton::setText(const QString &text)
     QString shown = text;
     m_button->setText(shown.replace(QLatin1Char('&'), QStringLiteral("&&")));
     m_button->setAccessibleName(text);
+    fitText();
 }
 
 void CommandButton::setFont(const Font &font)
 {
-    m_button->setFont(toQFont(font));
+    m_font = toQFont(font);
+    fitText();
+}
+
+void CommandButton::fitText()
+{
+    const QString shown = m_button->text().replace(QStringLiteral("&&"), QStringLiteral("&"));
+    m_button->setFont(fontToFit(m_font, shown, m_button->textRoom()));
 }
 
 void CommandButton::setBackColor(Color color)

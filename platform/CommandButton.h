@@ -4,6 +4,7 @@
 #include "Control.h"
 #include "Fonts.h"
 
+#include <QFont>
 #include <functional>
 
 namespace platform {
@@ -26,8 +27,14 @@ public:
     // it is disabled.
     void clickForTest();
 
+protected:
+    void sizeChanged() override { fitText(); }
+
 private:
+    void fitText();
+
     ButtonWidget *m_button;
+    QFont m_font; // as designed; smaller only where the text needs it
 };
 
 } // namespace platform

@@ -2,19 +2,39 @@
 #include "Zoom.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QStringList>
 #include <cmath>
 
 namespace platform {
 
+namespace {
+void substitute(const QStringList &substitutes)
+{
+    for (const QString &design : {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic")}) {
+        QFont::removeSubstitutions(design);
+        QFont::insertSubstitutions(design, substitutes);
+    }
+}
+} // namespace
+
 void installFontSubstitutes()
+{
+    useFontsForLanguage({});
+}
+
+void useFontsForLanguage(const QString &translation)
 {
     // IPAPGothic has the same proportional metrics as the Windows font the
     // designs were laid out with; the others keep the text readable.
-    const QStringList substitutes = {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                                     QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic")};
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), substitutes);
-    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), substitutes);
+    const QStringList japanese = {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                                  QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic")};
+    if (translation == QLatin1String("zh_CN"))
+        substitute(QStringList{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Micro Hei"),
+                               QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("AR PL UMing CN")}
+                   + japanese);
+    else
+        substitute(japanese);
 }
 
 QFont toQFont(const Font &font)
@@ -25,6 +45,21 @@ QFont toQFont(const Font &font)
     qfont.setPixelSize(std::max(1, static_cast<int>(std::floor(pixels + 1e-6))));
     qfont.setBold(font.bold);
     return qfont;
+}
+
+QFont fontToFit(const QFont &font, const QString &text, int width)
+{
+    QFont fitted = font;
+    int size = font.pixelSize();
+    const int wide = QFontMetrics(font).horizontalAdvance(text);
+    if (size <= 1 || wide <= width)
+        return fitted;
+    // Glyphs scale nearly with the size: start there and step down.
+    size = std::max(1, std::min(size - 1, size * std::max(width, 0) / wide));
+    fitted.setPixelSize(size);
+    while (size > 1 && QFontMetrics(fitted).horizontalAdvance(text) > width)
+        fitted.setPixelSize(--size);
+    return fitted;
 }
 
 } // namespace platform

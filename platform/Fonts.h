@@ -15,8 +15,18 @@ struct Font {
 // The design font "ＭＳ Ｐゴシック" and the metric-compatible fonts that take its place.
 void installFontSubstitutes();
 
+// The fonts that take the design font's place for the game's language:
+// Chinese type first for the Simplified Chinese texts ("zh_CN"), which the
+// Japanese fonts would draw in Japanese forms or not at all.
+void useFontsForLanguage(const QString &translation);
+
 // A Qt font of exactly the design's size in logical pixels, times the
 // zoom, whatever the screen's reported resolution.
 QFont toQFont(const Font &font);
+
+// `font`, or the largest smaller size of it in which `text` fits into
+// `width` pixels: a text longer than the design's (a translation) stays
+// inside its control instead of being cut off.
+QFont fontToFit(const QFont &font, const QString &text, int width);
 
 } // namespace platform

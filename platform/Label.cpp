@@ -27,6 +27,7 @@ protected:
 Label::Label(const Container &parent)
     : Control(new LabelWidget(parent.containerWidget()), true)
     , m_label(static_cast<LabelWidget *>(widget()))
+    , m_font(m_label->font())
 {
     setBackColor(SystemButtonFace);
 }
@@ -42,7 +43,7 @@ void Label::setText(const QString &text)
 
 void Label::setFont(const Font &font)
 {
-    m_label->setFont(toQFont(font));
+    m_font = toQFont(font);
     fitText();
 }
 
@@ -80,11 +81,17 @@ void Label::setAutoSize(bool autoSize)
     fitText();
 }
 
+// An AutoSize label grows with its text; a label of fixed size keeps its
+// text inside by a smaller font where it must.
 void Label::fitText()
 {
-    if (!m_autoSize)
+    if (!m_autoSize) {
+        const int room = m_label->contentsRect().width() - 2 * m_label->margin();
+        m_label->setFont(fontToFit(m_font, m_text, room));
         return;
-    const QFontMetrics metrics(m_label->font());
+    }
+    m_label->setFont(m_font);
+    const QFontMetrics metrics(m_font);
     const int width = m_text.isEmpty() ? 0 : metrics.horizontalAdvance(m_text) + 2;
     setSizeFromPixels(width, metrics.height());
 }

@@ -4,6 +4,8 @@
 #include "Control.h"
 #include "Fonts.h"
 
+#include <QFont>
+
 namespace platform {
 
 class LabelWidget;
@@ -24,10 +26,14 @@ public:
     void setAlignment(Alignment alignment);
     void setAutoSize(bool autoSize); // the size follows the text
 
+protected:
+    void sizeChanged() override { fitText(); }
+
 private:
     void fitText();
 
     LabelWidget *m_label;
+    QFont m_font; // as designed; smaller only where a fixed size needs it
     QString m_text;
     bool m_autoSize = false;
 };

@@ -30,7 +30,7 @@ void runHandler(const std::function<void()> &handler)
         showMessage(error.description());
         endProgram();
     } catch (const std::exception &error) {
-        showMessage(QStringLiteral("実行時エラー:\n\n") + QString::fromLocal8Bit(error.what()));
+        showMessage(RuntimeError::tr("実行時エラー:") + QStringLiteral("\n\n") + QString::fromLocal8Bit(error.what()));
         endProgram();
     }
 }

@@ -1,6 +1,8 @@
 #include "CommandLine.h"
+#include "Language.h"
 #include "platform/Zoom.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSet>
 
@@ -36,6 +38,36 @@ QString zoomRefusal(const QString &value)
         .arg(value);
 }
 
+QString languageRefusal(const QString &value)
+{
+    return QStringLiteral("tanapiko: --lang takes one of %1, not '%2'").arg(language::codes().join(QLatin1String(", ")), value);
+}
+
+// An option's value: after "=" in the same argument, or the next argument.
+QString valueOf(const QStringList &arguments, qsizetype &i, qsizetype nameLength)
+{
+    const QString &argument = arguments[i];
+    if (argument.size() > nameLength)
+        return argument.mid(nameLength + 1);
+    if (i + 1 < arguments.size())
+        return arguments[++i];
+    return {};
+}
+
+// "--help --lang de" is answered in German too.
+std::optional<QString> languageAskedAfter(const QStringList &arguments, qsizetype i)
+{
+    while (++i < arguments.size()) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--lang") || argument.startsWith(QLatin1String("--lang="))) {
+            const QString value = valueOf(arguments, i, 6);
+            if (language::codes().contains(value))
+                return value;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const QStringList &arguments)
@@ -45,6 +77,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             line.action = CommandLine::Action::ShowHelp;
+            if (const std::optional<QString> asked = languageAskedAfter(arguments, i))
+                line.language = asked;
             return line;
         }
         if (argument == QLatin1String("--version")) {
@@ -52,11 +86,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
             return line;
         }
         if (argument == QLatin1String("--zoom") || argument.startsWith(QLatin1String("--zoom="))) {
-            QString value;
-            if (argument.size() > 6)
-                value = argument.mid(7);
-            else if (i + 1 < arguments.size())
-                value = arguments[++i];
+            const QString value = valueOf(arguments, i, 6);
             bool ok = false;
             const double zoom = QLocale::c().toDouble(value, &ok);
             if (!ok || !std::isfinite(zoom) || zoom < LeastZoomAsked || zoom > MostZoomAsked) {
@@ -65,6 +95,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
                 return line;
             }
             line.zoom = zoom;
+            continue;
+        }
+        if (argument == QLatin1String("--lang") || argument.startsWith(QLatin1String("--lang="))) {
+            const QString value = valueOf(arguments, i, 6);
+            if (!language::codes().contains(value)) {
+                line.action = CommandLine::Action::RefuseValue;
+                line.error = languageRefusal(value);
+                return line;
+            }
+            line.language = value;
             continue;
         }
         if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
@@ -88,17 +128,26 @@ CommandLine parseCommandLine(const QStringList &arguments)
 
 QString usageText()
 {
-    return QStringLiteral(
-        "Usage: tanapiko [--zoom F] [Qt options]\n"
-        "A jigsaw-puzzle game for children from three years old and their parents.\n"
-        "\n"
-        "  --zoom F     draw the game F times its design size, F from 1 to 4\n"
-        "               (without it, the game fills the screen it opens on)\n"
-        "  -h, --help   show this help and end\n"
-        "  --version    show the version and end\n"
-        "\n"
-        "Qt's own options, such as -platform and -style, are passed on to Qt.\n"
-        "A second start while a game runs brings that game to the front.\n");
+    // The option names stay as they are; what they do is said in the
+    // language of the game, one line at a time, so the columns stay.
+    const auto line = [](const char *option, const QString &text) {
+        return QStringLiteral("  %1 %2\n").arg(QLatin1String(option), -12).arg(text);
+    };
+    return QStringLiteral("Usage: tanapiko [--zoom F] [--lang CODE] [Qt options]\n")
+           + QCoreApplication::translate("CommandLine", "A jigsaw-puzzle game for children from three years old and their parents.")
+           + QStringLiteral("\n\n")
+           + line("--zoom F", QCoreApplication::translate("CommandLine", "draw the game F times its design size, F from 1 to 4"))
+           + line("", QCoreApplication::translate("CommandLine", "(without it, the game fills the screen it opens on)"))
+           + line("--lang CODE", QCoreApplication::translate("CommandLine", "the game's language: %1")
+                                     .arg(language::codes().join(QLatin1String(", "))))
+           + line("", QCoreApplication::translate("CommandLine", "(ja is its own Japanese; without it, your first language it speaks)"))
+           + line("-h, --help", QCoreApplication::translate("CommandLine", "show this help and end"))
+           + line("--version", QCoreApplication::translate("CommandLine", "show the version and end"))
+           + QStringLiteral("\n")
+           + QCoreApplication::translate("CommandLine", "Qt's own options, such as -platform and -style, are passed on to Qt.")
+           + QStringLiteral("\n")
+           + QCoreApplication::translate("CommandLine", "A second start while a game runs brings that game to the front.")
+           + QStringLiteral("\n");
 }
 
 QString versionText()

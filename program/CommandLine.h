@@ -15,11 +15,13 @@ struct CommandLine {
     };
     Action action = Action::Play;
     std::optional<double> zoom; // --zoom F
+    std::optional<QString> language; // --lang CODE: "ja" or a translation
     QString error;              // one line, for the refusals
 };
 
 // The arguments after the program's name.
 CommandLine parseCommandLine(const QStringList &arguments);
 
+// In the language of the translation installed, if any.
 QString usageText();
 QString versionText();

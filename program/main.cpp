@@ -1,10 +1,13 @@
 #include "CommandLine.h"
 #include "DesignZoom.h"
+#include "Language.h"
 #include "StartProgram.h"
 #include "platform/Forms.h"
 #include "platform/Runtime.h"
 #include "platform/SingleInstance.h"
 #include "platform/Zoom.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -21,6 +24,16 @@ QByteArray launcherActivationToken()
     const QByteArray wayland = qgetenv("XDG_ACTIVATION_TOKEN");
     return wayland.isEmpty() ? qgetenv("DESKTOP_STARTUP_ID") : wayland;
 }
+
+// The usage in the game's language, which needs an application but no display.
+QString usageInLanguage(int &argc, char **argv, const QString &translation)
+{
+    QCoreApplication application(argc, argv);
+    language::install(translation);
+    const QString usage = usageText();
+    language::install({});
+    return usage;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -30,15 +43,17 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine line = parseCommandLine(arguments);
+    const QString translation = line.language ? language::translationOfCode(*line.language)
+                                              : language::chooseTranslation(language::userLanguages());
     switch (line.action) {
     case CommandLine::Action::ShowHelp:
-        print(stdout, usageText());
+        print(stdout, usageInLanguage(argc, argv, translation));
         return 0;
     case CommandLine::Action::ShowVersion:
         print(stdout, versionText());
         return 0;
     case CommandLine::Action::RefuseOption:
-        print(stderr, line.error + QLatin1Char('\n') + usageText());
+        print(stderr, line.error + QLatin1Char('\n') + usageInLanguage(argc, argv, translation));
         return 2;
     case CommandLine::Action::RefuseValue:
         print(stderr, line.error + QLatin1Char('\n'));
@@ -59,6 +74,7 @@ int main(int argc, char **argv)
     }
 
     return platform::run(argc, argv, [&] {
+        language::install(translation);
         const double width = platform::screenPixelWidth(), height = platform::screenPixelHeight();
         double zoom = zoomToFill(width, height);
         if (line.zoom) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the first moves of a game on a virtual screen and takes the README's
 # screenshots: the splash, the game window, the laid-out board, the
-# scattered pieces.
-# Usage: scripts/screenshots.sh BUILD_DIR OUT_DIR [WIDTHxHEIGHT]
+# scattered pieces. LANG_CODE=en (or de, fr, es, zh_CN) takes them in that
+# translation; without it, in the game's own Japanese.
+# Usage: [LANG_CODE=CODE] scripts/screenshots.sh BUILD_DIR OUT_DIR [WIDTHxHEIGHT]
 set -euo pipefail
 build=${1:-build/release}
 out=${2:-docs/screenshots}
@@ -29,7 +30,7 @@ column=$(awk -v w="$width" -v z="$zoom" 'BEGIN { print w * 15 / z - 1800 + 750 }
 cp -r "$build"/tanapiko "$build"/*.jpg "$work"/
 [ -d "$build/plugins" ] && cp -r "$build/plugins" "$work"/
 [ -n "${LEVEL:-}" ] && printf '%s\r\n' "$LEVEL" >"$work/re.ken"
-"$work/tanapiko" &
+"$work/tanapiko" --lang "${LANG_CODE:-ja}" &
 game=$!
 sleep 2
 import -window root "$out/splash.png"

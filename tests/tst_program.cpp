@@ -127,7 +127,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT((said += game.readAllStandardError()).contains('\n'), 20000);
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         QVERIFY(screen.width() <= 800 && screen.height() <= 800);
-        QCOMPARE(QString::fromLocal8Bit(said).trimmed(),
+        QCOMPARE(QString::fromLocal8Bit(said).section(QLatin1Char('\n'), 0, 0),
                  QStringLiteral("tanapiko: --zoom 4 does not fit this %1 x %2 screen; drawing at 1")
                      .arg(screen.width())
                      .arg(screen.height()));

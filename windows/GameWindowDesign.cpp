@@ -37,18 +37,18 @@ GameWindowDesign::GameWindowDesign()
     pieceTemplate.setBorder(true);
     pieceTemplate.setVisible(false);
 
-    designButton(quitButton, QStringLiteral("おわり"), true);
-    designButton(restartButton, QStringLiteral("はじめから"), false);
-    designButton(startButton, QStringLiteral("スタート"), false);
-    designButton(childButton, QStringLiteral("こども"), false);
-    designButton(adultButton, QStringLiteral("おとな"), true);
+    designButton(quitButton, tr("おわり"), true);
+    designButton(restartButton, tr("はじめから"), false);
+    designButton(startButton, tr("スタート"), false);
+    designButton(childButton, tr("こども"), false);
+    designButton(adultButton, tr("おとな"), true);
     adultButton.setBackColor(rgb(192, 192, 192));
 
     board.setGeometry(rules::boardLeft, rules::boardTop, 5730, 5730);
     board.setBorder(true);
     board.setPicture(designPictures::notice());
-    board.setToolTip(QStringLiteral("上の動物をクリックしてね！"));
-    board.setAccessibleName(QStringLiteral("お父さん、お母さんがクリアすると子供用が使えるようになります。"));
+    board.setToolTip(tr("上の動物をクリックしてね！"));
+    board.setAccessibleName(tr("お父さん、お母さんがクリアすると子供用が使えるようになります。"));
 
     resultLabel.setHeight(555);
     resultLabel.setTransparent(true);
@@ -64,7 +64,7 @@ GameWindowDesign::GameWindowDesign()
     clockLabel.setForeColor(rgb(0, 192, 192));
     clockLabel.setAlignment(Label::Alignment::Center);
     clockLabel.setFont({Gothic, 18, false});
-    clockLabel.setText(QStringLiteral("残り時間"));
+    clockLabel.setText(tr("残り時間"));
 
     for (int n = rules::pictureCount; n >= 1; --n) {
         Image &thumbnail = thumbnails.addDesigned(Integer(n));
@@ -74,17 +74,17 @@ GameWindowDesign::GameWindowDesign()
         thumbnail.setPicture(designPictures::thumbnail(n));
         thumbnail.setVisible(false);
         thumbnail.setTakesFocus(false); // until its picture can be chosen
-        thumbnail.setAccessibleName(QStringLiteral("え %1").arg(n));
+        thumbnail.setAccessibleName(tr("え %1").arg(n));
     }
 
     preview.setWidth(1500);
     preview.setHeight(1500);
     preview.setStretch(true);
-    preview.setAccessibleName(QStringLiteral("えらんだ え"));
+    preview.setAccessibleName(tr("えらんだ え"));
 
     // Left of the thumbnails and above the board, where no piece is thrown.
     soundButton.setGeometry(375, 250, 750, 750);
-    soundButton.setAccessibleNames(QStringLiteral("おと オン（M キー）"), QStringLiteral("おと オフ（M キー）"));
+    soundButton.setAccessibleNames(tr("おと オン（M キー）"), tr("おと オフ（M キー）"));
 
     celebration.setPicture(designPictures::logo());
 

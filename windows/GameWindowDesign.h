@@ -11,7 +11,12 @@
 #include "platform/SoundButton.h"
 #include "platform/TickTimer.h"
 
+#include <QCoreApplication>
+
 class GameWindowDesign : public platform::Form {
+    // Every text of the game window, wherever it is set, in one context.
+    Q_DECLARE_TR_FUNCTIONS(GameWindow)
+
 public:
     GameWindowDesign();
 

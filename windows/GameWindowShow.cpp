@@ -17,10 +17,10 @@ void showText(Label &label, const QString &text)
 QString clockText(const ClockDisplay &display)
 {
     switch (display.kind) {
-    case ClockDisplay::Kind::Caption: return QStringLiteral("残り時間");
+    case ClockDisplay::Kind::Caption: return GameWindowDesign::tr("残り時間");
     case ClockDisplay::Kind::Blank: return QString();
     case ClockDisplay::Kind::Seconds: return QString::number(display.seconds);
-    case ClockDisplay::Kind::LevelUp: return QStringLiteral("レベルUP");
+    case ClockDisplay::Kind::LevelUp: return GameWindowDesign::tr("レベルUP");
     }
     return QString();
 }
@@ -29,8 +29,8 @@ QString resultText(const Result &result)
 {
     switch (result.kind) {
     case Result::Kind::None: return QString();
-    case Result::Kind::Cleared: return QStringLiteral("クリア！%1秒").arg(result.shown.seconds);
-    case Result::Kind::Done: return QStringLiteral("できた！%1秒").arg(clockText(result.shown));
+    case Result::Kind::Cleared: return GameWindowDesign::tr("クリア！%1秒").arg(result.shown.seconds);
+    case Result::Kind::Done: return GameWindowDesign::tr("できた！%1秒").arg(clockText(result.shown));
     }
     return QString();
 }

@@ -13,12 +13,12 @@ QString problemText(const QString &message, const QString &path, const QString &
 
 void GameWindow::levelUnreadable(const progress::LevelRead &read)
 {
-    platform::showMessage(problemText(QStringLiteral("読込エラーです。"), read.path, read.reason));
+    platform::showMessage(problemText(GameWindowDesign::tr("読込エラーです。"), read.path, read.reason));
 }
 
 void GameWindow::levelNotSaved(const progress::LevelWrite &write)
 {
-    platform::showMessage(problemText(QStringLiteral("書込エラーです。"), write.path, write.reason));
+    platform::showMessage(problemText(GameWindowDesign::tr("書込エラーです。"), write.path, write.reason));
 }
 
 // With another picture on offer the child plays on; with none, only a
@@ -26,8 +26,8 @@ void GameWindow::levelNotSaved(const progress::LevelWrite &write)
 void GameWindow::reportUnreadablePicture(int picture)
 {
     const QString whatNow = m_puzzle.offersOtherThan(picture)
-                                ? QStringLiteral("ほかの絵をえらんでください。")
-                                : QStringLiteral("このファイルを、正しい絵のファイルと入れかえてください。");
-    platform::showMessage(QStringLiteral("絵のファイルを読み込めませんでした。\n%1\n\n%2")
+                                ? GameWindowDesign::tr("ほかの絵をえらんでください。")
+                                : GameWindowDesign::tr("このファイルを、正しい絵のファイルと入れかえてください。");
+    platform::showMessage(GameWindowDesign::tr("絵のファイルを読み込めませんでした。\n%1\n\n%2")
                               .arg(pictureFilePath(picture), whatNow));
 }

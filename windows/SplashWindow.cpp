@@ -27,14 +27,14 @@ SplashWindow::SplashWindow(std::function<void()> openGame)
     frame.setBackColor(rgb(0, 0, 255));
     frame.setForeColor(rgb(224, 224, 224));
     frame.setFont({Gothic, 12, false});
-    frame.setTitle(QStringLiteral("2026 tanapiko developers"));
+    frame.setTitle(tr("2026 tanapiko developers"));
     frame.onClick = [this] { goOnToGame(); };
 
     taglineLabel.setGeometry(3720, 720, 3285, 285);
     transparentText(taglineLabel, rgb(255, 255, 255));
     taglineLabel.setFont({Gothic, 14.25, true});
     taglineLabel.setAutoSize(true);
-    taglineLabel.setText(QStringLiteral("３歳からのパソコン教育に"));
+    taglineLabel.setText(tr("３歳からのパソコン教育に"));
 
     productNameLabel.setGeometry(3840, 1320, 2895, 555);
     transparentText(productNameLabel, rgb(128, 255, 128));
@@ -47,24 +47,24 @@ SplashWindow::SplashWindow(std::function<void()> openGame)
     platformLabel.setFont({Gothic, 15.75, true});
     platformLabel.setAlignment(Label::Alignment::Right);
     platformLabel.setAutoSize(true);
-    platformLabel.setText(QStringLiteral("Windows98"));
+    platformLabel.setText(tr("Windows98"));
 
     versionLabel.setGeometry(4560, 2640, 1335, 240);
     transparentText(versionLabel, rgb(255, 255, 255));
     versionLabel.setFont({Gothic, 12, true});
     versionLabel.setAlignment(Label::Alignment::Right);
     versionLabel.setAutoSize(true);
-    versionLabel.setText(QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.1"));
+    versionLabel.setText(tr("ﾊﾞｰｼﾞｮﾝ 1.1"));
 
     copyrightLabel.setGeometry(4560, 3120, 1455, 255);
     transparentText(copyrightLabel, rgb(255, 255, 255));
     copyrightLabel.setFont({Gothic, 9, false});
-    copyrightLabel.setText(QStringLiteral("© 2026 tanapiko"));
+    copyrightLabel.setText(tr("© 2026 tanapiko"));
 
     warningLabel.setGeometry(720, 3720, 5775, 195);
     transparentText(warningLabel, rgb(224, 224, 224));
     warningLabel.setFont({Gothic, 9, false});
-    warningLabel.setText(QStringLiteral("このソフトを無断で販売・複製・再配布することを固く禁じます。"));
+    warningLabel.setText(tr("このソフトを無断で販売・複製・再配布することを固く禁じます。"));
 
     mascot.setGeometry(360, 400, 3135, 2985);
     mascot.setStretch(true);

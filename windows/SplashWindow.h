@@ -6,9 +6,12 @@
 #include "platform/Image.h"
 #include "platform/Label.h"
 
+#include <QCoreApplication>
 #include <functional>
 
 class SplashWindow : public platform::Form {
+    Q_DECLARE_TR_FUNCTIONS(SplashWindow)
+
 public:
     // openGame shows the game window; it runs once this window has gone.
     explicit SplashWindow(std::function<void()> openGame);

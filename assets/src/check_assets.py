@@ -367,12 +367,17 @@ def self_test():
         print("ok self-test: all %d spoilt variants are caught" % total)
 
 
+# The parents' notice in the game's own Japanese and in each translation.
+NOTICES = ["design/notice.jpg"] + ["design/notice_%s.jpg" % language
+                                   for language in ("en", "de", "fr", "es", "zh_CN")]
+
+
 def check_qrc():
     """assets.qrc holds every design picture at every scale, by its own name."""
     tree = ET.parse(os.path.join(ASSETS, "assets.qrc"))
     aliases = {f.get("alias"): f.text for f in tree.iter("file")}
     design = ["design/thumb%d.gif" % n for n in range(1, 7)] + [
-        "design/thumb7.jpg", "design/notice.jpg", "design/logo.gif"]
+        "design/thumb7.jpg", "design/logo.gif"] + NOTICES
     missing = [at_scale(rel, k) for rel in design for k in (1,) + SCALES
                if aliases.get(at_scale(rel, k)) != at_scale(rel, k)]
     puzzles = [a for a in aliases if a.startswith("pictures/")]
@@ -457,7 +462,8 @@ def main():
             check_gif(at_scale("design/thumb%d.gif" % n, k), (w * k, h * k))
     for k in (1,) + SCALES:
         check_jpeg(at_scale("design/thumb7.jpg", k), (1536 * k, 1536 * k), dpi=(300 * k, 300 * k))
-        check_jpeg(at_scale("design/notice.jpg", k), (378 * k, 378 * k), dpi=(96 * k, 96 * k))
+        for rel in NOTICES:
+            check_jpeg(at_scale(rel, k), (378 * k, 378 * k), dpi=(96 * k, 96 * k))
         check_gif(at_scale("design/logo.gif", k), (425 * k, 425 * k))
     check_ico("design/icon.ico")
     for px in (64, 128, 256):
@@ -467,7 +473,7 @@ def main():
         for rel in PUZZLES:
             check_variant(rel, k, puzzle=True)
         for rel in ["design/thumb%d.gif" % n for n in range(1, 7)] + [
-                "design/thumb7.jpg", "design/notice.jpg", "design/logo.gif"]:
+                "design/thumb7.jpg", "design/logo.gif"] + NOTICES:
             check_variant(rel, k)
     check_cells()
     check_qrc()

@@ -23,7 +23,22 @@ MASCOT = os.path.join(HERE, "mascot.svg")
 THUMB_SIZES = [(97, 111), (105, 111), (77, 124), (108, 114), (110, 120), (115, 114)]
 OUTLINE = (255, 255, 255)
 
-NOTICE_TEXT = ["お父さん、お母さんが", "クリアすると", "子供用が", "使えるように", "なります。"]
+# The notice's words in the game's own Japanese (design/notice.jpg) and in
+# each of its translations (design/notice_de.jpg, ...): the same words the
+# translations give the board's accessible name, broken to fit the card.
+NOTICE_TEXTS = {
+    "": ["お父さん、お母さんが", "クリアすると", "子供用が", "使えるように", "なります。"],
+    "en": ["Once Mum or Dad", "has finished a", "picture, the", "children can", "play it too."],
+    "de": ["Wenn Mama oder Papa", "ein Bild geschafft", "haben, können die", "Kinder es auch", "spielen."],
+    "fr": ["Quand papa ou maman", "a réussi une image,", "les enfants", "peuvent y jouer", "aussi."],
+    "es": ["Cuando papá o mamá", "completan una", "imagen, los niños", "también pueden", "jugarla."],
+    "zh_CN": ["爸爸妈妈", "过关以后，", "小朋友", "也能玩", "这张图了。"],
+}
+# The rounded Japanese font has neither the accented Latin letters nor
+# simplified Chinese: a rounded Latin font, and a plain Chinese one.
+ROUNDED_LATIN = ("Quicksand Medium", "Quicksand-Medium.ttf", "fonts-quicksand")
+NOTICE_FONTS = {"en": ROUNDED_LATIN, "de": ROUNDED_LATIN, "fr": ROUNDED_LATIN, "es": ROUNDED_LATIN,
+                "zh_CN": ("WenQuanYi Micro Hei", "wqy-microhei.ttc", "fonts-wqy-microhei")}
 
 
 # ----------------------------------------------------------------- helpers --
@@ -154,7 +169,13 @@ def make_logo(scales=(1,) + SCALES):
 
 # ------------------------------------------------------------------ notice --
 
-def find_font():
+def find_font(language=""):
+    if language in NOTICE_FONTS:
+        family, file, package = NOTICE_FONTS[language]
+        out = subprocess.run(["fc-match", "-f", "%{file}", family], capture_output=True, text=True).stdout.strip()
+        if out.endswith(file):
+            return out
+        sys.exit("the font for the %s notice is missing: apt-get install %s" % (language, package))
     try:
         out = subprocess.run(["fc-match", "-f", "%{file}", "MotoyaLMaru"], capture_output=True,
                              text=True, check=True).stdout.strip()
@@ -168,13 +189,18 @@ def find_font():
     sys.exit("the rounded font is missing: apt-get install fonts-motoya-l-maruberi")
 
 
+def notice_name(language):
+    return "design/notice_%s.jpg" % language if language else "design/notice.jpg"
+
+
 def make_notice(scales=(1,) + SCALES):
-    for n in scales:
-        notice(n)
+    for language, lines in NOTICE_TEXTS.items():
+        for n in scales:
+            notice(n, language, lines)
 
 
-def notice(n):
-    """The notice at n times its 378 x 378 size."""
+def notice(n, language, lines):
+    """The notice at n times its 378 x 378 size, its words in `language`."""
     size = 378 * n
     # pixels per unit of the 378 x 378 layout: draw 3 times larger than the
     # picture, then shrink, for smooth letters
@@ -197,15 +223,17 @@ def notice(n):
     bird = bird.crop(alpha_bbox(bird))
     im.alpha_composite(bird, ((S - bird.width) // 2, 8 * scale))
 
-    font = ImageFont.truetype(find_font(), 24 * scale)
+    font = ImageFont.truetype(find_font(language), 24 * scale)
     draw = ImageDraw.Draw(im)
     line_h = 35 * scale
-    top = 176 * scale + (186 * scale - line_h * len(NOTICE_TEXT)) // 2
-    for i, line in enumerate(NOTICE_TEXT):
+    top = 176 * scale + (186 * scale - line_h * len(lines)) // 2
+    for i, line in enumerate(lines):
         w = draw.textlength(line, font=font)
+        if w > 306 * scale:
+            sys.exit("the %s notice's line '%s' is wider than its card" % (language or "ja", line))
         draw.text(((S - w) / 2, top + i * line_h + 4 * scale), line, font=font, fill=(61, 43, 31))
     im = im.convert("RGB").resize((size, size), Image.Resampling.LANCZOS)
-    rel = at_scale("design/notice.jpg", n)
+    rel = at_scale(notice_name(language), n)
     save_jpeg(im, os.path.join(ASSETS, rel), quality=92, dpi=(96 * n, 96 * n), subsampling="4:4:4")
     print(rel)
 

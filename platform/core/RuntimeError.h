@@ -1,12 +1,15 @@
 #pragma once
 // A run-time error of the forms layer: a number and the text shown to the
 // player when no handler takes it.
+#include <QCoreApplication>
 #include <QString>
 #include <stdexcept>
 
 namespace platform {
 
 class RuntimeError : public std::runtime_error {
+    Q_DECLARE_TR_FUNCTIONS(RuntimeError)
+
 public:
     enum Number {
         Overflow = 6,

@@ -1,0 +1,191 @@
+// Every text in every language fits its control at zoom 1 on an 800 x 600
+// screen and at 1.8 on a 1920 x 1080 one: a caption inside its button's
+// bevel, a line inside its label, a label inside its window and clear of
+// the others. A button shrinks a long caption's font, but never much: the
+// translations are chosen short.
+#include "support/ShownTexts.h"
+#include "program/Language.h"
+#include "platform/Fonts.h"
+#include "platform/Zoom.h"
+
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// A caption drawn smaller than this share of its design size would be a
+// translation too long for its button.
+constexpr double LeastShare = 0.85;
+
+int captionRoom(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QStyle *style = button->style();
+    return style->subElementRect(QStyle::SE_PushButtonContents, &option, button).width()
+           - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
+}
+
+QString where(const QString &state, const QString &text)
+{
+    return state + QLatin1String(": '") + text + QLatin1Char('\'');
+}
+
+// What is wrong with the texts of `window` as it stands; empty when nothing is.
+QStringList misfits(QWidget *window, const QString &state, int designButtonPixels)
+{
+    // The sizes of the labels' fonts in the designs, smallest first.
+    std::vector<int> designLabelPixels;
+    for (const double points : {9.0, 12.0, 14.25, 15.75, 18.0, 27.75})
+        designLabelPixels.push_back(platform::toQFont({{}, points}).pixelSize());
+    QStringList wrong;
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (!button->isVisible())
+            continue;
+        const QString caption = button->text().replace(QLatin1String("&&"), QLatin1String("&"));
+        const int wide = QFontMetrics(button->font()).horizontalAdvance(caption);
+        if (wide > captionRoom(button))
+            wrong << where(state, caption) + QStringLiteral(" is %1 px in a button with room for %2").arg(wide).arg(captionRoom(button));
+        if (button->font().pixelSize() < LeastShare * designButtonPixels)
+            wrong << where(state, caption) + QStringLiteral(" shrunk to %1 px of %2").arg(button->font().pixelSize()).arg(designButtonPixels);
+    }
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        const int wide = QFontMetrics(label->font()).horizontalAdvance(label->text());
+        if (wide > label->contentsRect().width())
+            wrong << where(state, label->text()) + QStringLiteral(" is %1 px in a label %2 px wide").arg(wide).arg(label->contentsRect().width());
+        // A size none of the design's fonts has is one shrunk from the next
+        // larger, at the least.
+        const int pixels = label->font().pixelSize();
+        const auto larger = std::find_if(designLabelPixels.begin(), designLabelPixels.end(),
+                                         [pixels](int design) { return design >= pixels; });
+        if (larger != designLabelPixels.end() && *larger != pixels && pixels < LeastShare * *larger)
+            wrong << where(state, label->text()) + QStringLiteral(" shrunk to %1 px of %2").arg(pixels).arg(*larger);
+        QWidget *parent = label->parentWidget();
+        if (!parent->rect().contains(label->geometry()))
+            wrong << where(state, label->text()) + QStringLiteral(" runs out of its window or frame: %1,%2 %3 x %4 in %5 x %6").arg(label->x()).arg(label->y()).arg(label->width()).arg(label->height()).arg(parent->width()).arg(parent->height());
+        // Pieces lie anywhere while they are played: only other labels
+        // and buttons count then.
+        for (QObject *child : parent->children()) {
+            auto *other = qobject_cast<QWidget *>(child);
+            if (!other || other == label || !other->isVisible() || other->isWindow())
+                continue;
+            const bool control = qobject_cast<QLabel *>(other) || qobject_cast<QAbstractButton *>(other);
+            if ((control || state != QLatin1String("playing")) && other->geometry().intersects(label->geometry()))
+                wrong << where(state, label->text()) + QStringLiteral(" overlaps a %1 at %2,%3")
+                                                         .arg(QLatin1String(other->metaObject()->className()))
+                                                         .arg(other->x()).arg(other->y());
+        }
+    }
+    for (QGroupBox *frame : window->findChildren<QGroupBox *>()) {
+        const int wide = QFontMetrics(frame->font()).horizontalAdvance(frame->title());
+        if (wide + 16 * platform::zoom() > frame->width())
+            wrong << where(state, frame->title()) + QLatin1String(" runs past its frame");
+    }
+    return wrong;
+}
+
+} // namespace
+
+class TestTextFit : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        language::install({});
+        platform::setZoom(1);
+    }
+
+    void everyTextFits_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: the game's own Japanese
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QSize>("screen");
+        for (const QString &language : QStringList{QString(), "en", "de", "fr", "es", "zh_CN"}) {
+            const QString name = language.isEmpty() ? QStringLiteral("ja") : language;
+            QTest::newRow(qPrintable(name + " at 1, 800 x 600")) << language << 1.0 << QSize(800, 600);
+            QTest::newRow(qPrintable(name + " at 1.8, 1920 x 1080")) << language << 1.8 << QSize(1920, 1080);
+        }
+    }
+    void everyTextFits()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, zoom);
+        QFETCH(QSize, screen);
+        platform::setZoom(zoom);
+        QVERIFY(language::install(language));
+        const int designButtonPixels = platform::toQFont({{}, 14.25}).pixelSize();
+        QStringList wrong;
+        int looks = 0;
+        const Look check = [&](QWidget *window, const QString &state) {
+            ++looks;
+            wrong << misfits(window, state, designButtonPixels);
+        };
+        lookAtSplash(check);
+        Harness harness(screen.width(), screen.height());
+        playThrough(harness, check);
+        QCOMPARE(looks, 8);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // The rule itself: a caption wider than its button is drawn smaller,
+    // just enough; one that fits keeps the design's size; and the button
+    // gets its size back with a shorter text or more room.
+    void aButtonShrinksJustEnough()
+    {
+        Harness harness;
+        GameWindow &game = harness.openGame();
+        auto *button = static_cast<QPushButton *>(game.quitButton.widget());
+        const int design = platform::toQFont({{}, 14.25}).pixelSize();
+        QCOMPARE(button->font().pixelSize(), design);
+
+        const QString longCaption = QStringLiteral("Wiederholungsspiel");
+        game.quitButton.setText(longCaption);
+        const int shrunk = button->font().pixelSize();
+        QVERIFY(shrunk < design);
+        QVERIFY(QFontMetrics(button->font()).horizontalAdvance(longCaption) <= captionRoom(button));
+        QFont oneLarger = button->font();
+        oneLarger.setPixelSize(shrunk + 1);
+        QVERIFY(QFontMetrics(oneLarger).horizontalAdvance(longCaption) > captionRoom(button));
+
+        game.quitButton.setWidth(game.quitButton.width() * 2);
+        QCOMPARE(button->font().pixelSize(), design);
+        game.quitButton.setWidth(game.quitButton.width() / 2);
+        QCOMPARE(button->font().pixelSize(), shrunk);
+        game.quitButton.setText(QStringLiteral("Ende"));
+        QCOMPARE(button->font().pixelSize(), design);
+    }
+
+    // The same for a label of fixed size, the clock; a label that grows
+    // with its text never shrinks it.
+    void aFixedLabelShrinksJustEnough()
+    {
+        Harness harness;
+        GameWindow &game = harness.openGame();
+        QWidget *clock = game.clockLabel.widget();
+        const int design = platform::toQFont({{}, 18}).pixelSize();
+        QCOMPARE(clock->font().pixelSize(), design);
+        const QString longLine = QStringLiteral("Verbleibende Zeit");
+        game.clockLabel.setText(longLine);
+        QVERIFY(clock->font().pixelSize() < design);
+        QVERIFY(QFontMetrics(clock->font()).horizontalAdvance(longLine) <= clock->contentsRect().width());
+        game.clockLabel.setText(QStringLiteral("88"));
+        QCOMPARE(clock->font().pixelSize(), design);
+
+        const int resultPixels = game.resultLabel.widget()->font().pixelSize();
+        game.resultLabel.setText(longLine + longLine);
+        QCOMPARE(game.resultLabel.widget()->font().pixelSize(), resultPixels);
+        QVERIFY(game.resultLabel.widget()->width() > QFontMetrics(game.resultLabel.widget()->font()).horizontalAdvance(longLine));
+    }
+};
+
+QTEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"

@@ -1,0 +1,261 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A jigsaw-puzzle game for children from three years old and their parents.</source>
+        <translation>Ein Puzzlespiel für Kinder ab drei Jahren und ihre Eltern.</translation>
+    </message>
+    <message>
+        <source>draw the game F times its design size, F from 1 to 4</source>
+        <translation>das Spiel F-mal so groß wie entworfen zeichnen, F von 1 bis 4</translation>
+    </message>
+    <message>
+        <source>(without it, the game fills the screen it opens on)</source>
+        <translation>(ohne sie füllt das Spiel den Bildschirm, auf dem es startet)</translation>
+    </message>
+    <message>
+        <source>the game&apos;s language: %1</source>
+        <translation>die Sprache des Spiels: %1</translation>
+    </message>
+    <message>
+        <source>show this help and end</source>
+        <translation>diese Hilfe zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>die Version zeigen und beenden</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform and -style, are passed on to Qt.</source>
+        <translation>Die Optionen von Qt selbst, etwa -platform und -style, gehen an Qt weiter.</translation>
+    </message>
+    <message>
+        <source>A second start while a game runs brings that game to the front.</source>
+        <translation>Ein zweiter Start, während ein Spiel läuft, holt dieses Spiel nach vorn.</translation>
+    </message>
+    <message>
+        <source>(ja is its own Japanese; without it, your first language it speaks)</source>
+        <translation>(ja ist sein eigenes Japanisch; sonst Ihre erste Sprache, die es kann)</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>おわり</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>はじめから</source>
+        <translation>Nochmal</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>こども</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>おとな</source>
+        <translation>Eltern</translation>
+    </message>
+    <message>
+        <source>上の動物をクリックしてね！</source>
+        <translation>Klick oben auf ein Tier!</translation>
+    </message>
+    <message>
+        <source>お父さん、お母さんがクリアすると子供用が使えるようになります。</source>
+        <translation>Wenn Mama oder Papa ein Bild geschafft haben, können die Kinder es auch spielen.</translation>
+    </message>
+    <message>
+        <source>残り時間</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>え %1</source>
+        <translation>Bild %1</translation>
+    </message>
+    <message>
+        <source>えらんだ え</source>
+        <translation>Gewähltes Bild</translation>
+    </message>
+    <message>
+        <source>おと オン（M キー）</source>
+        <translation>Ton an (Taste M)</translation>
+    </message>
+    <message>
+        <source>おと オフ（M キー）</source>
+        <translation>Ton aus (Taste M)</translation>
+    </message>
+    <message>
+        <source>レベルUP</source>
+        <translation>Level up</translation>
+    </message>
+    <message>
+        <source>クリア！%1秒</source>
+        <translation>Gelöst! %1 s</translation>
+    </message>
+    <message>
+        <source>できた！%1秒</source>
+        <translation>Geschafft! %1 s</translation>
+    </message>
+    <message>
+        <source>読込エラーです。</source>
+        <translation>Lesefehler.</translation>
+    </message>
+    <message>
+        <source>書込エラーです。</source>
+        <translation>Schreibfehler.</translation>
+    </message>
+    <message>
+        <source>ほかの絵をえらんでください。</source>
+        <translation>Bitte wähle ein anderes Bild.</translation>
+    </message>
+    <message>
+        <source>このファイルを、正しい絵のファイルと入れかえてください。</source>
+        <translation>Bitte ersetzen Sie diese Datei durch eine richtige Bilddatei.</translation>
+    </message>
+    <message>
+        <source>絵のファイルを読み込めませんでした。
+%1
+
+%2</source>
+        <translation>Die Bilddatei konnte nicht gelesen werden.
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>かけら %1 (ぴったり)</source>
+        <translation>Teil %1 (passt)</translation>
+    </message>
+    <message>
+        <source>かけら %1</source>
+        <translation>Teil %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeError</name>
+    <message>
+        <source>オーバーフローしました。</source>
+        <translation>Überlauf.</translation>
+    </message>
+    <message>
+        <source>インデックスが有効範囲にありません。</source>
+        <translation>Index außerhalb des gültigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません。</source>
+        <translation>Datei nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>パス名が無効です。</source>
+        <translation>Ungültiger Pfadname.</translation>
+    </message>
+    <message>
+        <source>コントロール配列の要素が存在しません。</source>
+        <translation>Das Element des Steuerelementfelds existiert nicht.</translation>
+    </message>
+    <message>
+        <source>オブジェクトは既に読み込まれています。</source>
+        <translation>Das Objekt ist bereits geladen.</translation>
+    </message>
+    <message>
+        <source>この状況ではアンロードできません。</source>
+        <translation>Entladen ist in dieser Situation nicht möglich.</translation>
+    </message>
+    <message>
+        <source>ピクチャが不正です。</source>
+        <translation>Ungültiges Bild.</translation>
+    </message>
+    <message>
+        <source>アプリケーション定義またはオブジェクト定義のエラーです。</source>
+        <translation>Anwendungs- oder objektdefinierter Fehler.</translation>
+    </message>
+    <message>
+        <source>実行時エラー &apos;%1&apos;:</source>
+        <translation>Laufzeitfehler &apos;%1&apos;:</translation>
+    </message>
+    <message>
+        <source>実行時エラー:</source>
+        <translation>Laufzeitfehler:</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>2026 tanapiko developers</source>
+        <translation>2026 tanapiko-Entwickler</translation>
+    </message>
+    <message>
+        <source>３歳からのパソコン教育に</source>
+        <translation>Computer lernen ab 3</translation>
+    </message>
+    <message>
+        <source>Windows98</source>
+        <translation>Windows98</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ 1.1</source>
+        <translation>Version 1.1</translation>
+    </message>
+    <message>
+        <source>© 2026 tanapiko</source>
+        <translation>© 2026 tanapiko</translation>
+    </message>
+    <message>
+        <source>このソフトを無断で販売・複製・再配布することを固く禁じます。</source>
+        <translation>Verkauf, Kopie und Weitergabe ohne Erlaubnis verboten.</translation>
+    </message>
+</context>
+<context>
+    <name>progress</name>
+    <message>
+        <source>数が書かれていません。</source>
+        <translation>Es steht keine Zahl darin.</translation>
+    </message>
+    <message>
+        <source>レベル %1 は %2 から %3 までの数ではありません。</source>
+        <translation>Level %1 ist keine Zahl von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（シンボリックリンク）。</source>
+        <translation>Keine gewöhnliche Datei (ein symbolischer Link).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（フォルダ）。</source>
+        <translation>Keine gewöhnliche Datei (ein Ordner).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（名前付きパイプ）。</source>
+        <translation>Keine gewöhnliche Datei (eine benannte Pipe).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（ソケット）。</source>
+        <translation>Keine gewöhnliche Datei (ein Socket).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（デバイス）。</source>
+        <translation>Keine gewöhnliche Datei (ein Gerät).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません。</source>
+        <translation>Keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>読んでいる間にファイルが入れ替わりました。</source>
+        <translation>Die Datei wurde während des Lesens ersetzt.</translation>
+    </message>
+    <message>
+        <source>書きこみが許されていません。</source>
+        <translation>Schreiben ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>読めなかった中身を %1 に残せないため、書きかえませんでした：%2</source>
+        <translation>Nicht ersetzt, weil der unlesbare Inhalt nicht in %1 aufbewahrt werden kann: %2</translation>
+    </message>
+</context>
+</TS>

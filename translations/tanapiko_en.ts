@@ -1,0 +1,261 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A jigsaw-puzzle game for children from three years old and their parents.</source>
+        <translation>A jigsaw-puzzle game for children from three years old and their parents.</translation>
+    </message>
+    <message>
+        <source>draw the game F times its design size, F from 1 to 4</source>
+        <translation>draw the game F times its design size, F from 1 to 4</translation>
+    </message>
+    <message>
+        <source>(without it, the game fills the screen it opens on)</source>
+        <translation>(without it, the game fills the screen it opens on)</translation>
+    </message>
+    <message>
+        <source>the game&apos;s language: %1</source>
+        <translation>the game&apos;s language: %1</translation>
+    </message>
+    <message>
+        <source>show this help and end</source>
+        <translation>show this help and end</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>show the version and end</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform and -style, are passed on to Qt.</source>
+        <translation>Qt&apos;s own options, such as -platform and -style, are passed on to Qt.</translation>
+    </message>
+    <message>
+        <source>A second start while a game runs brings that game to the front.</source>
+        <translation>A second start while a game runs brings that game to the front.</translation>
+    </message>
+    <message>
+        <source>(ja is its own Japanese; without it, your first language it speaks)</source>
+        <translation>(ja is its own Japanese; without it, your first language it speaks)</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>おわり</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>はじめから</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>こども</source>
+        <translation>Children</translation>
+    </message>
+    <message>
+        <source>おとな</source>
+        <translation>Parents</translation>
+    </message>
+    <message>
+        <source>上の動物をクリックしてね！</source>
+        <translation>Click an animal at the top!</translation>
+    </message>
+    <message>
+        <source>お父さん、お母さんがクリアすると子供用が使えるようになります。</source>
+        <translation>Once Mum or Dad has finished a picture, the children can play it too.</translation>
+    </message>
+    <message>
+        <source>残り時間</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>え %1</source>
+        <translation>Picture %1</translation>
+    </message>
+    <message>
+        <source>えらんだ え</source>
+        <translation>Chosen picture</translation>
+    </message>
+    <message>
+        <source>おと オン（M キー）</source>
+        <translation>Sound on (M key)</translation>
+    </message>
+    <message>
+        <source>おと オフ（M キー）</source>
+        <translation>Sound off (M key)</translation>
+    </message>
+    <message>
+        <source>レベルUP</source>
+        <translation>Level up</translation>
+    </message>
+    <message>
+        <source>クリア！%1秒</source>
+        <translation>Cleared! %1 s</translation>
+    </message>
+    <message>
+        <source>できた！%1秒</source>
+        <translation>You did it! %1 s</translation>
+    </message>
+    <message>
+        <source>読込エラーです。</source>
+        <translation>Read error.</translation>
+    </message>
+    <message>
+        <source>書込エラーです。</source>
+        <translation>Write error.</translation>
+    </message>
+    <message>
+        <source>ほかの絵をえらんでください。</source>
+        <translation>Please choose another picture.</translation>
+    </message>
+    <message>
+        <source>このファイルを、正しい絵のファイルと入れかえてください。</source>
+        <translation>Please replace this file with a proper picture file.</translation>
+    </message>
+    <message>
+        <source>絵のファイルを読み込めませんでした。
+%1
+
+%2</source>
+        <translation>Could not read the picture file.
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>かけら %1 (ぴったり)</source>
+        <translation>Piece %1 (in place)</translation>
+    </message>
+    <message>
+        <source>かけら %1</source>
+        <translation>Piece %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeError</name>
+    <message>
+        <source>オーバーフローしました。</source>
+        <translation>Overflow.</translation>
+    </message>
+    <message>
+        <source>インデックスが有効範囲にありません。</source>
+        <translation>Subscript out of range.</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません。</source>
+        <translation>File not found.</translation>
+    </message>
+    <message>
+        <source>パス名が無効です。</source>
+        <translation>The path name is not valid.</translation>
+    </message>
+    <message>
+        <source>コントロール配列の要素が存在しません。</source>
+        <translation>The control array element does not exist.</translation>
+    </message>
+    <message>
+        <source>オブジェクトは既に読み込まれています。</source>
+        <translation>The object is already loaded.</translation>
+    </message>
+    <message>
+        <source>この状況ではアンロードできません。</source>
+        <translation>Cannot unload in this situation.</translation>
+    </message>
+    <message>
+        <source>ピクチャが不正です。</source>
+        <translation>Invalid picture.</translation>
+    </message>
+    <message>
+        <source>アプリケーション定義またはオブジェクト定義のエラーです。</source>
+        <translation>Application-defined or object-defined error.</translation>
+    </message>
+    <message>
+        <source>実行時エラー &apos;%1&apos;:</source>
+        <translation>Run-time error &apos;%1&apos;:</translation>
+    </message>
+    <message>
+        <source>実行時エラー:</source>
+        <translation>Run-time error:</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>2026 tanapiko developers</source>
+        <translation>2026 tanapiko developers</translation>
+    </message>
+    <message>
+        <source>３歳からのパソコン教育に</source>
+        <translation>PC learning from age 3</translation>
+    </message>
+    <message>
+        <source>Windows98</source>
+        <translation>Windows98</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ 1.1</source>
+        <translation>Version 1.1</translation>
+    </message>
+    <message>
+        <source>© 2026 tanapiko</source>
+        <translation>© 2026 tanapiko</translation>
+    </message>
+    <message>
+        <source>このソフトを無断で販売・複製・再配布することを固く禁じます。</source>
+        <translation>Do not sell, copy or redistribute this software without permission.</translation>
+    </message>
+</context>
+<context>
+    <name>progress</name>
+    <message>
+        <source>数が書かれていません。</source>
+        <translation>No number is written in it.</translation>
+    </message>
+    <message>
+        <source>レベル %1 は %2 から %3 までの数ではありません。</source>
+        <translation>Level %1 is not a number from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（シンボリックリンク）。</source>
+        <translation>Not a regular file (a symbolic link).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（フォルダ）。</source>
+        <translation>Not a regular file (a folder).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（名前付きパイプ）。</source>
+        <translation>Not a regular file (a named pipe).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（ソケット）。</source>
+        <translation>Not a regular file (a socket).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（デバイス）。</source>
+        <translation>Not a regular file (a device).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません。</source>
+        <translation>Not a regular file.</translation>
+    </message>
+    <message>
+        <source>読んでいる間にファイルが入れ替わりました。</source>
+        <translation>The file was replaced while it was being read.</translation>
+    </message>
+    <message>
+        <source>書きこみが許されていません。</source>
+        <translation>Writing is not allowed.</translation>
+    </message>
+    <message>
+        <source>読めなかった中身を %1 に残せないため、書きかえませんでした：%2</source>
+        <translation>Not replaced, because what could not be read cannot be kept in %1: %2</translation>
+    </message>
+</context>
+</TS>

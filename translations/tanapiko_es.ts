@@ -1,0 +1,261 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A jigsaw-puzzle game for children from three years old and their parents.</source>
+        <translation>Un juego de rompecabezas para niños desde los tres años y sus padres.</translation>
+    </message>
+    <message>
+        <source>draw the game F times its design size, F from 1 to 4</source>
+        <translation>dibuja el juego F veces su tamaño original, F de 1 a 4</translation>
+    </message>
+    <message>
+        <source>(without it, the game fills the screen it opens on)</source>
+        <translation>(sin ella, el juego llena la pantalla en la que se abre)</translation>
+    </message>
+    <message>
+        <source>the game&apos;s language: %1</source>
+        <translation>el idioma del juego: %1</translation>
+    </message>
+    <message>
+        <source>show this help and end</source>
+        <translation>muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>muestra la versión y termina</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform and -style, are passed on to Qt.</source>
+        <translation>Las opciones propias de Qt, como -platform y -style, se pasan a Qt.</translation>
+    </message>
+    <message>
+        <source>A second start while a game runs brings that game to the front.</source>
+        <translation>Un segundo inicio con una partida abierta la trae al frente.</translation>
+    </message>
+    <message>
+        <source>(ja is its own Japanese; without it, your first language it speaks)</source>
+        <translation>(ja es su japonés original; si no, su primer idioma que conozca)</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>おわり</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>はじめから</source>
+        <translation>Otra vez</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>こども</source>
+        <translation>Niños</translation>
+    </message>
+    <message>
+        <source>おとな</source>
+        <translation>Padres</translation>
+    </message>
+    <message>
+        <source>上の動物をクリックしてね！</source>
+        <translation>¡Haz clic en un animal de arriba!</translation>
+    </message>
+    <message>
+        <source>お父さん、お母さんがクリアすると子供用が使えるようになります。</source>
+        <translation>Cuando papá o mamá completan una imagen, los niños también pueden jugarla.</translation>
+    </message>
+    <message>
+        <source>残り時間</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>え %1</source>
+        <translation>Imagen %1</translation>
+    </message>
+    <message>
+        <source>えらんだ え</source>
+        <translation>Imagen elegida</translation>
+    </message>
+    <message>
+        <source>おと オン（M キー）</source>
+        <translation>Sonido activado (tecla M)</translation>
+    </message>
+    <message>
+        <source>おと オフ（M キー）</source>
+        <translation>Sonido desactivado (tecla M)</translation>
+    </message>
+    <message>
+        <source>レベルUP</source>
+        <translation>Nivel +1</translation>
+    </message>
+    <message>
+        <source>クリア！%1秒</source>
+        <translation>¡Superado! %1 s</translation>
+    </message>
+    <message>
+        <source>できた！%1秒</source>
+        <translation>¡Lo lograste! %1 s</translation>
+    </message>
+    <message>
+        <source>読込エラーです。</source>
+        <translation>Error de lectura.</translation>
+    </message>
+    <message>
+        <source>書込エラーです。</source>
+        <translation>Error de escritura.</translation>
+    </message>
+    <message>
+        <source>ほかの絵をえらんでください。</source>
+        <translation>Elige otra imagen, por favor.</translation>
+    </message>
+    <message>
+        <source>このファイルを、正しい絵のファイルと入れかえてください。</source>
+        <translation>Sustituya este archivo por un archivo de imagen correcto.</translation>
+    </message>
+    <message>
+        <source>絵のファイルを読み込めませんでした。
+%1
+
+%2</source>
+        <translation>No se pudo leer el archivo de imagen.
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>かけら %1 (ぴったり)</source>
+        <translation>Pieza %1 (en su sitio)</translation>
+    </message>
+    <message>
+        <source>かけら %1</source>
+        <translation>Pieza %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeError</name>
+    <message>
+        <source>オーバーフローしました。</source>
+        <translation>Desbordamiento.</translation>
+    </message>
+    <message>
+        <source>インデックスが有効範囲にありません。</source>
+        <translation>El subíndice está fuera del intervalo.</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません。</source>
+        <translation>No se encontró el archivo.</translation>
+    </message>
+    <message>
+        <source>パス名が無効です。</source>
+        <translation>El nombre de ruta no es válido.</translation>
+    </message>
+    <message>
+        <source>コントロール配列の要素が存在しません。</source>
+        <translation>El elemento de la matriz de controles no existe.</translation>
+    </message>
+    <message>
+        <source>オブジェクトは既に読み込まれています。</source>
+        <translation>El objeto ya está cargado.</translation>
+    </message>
+    <message>
+        <source>この状況ではアンロードできません。</source>
+        <translation>No se puede descargar en esta situación.</translation>
+    </message>
+    <message>
+        <source>ピクチャが不正です。</source>
+        <translation>Imagen no válida.</translation>
+    </message>
+    <message>
+        <source>アプリケーション定義またはオブジェクト定義のエラーです。</source>
+        <translation>Error definido por la aplicación o por el objeto.</translation>
+    </message>
+    <message>
+        <source>実行時エラー &apos;%1&apos;:</source>
+        <translation>Error en tiempo de ejecución &apos;%1&apos;:</translation>
+    </message>
+    <message>
+        <source>実行時エラー:</source>
+        <translation>Error en tiempo de ejecución:</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>2026 tanapiko developers</source>
+        <translation>2026 los desarrolladores de tanapiko</translation>
+    </message>
+    <message>
+        <source>３歳からのパソコン教育に</source>
+        <translation>Informática desde los 3</translation>
+    </message>
+    <message>
+        <source>Windows98</source>
+        <translation>Windows98</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ 1.1</source>
+        <translation>Versión 1.1</translation>
+    </message>
+    <message>
+        <source>© 2026 tanapiko</source>
+        <translation>© 2026 tanapiko</translation>
+    </message>
+    <message>
+        <source>このソフトを無断で販売・複製・再配布することを固く禁じます。</source>
+        <translation>Queda prohibida la venta, copia o redistribución sin autorización.</translation>
+    </message>
+</context>
+<context>
+    <name>progress</name>
+    <message>
+        <source>数が書かれていません。</source>
+        <translation>No contiene ningún número.</translation>
+    </message>
+    <message>
+        <source>レベル %1 は %2 から %3 までの数ではありません。</source>
+        <translation>El nivel %1 no es un número del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（シンボリックリンク）。</source>
+        <translation>No es un archivo normal (un enlace simbólico).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（フォルダ）。</source>
+        <translation>No es un archivo normal (una carpeta).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（名前付きパイプ）。</source>
+        <translation>No es un archivo normal (una tubería con nombre).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（ソケット）。</source>
+        <translation>No es un archivo normal (un socket).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（デバイス）。</source>
+        <translation>No es un archivo normal (un dispositivo).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません。</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>読んでいる間にファイルが入れ替わりました。</source>
+        <translation>El archivo se reemplazó mientras se leía.</translation>
+    </message>
+    <message>
+        <source>書きこみが許されていません。</source>
+        <translation>No se permite escribir.</translation>
+    </message>
+    <message>
+        <source>読めなかった中身を %1 に残せないため、書きかえませんでした：%2</source>
+        <translation>No se reemplazó, porque el contenido ilegible no se puede guardar en %1: %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,261 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A jigsaw-puzzle game for children from three years old and their parents.</source>
+        <translation>Un jeu de puzzle pour les enfants dès trois ans et leurs parents.</translation>
+    </message>
+    <message>
+        <source>draw the game F times its design size, F from 1 to 4</source>
+        <translation>dessine le jeu F fois sa taille d&apos;origine, F de 1 à 4</translation>
+    </message>
+    <message>
+        <source>(without it, the game fills the screen it opens on)</source>
+        <translation>(sans elle, le jeu remplit l&apos;écran où il s&apos;ouvre)</translation>
+    </message>
+    <message>
+        <source>the game&apos;s language: %1</source>
+        <translation>la langue du jeu : %1</translation>
+    </message>
+    <message>
+        <source>show this help and end</source>
+        <translation>affiche cette aide et quitte</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>affiche la version et quitte</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform and -style, are passed on to Qt.</source>
+        <translation>Les options de Qt, comme -platform et -style, sont transmises à Qt.</translation>
+    </message>
+    <message>
+        <source>A second start while a game runs brings that game to the front.</source>
+        <translation>Un second lancement pendant une partie ramène cette partie au premier plan.</translation>
+    </message>
+    <message>
+        <source>(ja is its own Japanese; without it, your first language it speaks)</source>
+        <translation>(ja est son japonais d&apos;origine ; sinon, votre première langue qu&apos;il parle)</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>おわり</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>はじめから</source>
+        <translation>Rejouer</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>こども</source>
+        <translation>Enfants</translation>
+    </message>
+    <message>
+        <source>おとな</source>
+        <translation>Parents</translation>
+    </message>
+    <message>
+        <source>上の動物をクリックしてね！</source>
+        <translation>Clique sur un animal en haut !</translation>
+    </message>
+    <message>
+        <source>お父さん、お母さんがクリアすると子供用が使えるようになります。</source>
+        <translation>Quand papa ou maman a réussi une image, les enfants peuvent y jouer aussi.</translation>
+    </message>
+    <message>
+        <source>残り時間</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>え %1</source>
+        <translation>Image %1</translation>
+    </message>
+    <message>
+        <source>えらんだ え</source>
+        <translation>Image choisie</translation>
+    </message>
+    <message>
+        <source>おと オン（M キー）</source>
+        <translation>Son activé (touche M)</translation>
+    </message>
+    <message>
+        <source>おと オフ（M キー）</source>
+        <translation>Son coupé (touche M)</translation>
+    </message>
+    <message>
+        <source>レベルUP</source>
+        <translation>Niveau +1</translation>
+    </message>
+    <message>
+        <source>クリア！%1秒</source>
+        <translation>Réussi ! %1 s</translation>
+    </message>
+    <message>
+        <source>できた！%1秒</source>
+        <translation>Bravo ! %1 s</translation>
+    </message>
+    <message>
+        <source>読込エラーです。</source>
+        <translation>Erreur de lecture.</translation>
+    </message>
+    <message>
+        <source>書込エラーです。</source>
+        <translation>Erreur d&apos;écriture.</translation>
+    </message>
+    <message>
+        <source>ほかの絵をえらんでください。</source>
+        <translation>Choisis une autre image, s&apos;il te plaît.</translation>
+    </message>
+    <message>
+        <source>このファイルを、正しい絵のファイルと入れかえてください。</source>
+        <translation>Veuillez remplacer ce fichier par un vrai fichier d&apos;image.</translation>
+    </message>
+    <message>
+        <source>絵のファイルを読み込めませんでした。
+%1
+
+%2</source>
+        <translation>Impossible de lire le fichier d&apos;image.
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>かけら %1 (ぴったり)</source>
+        <translation>Pièce %1 (à sa place)</translation>
+    </message>
+    <message>
+        <source>かけら %1</source>
+        <translation>Pièce %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeError</name>
+    <message>
+        <source>オーバーフローしました。</source>
+        <translation>Dépassement de capacité.</translation>
+    </message>
+    <message>
+        <source>インデックスが有効範囲にありません。</source>
+        <translation>Indice hors limites.</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません。</source>
+        <translation>Fichier introuvable.</translation>
+    </message>
+    <message>
+        <source>パス名が無効です。</source>
+        <translation>Nom de chemin non valide.</translation>
+    </message>
+    <message>
+        <source>コントロール配列の要素が存在しません。</source>
+        <translation>L&apos;élément du groupe de contrôles n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>オブジェクトは既に読み込まれています。</source>
+        <translation>L&apos;objet est déjà chargé.</translation>
+    </message>
+    <message>
+        <source>この状況ではアンロードできません。</source>
+        <translation>Impossible de décharger dans cette situation.</translation>
+    </message>
+    <message>
+        <source>ピクチャが不正です。</source>
+        <translation>Image non valide.</translation>
+    </message>
+    <message>
+        <source>アプリケーション定義またはオブジェクト定義のエラーです。</source>
+        <translation>Erreur définie par l&apos;application ou par l&apos;objet.</translation>
+    </message>
+    <message>
+        <source>実行時エラー &apos;%1&apos;:</source>
+        <translation>Erreur d&apos;exécution &apos;%1&apos; :</translation>
+    </message>
+    <message>
+        <source>実行時エラー:</source>
+        <translation>Erreur d&apos;exécution :</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>2026 tanapiko developers</source>
+        <translation>2026 les développeurs de tanapiko</translation>
+    </message>
+    <message>
+        <source>３歳からのパソコン教育に</source>
+        <translation>L&apos;ordinateur dès 3 ans</translation>
+    </message>
+    <message>
+        <source>Windows98</source>
+        <translation>Windows98</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ 1.1</source>
+        <translation>Version 1.1</translation>
+    </message>
+    <message>
+        <source>© 2026 tanapiko</source>
+        <translation>© 2026 tanapiko</translation>
+    </message>
+    <message>
+        <source>このソフトを無断で販売・複製・再配布することを固く禁じます。</source>
+        <translation>Ne pas vendre, copier ni redistribuer ce logiciel sans autorisation.</translation>
+    </message>
+</context>
+<context>
+    <name>progress</name>
+    <message>
+        <source>数が書かれていません。</source>
+        <translation>Aucun nombre n&apos;y est écrit.</translation>
+    </message>
+    <message>
+        <source>レベル %1 は %2 から %3 までの数ではありません。</source>
+        <translation>Le niveau %1 n&apos;est pas un nombre de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（シンボリックリンク）。</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (un lien symbolique).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（フォルダ）。</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (un dossier).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（名前付きパイプ）。</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (un tube nommé).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（ソケット）。</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (un socket).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（デバイス）。</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire (un périphérique).</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません。</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>読んでいる間にファイルが入れ替わりました。</source>
+        <translation>Le fichier a été remplacé pendant sa lecture.</translation>
+    </message>
+    <message>
+        <source>書きこみが許されていません。</source>
+        <translation>L&apos;écriture n&apos;est pas autorisée.</translation>
+    </message>
+    <message>
+        <source>読めなかった中身を %1 に残せないため、書きかえませんでした：%2</source>
+        <translation>Non remplacé, car le contenu illisible ne peut pas être gardé dans %1 : %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,261 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="ja">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>A jigsaw-puzzle game for children from three years old and their parents.</source>
+        <translation>一款给三岁以上的孩子和父母一起玩的拼图游戏。</translation>
+    </message>
+    <message>
+        <source>draw the game F times its design size, F from 1 to 4</source>
+        <translation>按设计尺寸的 F 倍绘制游戏，F 为 1 到 4</translation>
+    </message>
+    <message>
+        <source>(without it, the game fills the screen it opens on)</source>
+        <translation>（不指定时，游戏铺满它所在的屏幕）</translation>
+    </message>
+    <message>
+        <source>the game&apos;s language: %1</source>
+        <translation>游戏的语言：%1</translation>
+    </message>
+    <message>
+        <source>show this help and end</source>
+        <translation>显示此帮助并退出</translation>
+    </message>
+    <message>
+        <source>show the version and end</source>
+        <translation>显示版本并退出</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform and -style, are passed on to Qt.</source>
+        <translation>Qt 自己的选项（如 -platform 和 -style）会交给 Qt 处理。</translation>
+    </message>
+    <message>
+        <source>A second start while a game runs brings that game to the front.</source>
+        <translation>游戏运行时再次启动，会把正在运行的游戏调到前台。</translation>
+    </message>
+    <message>
+        <source>(ja is its own Japanese; without it, your first language it speaks)</source>
+        <translation>（ja 是它原本的日语；不指定时，用您的语言中它会的第一种）</translation>
+    </message>
+</context>
+<context>
+    <name>GameWindow</name>
+    <message>
+        <source>おわり</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>はじめから</source>
+        <translation>再来一次</translation>
+    </message>
+    <message>
+        <source>スタート</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>こども</source>
+        <translation>小朋友</translation>
+    </message>
+    <message>
+        <source>おとな</source>
+        <translation>大人</translation>
+    </message>
+    <message>
+        <source>上の動物をクリックしてね！</source>
+        <translation>点一下上面的小动物吧！</translation>
+    </message>
+    <message>
+        <source>お父さん、お母さんがクリアすると子供用が使えるようになります。</source>
+        <translation>爸爸妈妈过关以后，小朋友也能玩这张图了。</translation>
+    </message>
+    <message>
+        <source>残り時間</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>え %1</source>
+        <translation>图片 %1</translation>
+    </message>
+    <message>
+        <source>えらんだ え</source>
+        <translation>选好的图片</translation>
+    </message>
+    <message>
+        <source>おと オン（M キー）</source>
+        <translation>声音：开（M 键）</translation>
+    </message>
+    <message>
+        <source>おと オフ（M キー）</source>
+        <translation>声音：关（M 键）</translation>
+    </message>
+    <message>
+        <source>レベルUP</source>
+        <translation>升级！</translation>
+    </message>
+    <message>
+        <source>クリア！%1秒</source>
+        <translation>过关！%1秒</translation>
+    </message>
+    <message>
+        <source>できた！%1秒</source>
+        <translation>完成啦！%1秒</translation>
+    </message>
+    <message>
+        <source>読込エラーです。</source>
+        <translation>读取错误。</translation>
+    </message>
+    <message>
+        <source>書込エラーです。</source>
+        <translation>写入错误。</translation>
+    </message>
+    <message>
+        <source>ほかの絵をえらんでください。</source>
+        <translation>请选另一张图片。</translation>
+    </message>
+    <message>
+        <source>このファイルを、正しい絵のファイルと入れかえてください。</source>
+        <translation>请用正确的图片文件替换这个文件。</translation>
+    </message>
+    <message>
+        <source>絵のファイルを読み込めませんでした。
+%1
+
+%2</source>
+        <translation>无法读取图片文件。
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>かけら %1 (ぴったり)</source>
+        <translation>拼块 %1（已放好）</translation>
+    </message>
+    <message>
+        <source>かけら %1</source>
+        <translation>拼块 %1</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeError</name>
+    <message>
+        <source>オーバーフローしました。</source>
+        <translation>溢出。</translation>
+    </message>
+    <message>
+        <source>インデックスが有効範囲にありません。</source>
+        <translation>下标越界。</translation>
+    </message>
+    <message>
+        <source>ファイルが見つかりません。</source>
+        <translation>找不到文件。</translation>
+    </message>
+    <message>
+        <source>パス名が無効です。</source>
+        <translation>路径名无效。</translation>
+    </message>
+    <message>
+        <source>コントロール配列の要素が存在しません。</source>
+        <translation>控件数组元素不存在。</translation>
+    </message>
+    <message>
+        <source>オブジェクトは既に読み込まれています。</source>
+        <translation>对象已经加载。</translation>
+    </message>
+    <message>
+        <source>この状況ではアンロードできません。</source>
+        <translation>此时无法卸载。</translation>
+    </message>
+    <message>
+        <source>ピクチャが不正です。</source>
+        <translation>图片无效。</translation>
+    </message>
+    <message>
+        <source>アプリケーション定義またはオブジェクト定義のエラーです。</source>
+        <translation>应用程序定义或对象定义的错误。</translation>
+    </message>
+    <message>
+        <source>実行時エラー &apos;%1&apos;:</source>
+        <translation>运行时错误 &apos;%1&apos;：</translation>
+    </message>
+    <message>
+        <source>実行時エラー:</source>
+        <translation>运行时错误：</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>2026 tanapiko developers</source>
+        <translation>2026 tanapiko 开发者</translation>
+    </message>
+    <message>
+        <source>３歳からのパソコン教育に</source>
+        <translation>3岁起的电脑启蒙</translation>
+    </message>
+    <message>
+        <source>Windows98</source>
+        <translation>Windows98</translation>
+    </message>
+    <message>
+        <source>ﾊﾞｰｼﾞｮﾝ 1.1</source>
+        <translation>版本 1.1</translation>
+    </message>
+    <message>
+        <source>© 2026 tanapiko</source>
+        <translation>© 2026 tanapiko</translation>
+    </message>
+    <message>
+        <source>このソフトを無断で販売・複製・再配布することを固く禁じます。</source>
+        <translation>严禁未经许可出售、复制或再分发本软件。</translation>
+    </message>
+</context>
+<context>
+    <name>progress</name>
+    <message>
+        <source>数が書かれていません。</source>
+        <translation>里面没有写数字。</translation>
+    </message>
+    <message>
+        <source>レベル %1 は %2 から %3 までの数ではありません。</source>
+        <translation>等级 %1 不是 %2 到 %3 之间的数。</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（シンボリックリンク）。</source>
+        <translation>不是普通文件（符号链接）。</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（フォルダ）。</source>
+        <translation>不是普通文件（文件夹）。</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（名前付きパイプ）。</source>
+        <translation>不是普通文件（命名管道）。</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（ソケット）。</source>
+        <translation>不是普通文件（套接字）。</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（デバイス）。</source>
+        <translation>不是普通文件（设备）。</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません。</source>
+        <translation>不是普通文件。</translation>
+    </message>
+    <message>
+        <source>読んでいる間にファイルが入れ替わりました。</source>
+        <translation>读取时文件被替换了。</translation>
+    </message>
+    <message>
+        <source>書きこみが許されていません。</source>
+        <translation>不允许写入。</translation>
+    </message>
+    <message>
+        <source>読めなかった中身を %1 に残せないため、書きかえませんでした：%2</source>
+        <translation>未替换，因为无法将读不出的内容保存到 %1：%2</translation>
+    </message>
+</context>
+</TS>
