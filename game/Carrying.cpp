@@ -147,8 +147,9 @@ void Puzzle::checkCompletion()
     const bool wasPlaying = m_phase == Phase::Playing;
     bool levelUp = false;
     if (m_mode == Mode::Adult) {
-        // Finishing the newest picture offered unlocks the next one.
-        if (m_chosenPicture == level() + 1) {
+        // Finishing the newest of the seven offered unlocks the next one;
+        // the family's own pictures never change the level.
+        if (m_chosenPicture < rules::firstFamilyPicture && m_chosenPicture == level() + 1) {
             m_level.raise();
             m_clockDisplay = {ClockDisplay::Kind::LevelUp, 0};
             levelUp = true;

@@ -15,6 +15,11 @@ Puzzle::Puzzle(LevelStore &store, PuzzleEvents &events)
     m_level.onNotSaved = [this](const progress::LevelWrite &write) { m_events.levelNotSaved(write); };
 }
 
+void Puzzle::setFamilyPictures(int count)
+{
+    m_familyPictures = count;
+}
+
 void Puzzle::open()
 {
     m_level.load();
@@ -31,17 +36,28 @@ void Puzzle::chooseMode(Mode chosen)
     m_phase = Phase::ChoosingPicture;
     m_mode = chosen;
     m_offered = rules::picturesOffered(m_mode, level());
+    m_familyOffered = true;
     m_taken = 0;
+}
+
+// Offered by the last mode choice: the seven up to the level, and every
+// picture of the family's.
+bool Puzzle::offered(int picture) const
+{
+    if (picture >= rules::firstFamilyPicture)
+        return m_familyOffered && picture < rules::firstFamilyPicture + m_familyPictures;
+    return picture >= 1 && picture <= m_offered;
 }
 
 bool Puzzle::acceptsPicture(int picture) const
 {
-    return m_phase == Phase::ChoosingPicture && picture >= 1 && picture <= m_offered;
+    return m_phase == Phase::ChoosingPicture && offered(picture);
 }
 
 bool Puzzle::offersOtherThan(int picture) const
 {
-    for (int other = 1; other <= rules::pictureCount; ++other)
+    const int last = rules::firstFamilyPicture + m_familyPictures - 1;
+    for (int other = 1; other <= last; ++other)
         if (other != picture && acceptsPicture(other))
             return true;
     return false;
@@ -49,7 +65,7 @@ bool Puzzle::offersOtherThan(int picture) const
 
 bool Puzzle::thumbnailShown(int picture) const
 {
-    return picture >= 1 && picture <= m_offered && picture != m_taken;
+    return offered(picture) && picture != m_taken;
 }
 
 void Puzzle::choosePicture(int picture)

@@ -76,6 +76,10 @@ public:
 
     // The window opens: the level is read.
     void open();
+    // How many pictures of its own the family has: pictures
+    // rules::firstFamilyPicture on.
+    void setFamilyPictures(int count);
+    int familyPictures() const { return m_familyPictures; }
     void chooseMode(Mode chosen);
     // Whether picture n can be chosen now: only while choosing, and only
     // a picture the mode offers.
@@ -114,8 +118,11 @@ public:
     Mode mode() const { return m_mode; }
     const ModeRules &modeRules() const { return rules::of(m_mode); }
     platform::Integer level() const { return m_level.level(); }
-    // The child's pictures open once a grown-up has cleared one.
-    bool childModeOpen() const { return level() != 0; }
+    // The child's pictures open once a grown-up has cleared one, or once
+    // the family has pictures of its own.
+    bool childModeOpen() const { return level() != 0 || m_familyPictures > 0; }
+    // The seven pictures the last mode choice offered: 1 ... this.
+    int builtInPicturesOffered() const { return m_offered; }
     // Whether thumbnail n is on show: offered by the last mode choice, and
     // not the picture taken since.
     bool thumbnailShown(int picture) const;
@@ -134,6 +141,7 @@ public:
     Result result() const { return m_result; }
 
 private:
+    bool offered(int picture) const;
     void checkCompletion();
     void endGame();
     void keepWithinReach(Piece &piece);
@@ -144,6 +152,8 @@ private:
     Phase m_phase = Phase::ChoosingMode;
     Mode m_mode = Mode::Adult;
     int m_offered = 0;       // pictures offered by the last mode choice
+    bool m_familyOffered = false; // and the family's, from the first mode choice on
+    int m_familyPictures = 0;
     int m_taken = 0;         // the picture taken since, whose thumbnail has gone
     int m_chosenPicture = 0; // the picture being played, or last played
     platform::Table<Piece, 1, rules::maxPieces> m_pieces;

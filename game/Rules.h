@@ -52,6 +52,9 @@ constexpr int scatterTop = boardTop;
 
 // Pictures 1 ... pictureCount, unlocked one by one in the adult mode.
 constexpr int pictureCount = 7;
+// The family's own pictures follow them, from this number on; they are
+// offered in both modes and never change the level.
+constexpr int firstFamilyPicture = pictureCount + 1;
 
 // The level counts the pictures cleared in the adult mode.
 constexpr int lowestLevel = 0;

@@ -7,6 +7,10 @@
 #include "WidgetGuard.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -100,6 +104,33 @@ protected:
         event->accept();
         Form *form = m_form;
         runHandler([form, keyAscii] { form->onKeyPress(keyAscii); });
+    }
+
+    // Only local files: a picture from the web is no photo of the family's.
+    static QStringList localFilesOf(const QMimeData *data)
+    {
+        QStringList paths;
+        if (data)
+            for (const QUrl &url : data->urls())
+                if (url.isLocalFile())
+                    paths << QDir::cleanPath(url.toLocalFile());
+        return paths;
+    }
+
+    void dragEnterEvent(QDragEnterEvent *event) override
+    {
+        if (!localFilesOf(event->mimeData()).isEmpty() && !messageBoxOpen())
+            event->acceptProposedAction();
+    }
+
+    void dropEvent(QDropEvent *event) override
+    {
+        const QStringList paths = localFilesOf(event->mimeData());
+        if (paths.isEmpty() || messageBoxOpen())
+            return;
+        event->acceptProposedAction();
+        Form *form = m_form;
+        runHandler([form, paths] { form->onFilesDropped(paths); });
     }
 
     void closeEvent(QCloseEvent *event) override
@@ -240,6 +271,11 @@ void Form::setFrameStyle(Frame frame)
         m_widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
         break;
     }
+}
+
+void Form::setAcceptsFiles(bool accepts)
+{
+    m_widget->setAcceptDrops(accepts);
 }
 
 void Form::setIcon(const Picture &icon)

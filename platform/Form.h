@@ -6,6 +6,7 @@
 #include "Picture.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,9 @@ protected:
     virtual void onKeyPress(int character) { (void)character; }
     // The window's close box: the same as unloading it.
     virtual void onClose() { unload(); }
+    // Files dropped on the window, once setAcceptsFiles(true): their full paths.
+    void setAcceptsFiles(bool accepts);
+    virtual void onFilesDropped(const QStringList &paths) { (void)paths; }
 
 private:
     friend class FormWidget;

@@ -3,6 +3,7 @@
 #include "platform/Zoom.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSet>
 
@@ -117,10 +118,19 @@ CommandLine parseCommandLine(const QStringList &arguments)
             if (QtFlags.contains(name))
                 continue;
         }
+        // After "--" every argument is a photo, whatever it starts with.
+        if (argument == QLatin1String("--")) {
+            for (++i; i < arguments.size(); ++i)
+                line.photos << QFileInfo(arguments[i]).absoluteFilePath();
+            break;
+        }
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+            // Absolute, so that a running game finds it from its own folder.
+            line.photos << QFileInfo(argument).absoluteFilePath();
+            continue;
+        }
         line.action = CommandLine::Action::RefuseOption;
-        line.error = argument.startsWith(QLatin1Char('-'))
-                         ? QStringLiteral("tanapiko: unknown option '%1'").arg(argument)
-                         : QStringLiteral("tanapiko: unexpected argument '%1'").arg(argument);
+        line.error = QStringLiteral("tanapiko: unknown option '%1'").arg(argument);
         return line;
     }
     return line;
@@ -133,7 +143,7 @@ QString usageText()
     const auto line = [](const char *option, const QString &text) {
         return QStringLiteral("  %1 %2\n").arg(QLatin1String(option), -12).arg(text);
     };
-    return QStringLiteral("Usage: tanapiko [--zoom F] [--lang CODE] [Qt options]\n")
+    return QStringLiteral("Usage: tanapiko [--zoom F] [--lang CODE] [Qt options] [PHOTO...]\n")
            + QCoreApplication::translate("CommandLine", "A jigsaw-puzzle game for children from three years old and their parents.")
            + QStringLiteral("\n\n")
            + line("--zoom F", QCoreApplication::translate("CommandLine", "draw the game F times its design size, F from 1 to 4"))
@@ -141,12 +151,15 @@ QString usageText()
            + line("--lang CODE", QCoreApplication::translate("CommandLine", "the game's language: %1")
                                      .arg(language::codes().join(QLatin1String(", "))))
            + line("", QCoreApplication::translate("CommandLine", "(ja is its own Japanese; without it, your first language it speaks)"))
+           + line("PHOTO...", QCoreApplication::translate("CommandLine", "add these photos to the family's own pictures"))
            + line("-h, --help", QCoreApplication::translate("CommandLine", "show this help and end"))
            + line("--version", QCoreApplication::translate("CommandLine", "show the version and end"))
            + QStringLiteral("\n")
            + QCoreApplication::translate("CommandLine", "Qt's own options, such as -platform and -style, are passed on to Qt.")
            + QStringLiteral("\n")
-           + QCoreApplication::translate("CommandLine", "A second start while a game runs brings that game to the front.")
+           + QCoreApplication::translate("CommandLine", "A second start while a game runs brings that game to the front,")
+           + QStringLiteral("\n")
+           + QCoreApplication::translate("CommandLine", "and hands it the photos named.")
            + QStringLiteral("\n");
 }
 

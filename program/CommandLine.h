@@ -16,6 +16,7 @@ struct CommandLine {
     Action action = Action::Play;
     std::optional<double> zoom; // --zoom F
     std::optional<QString> language; // --lang CODE: "ja" or a translation
+    QStringList photos;         // photos for the family's pictures, absolute paths
     QString error;              // one line, for the refusals
 };
 

@@ -4,17 +4,41 @@
 #include "platform/Sound.h"
 #include "windows/SplashWindow.h"
 
+#include <QStringList>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 // Once the first window is on the screen, not before: it must not wait.
 constexpr int SoundPreparationDelayMs = 500;
 } // namespace
 
-void startProgram()
+namespace {
+// Photos handed to the program before its game window is open.
+QStringList photosWaiting;
+} // namespace
+
+void startProgram(const QStringList &photos)
 {
     using platform::Forms::instance;
-    auto &splash = instance<SplashWindow>([] { instance<GameWindow>().show(); });
+    photosWaiting = photos;
+    auto &splash = instance<SplashWindow>([] {
+        instance<GameWindow>().show();
+        handOverPhotos({});
+    });
     splash.show();
     QTimer::singleShot(SoundPreparationDelayMs, [] { platform::sound::prepare(); });
+}
+
+void handOverPhotos(const QStringList &photos)
+{
+    photosWaiting << photos;
+    if (photosWaiting.isEmpty() || !platform::Forms::exists<GameWindow>())
+        return;
+    GameWindow &game = platform::Forms::instance<GameWindow>();
+    if (!game.isLoaded())
+        return;
+    const QStringList handed = std::exchange(photosWaiting, {});
+    game.addFamilyPhotos(handed);
 }

@@ -67,6 +67,7 @@ int main(int argc, char **argv)
     platform::SingleInstance instance(QStringLiteral("tanapiko"));
     platform::SingleInstance::Request request;
     request.activationToken = launcherActivationToken();
+    request.files = line.photos;
     if (instance.anotherIsRunning(request)) {
         if (!instance.answered())
             print(stderr, QStringLiteral("tanapiko: the running game does not answer\n"));
@@ -86,7 +87,8 @@ int main(int argc, char **argv)
         platform::setZoom(zoom);
         instance.listen([](const platform::SingleInstance::Request &asked) {
             platform::Forms::bringToFront(asked.activationToken);
+            handOverPhotos(asked.files);
         });
-        startProgram();
+        startProgram(line.photos);
     });
 }

@@ -58,4 +58,9 @@ QString progressFileToRead()
     return platform::programFile(FileName);
 }
 
+QString familyPicturesFolder()
+{
+    return QDir(QFileInfo(progressFilePath()).absolutePath()).filePath(QStringLiteral("family"));
+}
+
 } // namespace progress

@@ -13,4 +13,7 @@ QString progressFilePath();
 // the one beside the program.
 QString progressFileToRead();
 
+// Where the family's own pictures are kept: a folder beside the file written.
+QString familyPicturesFolder();
+
 } // namespace progress

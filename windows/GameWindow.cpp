@@ -1,7 +1,6 @@
 // What the player does, in the order a game goes, handed to the puzzle;
 // after each, the window shows what the puzzle says.
 #include "GameWindow.h"
-#include "game/PictureFiles.h"
 #include "platform/core/Random.h"
 #include "platform/core/RuntimeError.h"
 
@@ -9,7 +8,9 @@ using namespace platform;
 
 GameWindow::GameWindow(LevelStore *store)
     : m_puzzle(store ? *store : m_progressFile, *this)
+    , m_album(progress::familyPicturesFolder())
 {
+    setAcceptsFiles(true);
     seedForStart = [] { return secondsSinceMidnight(); };
     adultButton.onClick = [this] { chooseAdultMode(); };
     childButton.onClick = [this] { chooseChildMode(); };
@@ -21,6 +22,13 @@ GameWindow::GameWindow(LevelStore *store)
     thumbnails.setWiring([this](Image &thumbnail, Integer picture) {
         thumbnail.onClick = [this, picture] { choosePicture(picture); };
     });
+    familyThumbnails.setWiring([this](Image &thumbnail, Integer slot) {
+        thumbnail.onClick = [this, slot] {
+            choosePicture(rules::firstFamilyPicture + (m_page - 1) * rules::pictureCount + slot - 1);
+        };
+    });
+    pageButton.onClick = [this] { turnPage(); };
+    grownUpsButton.onHeld = [this] { openGrownUpsCorner(); };
     pieces.setWiring([this](PictureBox &box, Integer piece) {
         box.onPress = [this, piece](Twips x, Twips y) { pickUp(piece, x, y); };
         box.onMove = [this, piece](Twips x, Twips y) { carry(piece, x, y); };
@@ -35,18 +43,22 @@ void GameWindow::onLoad()
     m_puzzle.setReach(buttonColumnLeft(), height());
     restoreSoundChoice();
     m_puzzle.open();
-    showControls();
+    refreshFamilyPictures();
 }
+
+GameWindow::~GameWindow() = default;
 
 void GameWindow::chooseAdultMode()
 {
     m_puzzle.chooseMode(Mode::Adult);
+    m_page = pagesOnOffer().front();
     showControls();
 }
 
 void GameWindow::chooseChildMode()
 {
     m_puzzle.chooseMode(Mode::Child);
+    m_page = pagesOnOffer().front();
     showControls();
 }
 
@@ -58,7 +70,7 @@ void GameWindow::choosePicture(int picture)
     // pieces and the preview.
     Picture chosen;
     try {
-        chosen = loadPicture(pictureFilePath(picture)).scaledToTwips(rules::boardSize, rules::boardSize);
+        chosen = loadPicture(picturePath(picture)).scaledToTwips(rules::boardSize, rules::boardSize);
     } catch (const RuntimeError &) {
     }
     if (chosen.isNull()) {

@@ -2,14 +2,21 @@
 // The game window: it turns clicks, drags, keys and ticks into calls on the
 // puzzle and shows what the puzzle says.
 #include "GameWindowDesign.h"
+#include "album/FamilyAlbum.h"
 #include "game/Puzzle.h"
 
+#include <QHash>
+#include <array>
 #include <functional>
+#include <memory>
+
+class GrownUpsWindow;
 
 class GameWindow : public GameWindowDesign, private PuzzleEvents {
 public:
     // The level is kept by `store`; by the progress file when there is none.
     explicit GameWindow(LevelStore *store = nullptr);
+    ~GameWindow() override;
 
     // The game as it stands, for whatever shows or checks it.
     const Puzzle &puzzle() const { return m_puzzle; }
@@ -44,10 +51,23 @@ public:
     // Sound on or off: the speaker button, or the M key.
     void toggleSound();
 
+    // The next page of thumbnails: the seven, then the family's own, seven
+    // to a page.
+    void turnPage();
+    // The grown-ups' corner, where a parent adds and removes the family's
+    // pictures; held open by its button, a tap does nothing.
+    void openGrownUpsCorner();
+    // Photos a parent hands the game, dropped on it or named on the command
+    // line: added to the family's pictures, and shown in the corner.
+    void addFamilyPhotos(const QStringList &paths);
+    // The corner, once it has been opened.
+    GrownUpsWindow *grownUpsCorner() const { return m_grownUps.get(); }
+
 protected:
     void onLoad() override;
     void onClose() override;
     void onKeyPress(int character) override;
+    void onFilesDropped(const QStringList &paths) override;
 
 private:
     // What the puzzle tells as it happens.
@@ -68,7 +88,18 @@ private:
     void drawBoardGrid();
     void restoreSoundChoice();
     void reportUnreadablePicture(int picture);
+    QString picturePath(int picture) const;
+    void refreshFamilyPictures();
+    void showThumbnails();
+    std::vector<int> pagesOnOffer() const;
+    platform::Picture familyThumbnail(const QString &id);
 
     ProgressFileStore m_progressFile;
     Puzzle m_puzzle;
+    album::FamilyAlbum m_album;
+    QStringList m_familyIds; // the family's pictures, in the order added
+    QHash<QString, platform::Picture> m_familyThumbnailPictures;
+    int m_page = 0; // of thumbnails on show: 0 the seven, then the family's
+    std::array<QString, rules::pictureCount + 1> m_slotPictures; // what each family thumbnail shows
+    std::unique_ptr<GrownUpsWindow> m_grownUps;
 };

@@ -77,6 +77,15 @@ GameWindowDesign::GameWindowDesign()
         thumbnail.setAccessibleName(tr("え %1").arg(n));
     }
 
+    for (int slot = rules::pictureCount; slot >= 1; --slot) {
+        Image &thumbnail = familyThumbnails.addDesigned(Integer(slot));
+        thumbnail.setWidth(1000);
+        thumbnail.setHeight(1000);
+        thumbnail.setStretch(true);
+        thumbnail.setVisible(false);
+        thumbnail.setTakesFocus(false);
+    }
+
     preview.setWidth(1500);
     preview.setHeight(1500);
     preview.setStretch(true);
@@ -86,11 +95,29 @@ GameWindowDesign::GameWindowDesign()
     soundButton.setGeometry(375, 250, 750, 750);
     soundButton.setAccessibleNames(tr("おと オン（M キー）"), tr("おと オフ（M キー）"));
 
+    // Below the sound switch, where no piece lies while a picture is chosen.
+    pageButton.setGeometry(375, 1250, 750, 750);
+    pageButton.setText(QStringLiteral("▶"));
+    pageButton.setFont({Gothic, 24, false});
+    pageButton.setAccessibleName(tr("つぎの え"));
+    pageButton.setVisible(false);
+
+    // Held, not tapped: a child does not open it by chance.
+    grownUpsButton.setWidth(1500);
+    grownUpsButton.setHeight(500);
+    grownUpsButton.setText(tr("おとなのへや"));
+    grownUpsButton.setFont({Gothic, 12, false});
+    grownUpsButton.setHoldMilliseconds(2000);
+    grownUpsButton.setAccessibleName(tr("おとなのへや（2びょう おしつづける）"));
+    grownUpsButton.setToolTip(tr("2びょう おしつづけると ひらきます"));
+
     celebration.setPicture(designPictures::logo());
 
     // Tab goes as the design reads: the modes, the pictures, Start, the
     // restart, the way out, the sound switch (pieces follow while played).
     setTabOrder({&adultButton, &childButton, &thumbnails[1], &thumbnails[2], &thumbnails[3], &thumbnails[4],
-                 &thumbnails[5], &thumbnails[6], &thumbnails[7], &startButton, &restartButton, &quitButton,
-                 &soundButton});
+                 &thumbnails[5], &thumbnails[6], &thumbnails[7], &familyThumbnails[1], &familyThumbnails[2],
+                 &familyThumbnails[3], &familyThumbnails[4], &familyThumbnails[5], &familyThumbnails[6],
+                 &familyThumbnails[7], &pageButton, &startButton, &restartButton, &quitButton, &soundButton,
+                 &grownUpsButton});
 }

@@ -5,6 +5,7 @@
 #include "platform/CommandButton.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
+#include "platform/HoldButton.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
@@ -37,7 +38,11 @@ public:
     platform::Label resultLabel{*this};
     platform::Label clockLabel{*this};
     platform::ControlArray<platform::Image> thumbnails{*this}; // 1 ... 7, picture n behind thumbnail n
+    // A page of the family's own pictures, 1 ... 7, where the seven stand.
+    platform::ControlArray<platform::Image> familyThumbnails{*this};
     platform::Image preview{*this}; // the chosen picture, whole
     platform::SoundButton soundButton{*this}; // sound on and off, in the free corner
+    platform::CommandButton pageButton{*this}; // the next page of pictures, while one is chosen
+    platform::HoldButton grownUpsButton{*this}; // held: the grown-ups' corner
     platform::Celebration celebration{*this}; // beside the board when a puzzle is done
 };

@@ -24,8 +24,12 @@ void GameWindowDesign::arrangeControls()
     preview.move(column, 6700);
 
     // The thumbnails keep their row along the top.
-    for (int n = 1; n <= rules::pictureCount; ++n)
+    for (int n = 1; n <= rules::pictureCount; ++n) {
         thumbnails[Integer(n)].move(1500.0f * n, 100);
+        familyThumbnails[Integer(n)].move(1500.0f * n, 100);
+    }
+    // Under the preview, in the column no piece goes to.
+    grownUpsButton.move(column, 8350);
 
     resultLabel.move(4200, board.height() + board.top() + 500);
 

@@ -43,10 +43,7 @@ void GameWindow::showControls()
     childButton.setEnabled(phase == Phase::ChoosingMode && m_puzzle.childModeOpen());
     startButton.setEnabled(phase == Phase::LaidOut);
     restartButton.setEnabled(phase == Phase::Ended);
-    for (int n = 1; n <= rules::pictureCount; ++n) {
-        thumbnails[Integer(n)].setVisible(m_puzzle.thumbnailShown(n));
-        thumbnails[Integer(n)].setTakesFocus(m_puzzle.acceptsPicture(n));
-    }
+    showThumbnails();
     // Tab walks the loose pieces while the game is played.
     for (int i = 1; i <= m_puzzle.pieceCount(); ++i) {
         const bool loose = phase == Phase::Playing && !m_puzzle.piece(i).fixed;

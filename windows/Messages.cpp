@@ -1,7 +1,6 @@
 // What the player is told when a file lets the game down: the message's own
 // line first, then the file and why, for whoever can mend it.
 #include "GameWindow.h"
-#include "game/PictureFiles.h"
 #include "platform/Runtime.h"
 
 namespace {
@@ -22,12 +21,14 @@ void GameWindow::levelNotSaved(const progress::LevelWrite &write)
 }
 
 // With another picture on offer the child plays on; with none, only a
-// grown-up who replaces the file can help.
+// grown-up who replaces the file can help. A picture of the family's own
+// can be taken away in the grown-ups' corner.
 void GameWindow::reportUnreadablePicture(int picture)
 {
-    const QString whatNow = m_puzzle.offersOtherThan(picture)
-                                ? GameWindowDesign::tr("ほかの絵をえらんでください。")
-                                : GameWindowDesign::tr("このファイルを、正しい絵のファイルと入れかえてください。");
+    const QString whatNow =
+        picture >= rules::firstFamilyPicture ? GameWindowDesign::tr("おとなのへやで この絵をけせます。")
+        : m_puzzle.offersOtherThan(picture)  ? GameWindowDesign::tr("ほかの絵をえらんでください。")
+                                             : GameWindowDesign::tr("このファイルを、正しい絵のファイルと入れかえてください。");
     platform::showMessage(GameWindowDesign::tr("絵のファイルを読み込めませんでした。\n%1\n\n%2")
-                              .arg(pictureFilePath(picture), whatNow));
+                              .arg(picturePath(picture), whatNow));
 }

@@ -57,6 +57,17 @@ grep -q '^lrwxrwxrwx .* \./usr/games/tanapiko -> \.\./lib/tanapiko/tanapiko$' "$
 
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root
+
+# The menu entry as installed: valid, and it takes photos from a file
+# manager ("Open With tanapiko"), each path an argument of the launcher.
+installed=$root/usr/share/applications/io.github.tanapiko.desktop
+if command -v desktop-file-validate >/dev/null 2>&1; then
+    report=$(desktop-file-validate "$installed" 2>&1) || fail "the installed desktop entry: $report"
+fi
+grep -qx 'Exec=tanapiko %F' "$installed" || fail "the installed entry does not hand over files: $(grep '^Exec=' "$installed")"
+for type in image/jpeg image/png image/webp image/gif image/bmp; do
+    grep '^MimeType=' "$installed" | tr '=;' '\n\n' | grep -qx "$type" || fail "the installed entry does not open $type"
+done
 [ "$(readlink -f "$root/usr/games/tanapiko")" = "$(readlink -f "$root/usr/lib/tanapiko/tanapiko")" ] \
     || fail "the launcher does not lead to the program"
 for n in 1 2 3 4 5 6 7; do

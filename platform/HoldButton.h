@@ -1,0 +1,34 @@
+#pragma once
+// A button a child does not press by chance: it acts only when held down
+// (mouse, finger, Space or Enter) for a while, and shows itself filling as
+// it is held; a tap does nothing.
+#include "Control.h"
+#include "Fonts.h"
+
+#include <functional>
+
+namespace platform {
+
+class HoldButtonWidget;
+
+class HoldButton : public Control {
+public:
+    explicit HoldButton(const Container &parent);
+    ~HoldButton() override;
+
+    QString text() const;
+    void setText(const QString &text);
+    void setFont(const Font &font);
+    void setHoldMilliseconds(int milliseconds);
+
+    // How far the present hold has come, 0 ... 1; 0 when not held.
+    double fill() const;
+
+    // Held long enough.
+    std::function<void()> onHeld;
+
+private:
+    HoldButtonWidget *m_button;
+};
+
+} // namespace platform

@@ -1,0 +1,381 @@
+// A family's own photos as puzzles: how they come in (dropped on the game,
+// named on the command line of a second start, from the grown-ups' corner
+// held open), how they are offered in both modes beside the seven, pages of
+// thumbnails that all fit the design's screen, and play that never changes
+// the level.
+#include "support/DefaultWindows.h"
+#include "support/Harness.h"
+#include "support/LoadedPieces.h"
+#include "support/Pieces.h"
+#include "platform/Forms.h"
+#include "platform/SingleInstance.h"
+#include "platform/Zoom.h"
+#include "program/StartProgram.h"
+#include "progress/ProgressLocation.h"
+#include "windows/GrownUpsWindow.h"
+#include "windows/SplashWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPainter>
+#include <QProcess>
+#include <QUrl>
+#include <QtTest>
+
+using namespace platform;
+
+namespace {
+
+const QString Program = QStringLiteral(TANAPIKO_BINARY_DIR "/tanapiko");
+
+// A photo of its own: a colour of its own, and a mark in its top left
+// quarter, at least the board's size.
+QString writePhoto(const QString &folder, int number, QSize size = {640, 480})
+{
+    QImage photo(size, QImage::Format_RGB32);
+    photo.fill(QColor::fromHsv((number * 47) % 360, 200, 220));
+    QPainter(&photo).fillRect(QRect(QPoint(0, 0), size / 4), Qt::black);
+    const QString path = QDir(folder).filePath(QStringLiteral("photo-%1.jpg").arg(number));
+    photo.save(path, "JPEG", 90);
+    return path;
+}
+
+// The family's album as the game keeps it, beside the progress file.
+album::FamilyAlbum albumOf(Harness &)
+{
+    return album::FamilyAlbum(progress::familyPicturesFolder());
+}
+
+// `count` photos put in the album before the game opens.
+void storePhotos(Harness &harness, int count)
+{
+    QTemporaryDir photos;
+    album::FamilyAlbum album = albumOf(harness);
+    for (int n = 1; n <= count; ++n)
+        QCOMPARE(album.add(writePhoto(photos.path(), n)).outcome, album::AddResult::Added);
+}
+
+// Files dropped on the game window, as a file manager drops them.
+void dropFiles(GameWindow &game, const QStringList &paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    QWidget *window = game.window();
+    const QPoint at = window->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+}
+
+// The family thumbnails on show, by slot.
+QList<int> visibleFamilySlots(GameWindow &game)
+{
+    QList<int> slots;
+    for (int slot = 1; slot <= 7; ++slot)
+        if (game.familyThumbnails[slot].isVisible())
+            slots << slot;
+    return slots;
+}
+
+QList<int> visibleThumbnails(GameWindow &game)
+{
+    QList<int> shown;
+    for (int n = 1; n <= 7; ++n)
+        if (game.thumbnails[n].isVisible())
+            shown << n;
+    return shown;
+}
+
+} // namespace
+
+class TestFamily : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Forms::destroyAll(); }
+
+    // The family's pictures come after the seven, in both modes from the
+    // first run: the child's mode opens at level 0 once there is one, and
+    // offers only the family's until the first of the seven is cleared.
+    // Every one is reached by turning pages, on the design's 800 x 600.
+    void offeredInBothModes_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("child");
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QList<int>>("seven"); // the seven's thumbnails on the first page
+        QTest::addColumn<int>("pages");
+        QTest::newRow("adult, level 0, one of ours") << 0 << false << 1 << QList<int>{1} << 2;
+        QTest::newRow("child, level 0, one of ours") << 0 << true << 1 << QList<int>{} << 1;
+        QTest::newRow("child, level 0, nine of ours") << 0 << true << 9 << QList<int>{} << 2;
+        QTest::newRow("child, level 2, nine of ours") << 2 << true << 9 << QList<int>{1, 2} << 3;
+        QTest::newRow("adult, level 7, fifteen of ours") << 7 << false << 15 << QList<int>{1, 2, 3, 4, 5, 6, 7} << 4;
+    }
+    void offeredInBothModes()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, child);
+        QFETCH(int, family);
+        QFETCH(QList<int>, seven);
+        QFETCH(int, pages);
+        Harness harness(800, 600);
+        if (level > 0)
+            harness.writeProgress(QByteArray::number(level) + "\r\n");
+        storePhotos(harness, family);
+        GameWindow &game = harness.openGame();
+        QVERIFY(game.childButton.isEnabled());
+        QTest::mouseClick((child ? game.childButton : game.adultButton).widget(), Qt::LeftButton);
+
+        // Page by page: the seven first where the mode offers any, then
+        // the family's, seven to a page, and round again.
+        QList<int> offered;
+        QSet<int> familySeen;
+        for (int page = 0; page < pages; ++page) {
+            if (page > 0) {
+                QVERIFY(game.pageButton.isVisible());
+                QTest::mouseClick(game.pageButton.widget(), Qt::LeftButton);
+            }
+            const QList<int> slots = visibleFamilySlots(game);
+            if (page == 0 && !seven.isEmpty()) {
+                QCOMPARE(visibleThumbnails(game), seven);
+                QVERIFY(slots.isEmpty());
+                continue;
+            }
+            QVERIFY(visibleThumbnails(game).isEmpty());
+            QVERIFY(!slots.isEmpty());
+            for (const int slot : slots) {
+                const QString name = game.familyThumbnails[slot].accessibleName();
+                QVERIFY(!familySeen.contains(name.section(QLatin1Char(' '), -1).toInt()));
+                familySeen << name.section(QLatin1Char(' '), -1).toInt();
+                // Nothing of the game window covers it, nor it anything.
+                const QRect at = game.familyThumbnails[slot].widget()->geometry();
+                QVERIFY(game.window()->rect().contains(at));
+                for (const Control *other : {static_cast<const Control *>(&game.soundButton),
+                                             static_cast<const Control *>(&game.pageButton),
+                                             static_cast<const Control *>(&game.adultButton)})
+                    QVERIFY(!at.intersects(other->widget()->geometry()));
+            }
+        }
+        QCOMPARE(familySeen.size(), family);
+        QCOMPARE(pages > 1, game.pageButton.isVisible());
+        if (pages > 1) {
+            QTest::mouseClick(game.pageButton.widget(), Qt::LeftButton); // round again
+            QCOMPARE(visibleThumbnails(game), seven);
+        }
+        const QRect pageAt = game.pageButton.widget()->geometry();
+        QVERIFY(game.window()->rect().contains(pageAt));
+        QVERIFY(!pageAt.intersects(game.soundButton.widget()->geometry()));
+        QVERIFY(harness.messages.isEmpty());
+    }
+
+    // A family picture played in either mode: the adult's clock of the
+    // level, the child's without one, the result and the celebration, and
+    // never a change of level or of re.ken, even at the highest level.
+    void playNeverChangesTheLevel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("child");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("firstTick");
+        QTest::newRow("adult, level 0") << 0 << false << "クリア！" << "110";
+        QTest::newRow("adult, level 6") << 6 << false << "クリア！" << "50";
+        QTest::newRow("adult, level 7") << 7 << false << "クリア！" << "1";
+        QTest::newRow("child, level 0") << 0 << true << "できた！" << "0";
+    }
+    void playNeverChangesTheLevel()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, child);
+        QFETCH(QString, result);
+        QFETCH(QString, firstTick);
+        Harness harness;
+        if (level > 0)
+            harness.writeProgress(QByteArray::number(level) + "\r\n");
+        const QByteArray before = harness.readProgress();
+        const QDateTime written = QFileInfo(harness.progressFile()).lastModified();
+        storePhotos(harness, 2);
+        GameWindow &game = harness.openGame();
+        child ? game.chooseChildMode() : game.chooseAdultMode();
+        if (!game.familyThumbnails[1].isVisible())
+            game.turnPage();
+        QTest::mouseClick(game.familyThumbnails[1].widget(), Qt::LeftButton);
+        QCOMPARE(loadedPieces(game), child ? 9 : 25);
+        QCOMPARE(game.puzzle().chosenPicture(), rules::firstFamilyPicture);
+        game.start(TestSeed);
+        game.clockTimer.tickForTest();
+        QCOMPARE(game.clockLabel.text(), firstTick);
+        finishPuzzle(game);
+
+        QVERIFY2(game.resultLabel.text().startsWith(result), qPrintable(game.resultLabel.text()));
+        QVERIFY(game.clockLabel.text() != QStringLiteral("レベルUP"));
+        QVERIFY(game.celebration.isPlaying());
+        QCOMPARE(int(game.puzzle().level()), level);
+        QCOMPARE(harness.readProgress(), before);
+        if (level > 0)
+            QCOMPARE(QFileInfo(harness.progressFile()).lastModified(), written);
+        QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
+        QCOMPARE(int(game.puzzle().level()), level);
+        QVERIFY(harness.messages.isEmpty());
+    }
+
+    // The pieces, the preview and the thumbnail show the same square, and
+    // at a larger zoom the pieces come from the sharper copies.
+    void piecesPreviewAndThumbnailAgree()
+    {
+        setZoom(1.8);
+        auto back = qScopeGuard([] { setZoom(1); });
+        Harness harness(1440, 1080);
+        storePhotos(harness, 1);
+        GameWindow &game = harness.openGame();
+        game.chooseAdultMode();
+        game.turnPage();
+        QTest::mouseClick(game.familyThumbnails[1].widget(), Qt::LeftButton);
+        QCOMPARE(QSize(game.preview.picture().pixelWidth(), game.preview.picture().pixelHeight()), QSize(378, 378));
+        const PictureBox::Painting &cell = game.pieces[1].paintings().front();
+        const Picture::Pixels pixels = cell.source.pixelsFor(QRectF(0, 0, 75.6, 75.6), 1.8);
+        QVERIFY2(pixels.image.width() >= 2 * 76, "the first piece is not drawn from a sharper copy");
+        // The photo's dark top left quarter lies in the first piece, as on
+        // the thumbnail: the same square, the same way up.
+        const QImage first = cell.source.scaledTo(QSize(378, 378));
+        QVERIFY(qGray(first.pixel(20, 20)) < 40);
+        QVERIFY(qGray(first.pixel(300, 300)) > 80);
+        const QImage thumbnail = game.familyThumbnails[1].picture().image();
+        QVERIFY(qGray(thumbnail.pixel(thumbnail.width() / 16, thumbnail.height() / 16)) < 40);
+    }
+
+    // Photos dropped on the game window are added, and the grown-ups'
+    // corner opens to show them; a file that is no picture is named in the
+    // message with why, and adds nothing.
+    void droppedPhotosAreAdded()
+    {
+        Harness harness;
+        GameWindow &game = harness.openGame();
+        QTemporaryDir photos;
+        const QString good = writePhoto(photos.path(), 1);
+        const QString other = writePhoto(photos.path(), 2);
+        const QString text = QDir(photos.path()).filePath(QStringLiteral("note.jpg"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a photo\n");
+        file.close();
+
+        game.chooseAdultMode();
+        dropFiles(game, {good, text, other});
+        QCOMPARE(albumOf(harness).pictures().size(), 2);
+        QCOMPARE(game.puzzle().familyPictures(), 2);
+        QVERIFY(game.grownUpsCorner() && game.grownUpsCorner()->isLoaded());
+        QCOMPARE(game.grownUpsCorner()->shownPictures(), albumOf(harness).pictures());
+        QCOMPARE(harness.messages.size(), 1);
+        QVERIFY2(harness.messages[0].contains(QStringLiteral("note.jpg")), qPrintable(harness.messages[0]));
+        QVERIFY(!harness.messages[0].contains(QStringLiteral("photo-1.jpg")));
+        // Offered at once, while a picture is chosen.
+        QVERIFY(game.pageButton.isVisible());
+
+        // Kept for the next run.
+        GameWindow &again = harness.openGame();
+        QCOMPARE(again.puzzle().familyPictures(), 2);
+        QVERIFY(again.childButton.isEnabled());
+    }
+
+    // A second start with photos on its command line, from another folder
+    // and with relative names, hands them to the running game, which adds
+    // them; the second start ends at once with status 0.
+    void secondStartHandsPhotosOver()
+    {
+        Harness harness;
+        SingleInstance instance(QStringLiteral("tanapiko"));
+        QVERIFY(!instance.anotherIsRunning({}));
+        instance.listen([](const SingleInstance::Request &asked) { handOverPhotos(asked.files); });
+        startProgram();
+        SplashWindow *splash = defaultWindow<SplashWindow>();
+        QVERIFY(splash);
+        QTest::keyClick(splash->window(), Qt::Key_Space);
+        QTRY_VERIFY(windowOpen<GameWindow>());
+        GameWindow &game = *defaultWindow<GameWindow>();
+
+        QTemporaryDir photos;
+        writePhoto(photos.path(), 1);
+        writePhoto(photos.path(), 2);
+        QProcess second;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        second.setProcessEnvironment(environment);
+        second.setWorkingDirectory(photos.path());
+        second.start(Program, {QStringLiteral("photo-1.jpg"), QStringLiteral("./photo-2.jpg")});
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(second.readAllStandardError(), QByteArray());
+
+        QTRY_COMPARE(game.puzzle().familyPictures(), 2);
+        QCOMPARE(albumOf(harness).pictures().size(), 2);
+        QVERIFY(game.grownUpsCorner() && game.grownUpsCorner()->isLoaded());
+    }
+
+    // The corner's button opens it only when held: a tap does nothing, by
+    // mouse or by key, and holding it fills it until it opens.
+    void grownUpsButtonActsOnlyWhenHeld()
+    {
+        Harness harness;
+        GameWindow &game = harness.openGame();
+        QWidget *button = game.grownUpsButton.widget();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!game.grownUpsCorner());
+
+        QTest::mousePress(button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsButton.fill() > 0.2, 5000);
+        QVERIFY(!game.grownUpsCorner());
+        QTest::mouseRelease(button, Qt::LeftButton);
+        QCOMPARE(game.grownUpsButton.fill(), 0.0);
+        QVERIFY(!game.grownUpsCorner());
+
+        QTest::mousePress(button, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsCorner() && game.grownUpsCorner()->isLoaded(), 10000);
+        QTest::mouseRelease(button, Qt::LeftButton);
+        game.grownUpsCorner()->closeButton.clickForTest();
+        QTRY_VERIFY(!game.grownUpsCorner()->isLoaded());
+
+        // By key: Space held, not tapped.
+        game.window()->activateWindow();
+        QApplication::setActiveWindow(game.window());
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        QVERIFY(!game.grownUpsCorner()->isLoaded());
+        QTest::keyPress(button, Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsCorner()->isLoaded(), 10000);
+        QTest::keyRelease(button, Qt::Key_Space);
+    }
+
+    // A stored picture that turns unreadable later: choosing it says so,
+    // names the file, and points to the corner where it can be removed.
+    void unreadableStoredPictureSaysSo()
+    {
+        Harness harness;
+        storePhotos(harness, 1);
+        const QString stored = albumOf(harness).pictureFile(albumOf(harness).pictures().front());
+        QFile file(stored);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("broken");
+        file.close();
+        GameWindow &game = harness.openGame();
+        game.chooseChildMode();
+        QTest::mouseClick(game.familyThumbnails[1].widget(), Qt::LeftButton);
+        QCOMPARE(loadedPieces(game), 0);
+        QCOMPARE(harness.messages.size(), 1);
+        const QStringList lines = harness.messages[0].split(QLatin1Char('\n'));
+        QCOMPARE(lines[0], QStringLiteral("絵のファイルを読み込めませんでした。"));
+        QCOMPARE(lines[1], stored);
+        QCOMPARE(lines.last(), QStringLiteral("おとなのへやで この絵をけせます。"));
+        QCOMPARE(harness.ends, 0);
+    }
+};
+
+QTEST_MAIN(TestFamily)
+#include "tst_family.moc"
