@@ -9,6 +9,7 @@
 #include "support/Pieces.h"
 #include "platform/Picture.h"
 #include "platform/Zoom.h"
+#include "progress/ProgressLocation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -147,11 +148,19 @@ void addSharperCopies(const Harness &h)
 // "おとな" and a thumbnail: the picture is read, cut into 25 pieces, each
 // painted with its cell, laid on the board, the grid drawn. At a zoom the
 // pieces are drawn from the sharper copy it needs.
-void PictureChoice(benchmark::State &state, bool photo, bool withPaint, double zoom)
+// A family's picture is chosen the same way, from its page of thumbnails,
+// once a photo has been added to the album.
+void PictureChoice(benchmark::State &state, bool photo, bool withPaint, double zoom, bool family = false)
 {
     const Zoomed zoomed(zoom);
     Harness h(zoomed.screen().width(), zoomed.screen().height());
-    if (photo) {
+    if (family) {
+        const album::AddResult added = album::FamilyAlbum(progress::familyPicturesFolder()).add(photoPath());
+        if (added.outcome != album::AddResult::Added) {
+            state.SkipWithError("the photo was not added to the album");
+            return;
+        }
+    } else if (photo) {
         QFile::remove(h.folder() + QStringLiteral("/1.jpg"));
         QFile::copy(photoPath(), h.folder() + QStringLiteral("/1.jpg"));
     } else {
@@ -164,7 +173,12 @@ void PictureChoice(benchmark::State &state, bool photo, bool withPaint, double z
     Untimed untimed;
     for (auto _ : state) {
         QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
-        QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton);
+        if (family) {
+            QTest::mouseClick(game.pageButton.widget(), Qt::LeftButton);
+            QTest::mouseClick(game.familyThumbnails[1].widget(), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton);
+        }
         if (withPaint)
             paint();
         state.PauseTiming();
@@ -366,6 +380,8 @@ BENCHMARK_CAPTURE(PictureChoice, picture_378, false, false, 1.0)->Unit(benchmark
 BENCHMARK_CAPTURE(PictureChoice, picture_378_paint, false, true, 1.0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PictureChoice, picture_378_zoom_1_8, false, false, 1.8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PictureChoice, picture_378_zoom_1_8_paint, false, true, 1.8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PictureChoice, family_picture_zoom_1_8, false, false, 1.8, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PictureChoice, family_picture_zoom_1_8_paint, false, true, 1.8, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PictureChoice, photo_4000x3000, true, false, 1.0)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(PictureChoice, photo_4000x3000_paint, true, true, 1.0)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK_CAPTURE(ReadPicture, picture_378, false)->Unit(benchmark::kMillisecond);
