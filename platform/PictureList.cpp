@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -25,36 +24,34 @@ const QColor PickedNameColor(255, 255, 255);
 const QColor BrokenFace(70, 70, 70);
 const QColor BrokenLines(160, 160, 160);
 
-// The scroll bar grows with the zoom, like everything else a finger or a
-// mouse aims at.
-class ZoomedScrollBarStyle : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
-    {
-        const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
-        if (metric == PM_ScrollBarExtent || metric == PM_ScrollBarSliderMin)
-            return static_cast<int>(std::lround(pixels * std::max(1.0, zoom())));
-        return pixels;
-    }
-};
-
-// A picture that cannot be read: an empty frame, cracked across. Plain, so
-// it reads as "nothing to see here" rather than as a picture.
+// A picture that cannot be read: the outline of a photo, a hill and a
+// sun, torn across. Plain grey, so it reads as "nothing to see" and never
+// as one of the family's pictures.
 void paintBrokenTile(QPainter &painter, const QRectF &square)
 {
     painter.fillRect(square, BrokenFace);
     const qreal unit = square.width() / 20;
-    const QRectF frame = square.adjusted(4 * unit, 4 * unit, -4 * unit, -4 * unit);
+    const QRectF photo = square.adjusted(4 * unit, 5 * unit, -4 * unit, -5 * unit);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(BrokenLines, unit, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    painter.drawRect(frame);
-    QPainterPath crack;
-    crack.moveTo(frame.left() + frame.width() * 0.55, frame.top() - unit);
-    crack.lineTo(frame.left() + frame.width() * 0.42, frame.top() + frame.height() * 0.35);
-    crack.lineTo(frame.left() + frame.width() * 0.60, frame.top() + frame.height() * 0.55);
-    crack.lineTo(frame.left() + frame.width() * 0.45, frame.bottom() + unit);
-    painter.setPen(QPen(BrokenFace, 2.5 * unit, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter.drawPath(crack);
+    painter.setPen(QPen(BrokenLines, unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawRect(photo);
+    QPainterPath hill;
+    hill.moveTo(photo.left(), photo.bottom() - 2 * unit);
+    hill.lineTo(photo.left() + 4 * unit, photo.top() + 4 * unit);
+    hill.lineTo(photo.left() + 7 * unit, photo.top() + 7 * unit);
+    hill.lineTo(photo.left() + 9 * unit, photo.top() + 5 * unit);
+    hill.lineTo(photo.right(), photo.bottom() - unit);
+    painter.drawPath(hill);
+    painter.drawEllipse(QPointF(photo.right() - 2.5 * unit, photo.top() + 2.5 * unit), 1.2 * unit, 1.2 * unit);
+    // The tear, in the tile's own grey, from edge to edge.
+    QPainterPath tear;
+    tear.moveTo(photo.left() + photo.width() * 0.58, square.top() + 3 * unit);
+    tear.lineTo(photo.left() + photo.width() * 0.44, photo.top() + photo.height() * 0.30);
+    tear.lineTo(photo.left() + photo.width() * 0.62, photo.top() + photo.height() * 0.55);
+    tear.lineTo(photo.left() + photo.width() * 0.46, photo.top() + photo.height() * 0.80);
+    tear.lineTo(photo.left() + photo.width() * 0.54, square.bottom() - 3 * unit);
+    painter.setPen(QPen(BrokenFace, 2 * unit, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawPath(tear);
 }
 } // namespace
 
@@ -78,9 +75,19 @@ public:
         setVerticalScrollMode(ScrollPerPixel);
         setTabKeyNavigation(false); // Tab leaves the list; the arrows go from picture to picture
         setFocusPolicy(Qt::NoFocus); // until it has pictures
-        auto *style = new ZoomedScrollBarStyle;
-        style->setParent(this);
-        verticalScrollBar()->setStyle(style);
+        // Dark as the list, a light handle, and as wide as the zoom makes a
+        // finger or a mouse need it.
+        const int wide = std::max(8, toPixels(210));
+        verticalScrollBar()->setStyleSheet(
+            QStringLiteral("QScrollBar:vertical { background: rgb(40, 40, 40); width: %1px; margin: 0; }"
+                           "QScrollBar::handle:vertical { background: rgb(150, 150, 150); min-height: %2px;"
+                           " border-radius: %3px; margin: %4px; }"
+                           "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                           "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+                .arg(wide)
+                .arg(2 * wide)
+                .arg(wide / 2 - 2)
+                .arg(2));
     }
 
     PictureList *owner = nullptr;
