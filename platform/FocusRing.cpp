@@ -41,15 +41,19 @@ void watchFocus()
 
 void paintFocusRing(QWidget *widget, QPainter &painter)
 {
+    paintFocusRing(widget, painter, QRectF(widget->rect()));
+}
+
+void paintFocusRing(QWidget *widget, QPainter &painter, const QRectF &box)
+{
     if (!widget->hasFocus() || !widget->property(KeyboardFocusProperty).toBool())
         return;
     // Three design pixels of light with a dark edge inside: seen on black
     // and on a yellow chick alike.
-    const qreal unit = std::max<qreal>(1.0, widget->height() / 33.0);
+    const qreal unit = std::max<qreal>(1.0, box.height() / 33.0);
     painter.save();
     painter.setClipping(false);
     painter.setBrush(Qt::NoBrush);
-    const QRectF box = QRectF(widget->rect());
     painter.setPen(QPen(RingColor, 3 * unit, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(box.adjusted(1.5 * unit, 1.5 * unit, -1.5 * unit, -1.5 * unit));
     painter.setPen(QPen(RingEdge, unit, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));

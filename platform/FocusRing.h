@@ -8,6 +8,7 @@
 #include <optional>
 
 class QPainter;
+class QRectF;
 class QWidget;
 
 namespace platform {
@@ -18,6 +19,10 @@ void watchFocus();
 
 // The ring, just inside the widget's edge, when it has the keyboard's focus.
 void paintFocusRing(QWidget *widget, QPainter &painter);
+// The same ring just inside `box`, for a control whose focus is on one part
+// of it (the picture picked in a list), as thick as a control of that size
+// would have it.
+void paintFocusRing(QWidget *widget, QPainter &painter, const QRectF &box);
 
 std::optional<Key> keyOf(const QKeyEvent *event);
 

@@ -37,8 +37,7 @@ void runHandler(const std::function<void()> &handler)
 
 void showMessage(const QString &text)
 {
-    ++openMessageBoxes;
-    struct Closed { ~Closed() { --openMessageBoxes; } } closed;
+    const OpenMessageBox open;
     if (messageBoxHandler) {
         messageBoxHandler(text);
         return;
@@ -47,6 +46,16 @@ void showMessage(const QString &text)
                     QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+}
+
+OpenMessageBox::OpenMessageBox()
+{
+    ++openMessageBoxes;
+}
+
+OpenMessageBox::~OpenMessageBox()
+{
+    --openMessageBoxes;
 }
 
 bool messageBoxOpen()

@@ -1,0 +1,65 @@
+#pragma once
+// The grown-ups' corner: the family's own photos as puzzle pictures, added
+// and taken away, and the sound switch. The game opens it from a button a
+// child does not press by chance; it stands over the game, which waits,
+// until it is closed.
+#include "album/FamilyAlbum.h"
+#include "platform/CommandButton.h"
+#include "platform/Label.h"
+#include "platform/ModalForm.h"
+#include "platform/PictureList.h"
+#include "platform/SoundButton.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class GrownUpsWindow : public platform::ModalForm {
+    Q_DECLARE_TR_FUNCTIONS(GrownUpsWindow)
+
+public:
+    // onAlbumChanged: pictures were added or removed, and the game shows
+    // its choice anew. onSoundChanged: the sound was switched here, and the
+    // game's own switch shows platform::sound::isOn().
+    GrownUpsWindow(album::FamilyAlbum &album, std::function<void()> onAlbumChanged,
+                   std::function<void()> onSoundChanged);
+
+    // "くわえる": the file dialog, then addPhotos with what was picked.
+    void choosePhotos();
+    // Adds the photos, then says in one message what came of them: how many
+    // were added, each file refused by name and why, and how many found the
+    // album full. For photos dropped on the game or handed to it too.
+    void addPhotos(const QStringList &paths);
+    // "けす": the picked picture's files deleted, once a grown-up says yes.
+    void removePicked();
+    // The sound on or off, kept for the player, as with the game's switch.
+    void toggleSound();
+    // The album and the sound as they are now.
+    void refresh();
+
+    // The ids of the pictures shown, in the list's order.
+    const QStringList &shownPictures() const { return m_ids; }
+
+    platform::Label titleLabel{*this};
+    platform::Label countLabel{*this};      // how many of the most there may be
+    platform::PictureList pictureList{*this};
+    platform::Label noteLabel{*this};       // what the list does not say: empty, unreadable, reading
+    platform::CommandButton addButton{*this};    // "くわえる"
+    platform::CommandButton removeButton{*this}; // "けす"
+    platform::SoundButton soundButton{*this};
+    platform::CommandButton closeButton{*this};  // "とじる"
+
+protected:
+    void onLoad() override;
+    void onKeyPress(int character) override;
+
+private:
+    void showPicked();
+    void tellIfChanged(const QStringList &before);
+
+    album::FamilyAlbum &m_album;
+    std::function<void()> m_onAlbumChanged;
+    std::function<void()> m_onSoundChanged;
+    QStringList m_ids;
+};
