@@ -77,11 +77,11 @@ void dropFiles(GameWindow &game, const QStringList &paths)
 // The family thumbnails on show, by slot.
 QList<int> visibleFamilySlots(GameWindow &game)
 {
-    QList<int> slots;
+    QList<int> shownSlots;
     for (int slot = 1; slot <= 7; ++slot)
         if (game.familyThumbnails[slot].isVisible())
-            slots << slot;
-    return slots;
+            shownSlots << slot;
+    return shownSlots;
 }
 
 QList<int> visibleThumbnails(GameWindow &game)
@@ -142,15 +142,15 @@ private slots:
                 QVERIFY(game.pageButton.isVisible());
                 QTest::mouseClick(game.pageButton.widget(), Qt::LeftButton);
             }
-            const QList<int> slots = visibleFamilySlots(game);
+            const QList<int> shownSlots = visibleFamilySlots(game);
             if (page == 0 && !seven.isEmpty()) {
                 QCOMPARE(visibleThumbnails(game), seven);
-                QVERIFY(slots.isEmpty());
+                QVERIFY(shownSlots.isEmpty());
                 continue;
             }
             QVERIFY(visibleThumbnails(game).isEmpty());
-            QVERIFY(!slots.isEmpty());
-            for (const int slot : slots) {
+            QVERIFY(!shownSlots.isEmpty());
+            for (const int slot : shownSlots) {
                 const QString name = game.familyThumbnails[slot].accessibleName();
                 QVERIFY(!familySeen.contains(name.section(QLatin1Char(' '), -1).toInt()));
                 familySeen << name.section(QLatin1Char(' '), -1).toInt();

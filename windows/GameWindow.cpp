@@ -1,6 +1,8 @@
 // What the player does, in the order a game goes, handed to the puzzle;
 // after each, the window shows what the puzzle says.
 #include "GameWindow.h"
+#include "GrownUpsWindow.h"
+#include "progress/ProgressLocation.h"
 #include "platform/core/Random.h"
 #include "platform/core/RuntimeError.h"
 
