@@ -152,6 +152,7 @@
     <name>GrownUpsWindow</name>
     <message>
         <source>%1: %2</source>
+        <extracomment>A photo&apos;s file name, then why it was not added</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -212,6 +213,7 @@
     </message>
     <message>
         <source>しゃしん</source>
+        <extracomment>The file dialog&apos;s choice of photo files</extracomment>
         <translation>Photos</translation>
     </message>
     <message>
