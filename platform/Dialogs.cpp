@@ -15,11 +15,6 @@ namespace {
 std::function<QStringList(const QString &, const QString &)> fileChooser;
 std::function<bool(const QString &)> confirmer;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Dialogs", text);
-}
-
 // Where a family keeps its photos, as far as the desktop says.
 QString photosFolder()
 {
@@ -49,8 +44,8 @@ bool confirm(const QString &text)
     box.setWindowModality(Qt::ApplicationModal);
     // The game's own words, so the answers speak its language even where
     // Qt has no translation of its own (the game's Japanese).
-    QPushButton *yes = box.addButton(tr("はい"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(tr("いいえ"), QMessageBox::NoRole);
+    QPushButton *yes = box.addButton(QCoreApplication::translate("Dialogs", "はい"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(QCoreApplication::translate("Dialogs", "いいえ"), QMessageBox::NoRole);
     box.setDefaultButton(no);
     box.setEscapeButton(no);
     box.exec();

@@ -204,7 +204,6 @@ private slots:
     // reader; none picked yet, so there is nothing to remove.
     void listShowsTheAlbumInOrder()
     {
-        {
         Corner corner;
         const QList<QColor> colours{QColor(220, 30, 30), QColor(30, 200, 30), QColor(30, 30, 220)};
         QCOMPARE(corner.album.add({corner.photo("c.jpg", colours[0]), corner.photo("a.png", colours[1]),
@@ -227,9 +226,12 @@ private slots:
         QVERIFY(!window.removeButton.isEnabled());
         QVERIFY(window.noteLabel.text().isEmpty());
         QVERIFY(corner.harness.messages.isEmpty());
-        }
+    }
 
-        // An empty album says how to fill it, and there is nothing to pick.
+    // An empty album says how to fill it, and the list, with nothing to
+    // pick, is no stop for Tab.
+    void anEmptyAlbumSaysHowToFillIt()
+    {
         Corner empty;
         GrownUpsWindow &nothing = empty.open();
         QCOMPARE(nothing.pictureList.count(), 0);

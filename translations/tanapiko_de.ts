@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>はい</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>Nein</translation>
+    </message>
+</context>
+<context>
     <name>GameWindow</name>
     <message>
         <source>おわり</source>
@@ -135,6 +146,97 @@
     <message>
         <source>かけら %1</source>
         <translation>Teil %1</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A photo&apos;s file name, then why it was not added</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>おなじ しゃしんが もう あります。</source>
+        <translation>Dieses Foto ist schon da.</translation>
+    </message>
+    <message>
+        <source>くわえた しゃしん: %1 まい</source>
+        <translation>Hinzugefügte Fotos: %1</translation>
+    </message>
+    <message>
+        <source>くわえなかった しゃしん: %1 まい</source>
+        <translation>Nicht hinzugefügte Fotos: %1</translation>
+    </message>
+    <message>
+        <source>おとなのコーナー</source>
+        <translation>Elternecke</translation>
+    </message>
+    <message>
+        <source>かぞくの しゃしん</source>
+        <translation>Familienfotos</translation>
+    </message>
+    <message>
+        <source>くわえる</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>けす</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>おと オン</source>
+        <translation>Ton an</translation>
+    </message>
+    <message>
+        <source>おと オフ</source>
+        <translation>Ton aus</translation>
+    </message>
+    <message>
+        <source>とじる</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>しゃしん %1</source>
+        <translation>Foto %1</translation>
+    </message>
+    <message>
+        <source>%1 / %2 まい</source>
+        <translation>%1 / %2 Fotos</translation>
+    </message>
+    <message>
+        <source>しゃしんは まだ ありません。「くわえる」で ふやせます。</source>
+        <translation>Noch keine Fotos. Mit „Einfügen“ kommen welche dazu.</translation>
+    </message>
+    <message>
+        <source>この しゃしんは よめません。「けす」で けせます。</source>
+        <translation>Dieses Foto ist nicht lesbar. „Löschen“ entfernt es.</translation>
+    </message>
+    <message>
+        <source>しゃしん</source>
+        <extracomment>The file dialog&apos;s choice of photo files</extracomment>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>すべての ファイル</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>くわえる しゃしんを えらんでください</source>
+        <translation>Fotos zum Einfügen auswählen</translation>
+    </message>
+    <message>
+        <source>しゃしんを よんでいます… %1 / %2</source>
+        <translation>Fotos werden gelesen … %1 / %2</translation>
+    </message>
+    <message>
+        <source>この しゃしんを けしますか？</source>
+        <translation>Dieses Foto löschen?</translation>
+    </message>
+    <message>
+        <source>しゃしんを けせませんでした。
+%1</source>
+        <translation>Das Foto konnte nicht gelöscht werden.
+%1</translation>
     </message>
 </context>
 <context>

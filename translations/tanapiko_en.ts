@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>はい</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>GameWindow</name>
     <message>
         <source>おわり</source>
@@ -135,6 +146,97 @@
     <message>
         <source>かけら %1</source>
         <translation>Piece %1</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A photo&apos;s file name, then why it was not added</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>おなじ しゃしんが もう あります。</source>
+        <translation>The same photo is already there.</translation>
+    </message>
+    <message>
+        <source>くわえた しゃしん: %1 まい</source>
+        <translation>Photos added: %1</translation>
+    </message>
+    <message>
+        <source>くわえなかった しゃしん: %1 まい</source>
+        <translation>Photos not added: %1</translation>
+    </message>
+    <message>
+        <source>おとなのコーナー</source>
+        <translation>Parents&apos; corner</translation>
+    </message>
+    <message>
+        <source>かぞくの しゃしん</source>
+        <translation>Family photos</translation>
+    </message>
+    <message>
+        <source>くわえる</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>けす</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>おと オン</source>
+        <translation>Sound on</translation>
+    </message>
+    <message>
+        <source>おと オフ</source>
+        <translation>Sound off</translation>
+    </message>
+    <message>
+        <source>とじる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>しゃしん %1</source>
+        <translation>Photo %1</translation>
+    </message>
+    <message>
+        <source>%1 / %2 まい</source>
+        <translation>%1 / %2 photos</translation>
+    </message>
+    <message>
+        <source>しゃしんは まだ ありません。「くわえる」で ふやせます。</source>
+        <translation>No photos yet. Press “Add” to bring some in.</translation>
+    </message>
+    <message>
+        <source>この しゃしんは よめません。「けす」で けせます。</source>
+        <translation>This photo cannot be read. “Remove” takes it away.</translation>
+    </message>
+    <message>
+        <source>しゃしん</source>
+        <extracomment>The file dialog&apos;s choice of photo files</extracomment>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>すべての ファイル</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <source>くわえる しゃしんを えらんでください</source>
+        <translation>Choose the photos to add</translation>
+    </message>
+    <message>
+        <source>しゃしんを よんでいます… %1 / %2</source>
+        <translation>Reading photos… %1 / %2</translation>
+    </message>
+    <message>
+        <source>この しゃしんを けしますか？</source>
+        <translation>Remove this photo?</translation>
+    </message>
+    <message>
+        <source>しゃしんを けせませんでした。
+%1</source>
+        <translation>Could not remove the photo.
+%1</translation>
     </message>
 </context>
 <context>

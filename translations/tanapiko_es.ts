@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>はい</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>GameWindow</name>
     <message>
         <source>おわり</source>
@@ -135,6 +146,97 @@
     <message>
         <source>かけら %1</source>
         <translation>Pieza %1</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A photo&apos;s file name, then why it was not added</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>おなじ しゃしんが もう あります。</source>
+        <translation>Esta foto ya está en el álbum.</translation>
+    </message>
+    <message>
+        <source>くわえた しゃしん: %1 まい</source>
+        <translation>Fotos añadidas: %1</translation>
+    </message>
+    <message>
+        <source>くわえなかった しゃしん: %1 まい</source>
+        <translation>Fotos no añadidas: %1</translation>
+    </message>
+    <message>
+        <source>おとなのコーナー</source>
+        <translation>Rincón de los padres</translation>
+    </message>
+    <message>
+        <source>かぞくの しゃしん</source>
+        <translation>Fotos de la familia</translation>
+    </message>
+    <message>
+        <source>くわえる</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>けす</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>おと オン</source>
+        <translation>Sonido activado</translation>
+    </message>
+    <message>
+        <source>おと オフ</source>
+        <translation>Sonido desactivado</translation>
+    </message>
+    <message>
+        <source>とじる</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>しゃしん %1</source>
+        <translation>Foto %1</translation>
+    </message>
+    <message>
+        <source>%1 / %2 まい</source>
+        <translation>%1 / %2 fotos</translation>
+    </message>
+    <message>
+        <source>しゃしんは まだ ありません。「くわえる」で ふやせます。</source>
+        <translation>Aún no hay fotos. Pulse «Añadir» para traer algunas.</translation>
+    </message>
+    <message>
+        <source>この しゃしんは よめません。「けす」で けせます。</source>
+        <translation>Esta foto no se puede leer. «Borrar» la quita.</translation>
+    </message>
+    <message>
+        <source>しゃしん</source>
+        <extracomment>The file dialog&apos;s choice of photo files</extracomment>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>すべての ファイル</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>くわえる しゃしんを えらんでください</source>
+        <translation>Elija las fotos que quiere añadir</translation>
+    </message>
+    <message>
+        <source>しゃしんを よんでいます… %1 / %2</source>
+        <translation>Leyendo fotos… %1 / %2</translation>
+    </message>
+    <message>
+        <source>この しゃしんを けしますか？</source>
+        <translation>¿Borrar esta foto?</translation>
+    </message>
+    <message>
+        <source>しゃしんを けせませんでした。
+%1</source>
+        <translation>No se pudo borrar la foto.
+%1</translation>
     </message>
 </context>
 <context>

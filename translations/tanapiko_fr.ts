@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>はい</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>GameWindow</name>
     <message>
         <source>おわり</source>
@@ -135,6 +146,97 @@
     <message>
         <source>かけら %1</source>
         <translation>Pièce %1</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A photo&apos;s file name, then why it was not added</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>おなじ しゃしんが もう あります。</source>
+        <translation>Cette photo est déjà là.</translation>
+    </message>
+    <message>
+        <source>くわえた しゃしん: %1 まい</source>
+        <translation>Photos ajoutées : %1</translation>
+    </message>
+    <message>
+        <source>くわえなかった しゃしん: %1 まい</source>
+        <translation>Photos non ajoutées : %1</translation>
+    </message>
+    <message>
+        <source>おとなのコーナー</source>
+        <translation>Coin des parents</translation>
+    </message>
+    <message>
+        <source>かぞくの しゃしん</source>
+        <translation>Photos de famille</translation>
+    </message>
+    <message>
+        <source>くわえる</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>けす</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>おと オン</source>
+        <translation>Son activé</translation>
+    </message>
+    <message>
+        <source>おと オフ</source>
+        <translation>Son coupé</translation>
+    </message>
+    <message>
+        <source>とじる</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>しゃしん %1</source>
+        <translation>Photo %1</translation>
+    </message>
+    <message>
+        <source>%1 / %2 まい</source>
+        <translation>%1 / %2 photos</translation>
+    </message>
+    <message>
+        <source>しゃしんは まだ ありません。「くわえる」で ふやせます。</source>
+        <translation>Pas encore de photos. Appuyez sur « Ajouter ».</translation>
+    </message>
+    <message>
+        <source>この しゃしんは よめません。「けす」で けせます。</source>
+        <translation>Cette photo est illisible. « Supprimer » l’enlève.</translation>
+    </message>
+    <message>
+        <source>しゃしん</source>
+        <extracomment>The file dialog&apos;s choice of photo files</extracomment>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>すべての ファイル</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>くわえる しゃしんを えらんでください</source>
+        <translation>Choisissez les photos à ajouter</translation>
+    </message>
+    <message>
+        <source>しゃしんを よんでいます… %1 / %2</source>
+        <translation>Lecture des photos… %1 / %2</translation>
+    </message>
+    <message>
+        <source>この しゃしんを けしますか？</source>
+        <translation>Supprimer cette photo ?</translation>
+    </message>
+    <message>
+        <source>しゃしんを けせませんでした。
+%1</source>
+        <translation>Impossible de supprimer la photo.
+%1</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,17 @@
     </message>
 </context>
 <context>
+    <name>Dialogs</name>
+    <message>
+        <source>はい</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>いいえ</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
     <name>GameWindow</name>
     <message>
         <source>おわり</source>
@@ -135,6 +146,97 @@
     <message>
         <source>かけら %1</source>
         <translation>拼块 %1</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsWindow</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A photo&apos;s file name, then why it was not added</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>おなじ しゃしんが もう あります。</source>
+        <translation>同样的照片已经有了。</translation>
+    </message>
+    <message>
+        <source>くわえた しゃしん: %1 まい</source>
+        <translation>已添加照片：%1 张</translation>
+    </message>
+    <message>
+        <source>くわえなかった しゃしん: %1 まい</source>
+        <translation>未添加照片：%1 张</translation>
+    </message>
+    <message>
+        <source>おとなのコーナー</source>
+        <translation>家长专区</translation>
+    </message>
+    <message>
+        <source>かぞくの しゃしん</source>
+        <translation>家庭照片</translation>
+    </message>
+    <message>
+        <source>くわえる</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>けす</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>おと オン</source>
+        <translation>声音：开</translation>
+    </message>
+    <message>
+        <source>おと オフ</source>
+        <translation>声音：关</translation>
+    </message>
+    <message>
+        <source>とじる</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>しゃしん %1</source>
+        <translation>照片 %1</translation>
+    </message>
+    <message>
+        <source>%1 / %2 まい</source>
+        <translation>%1 / %2 张</translation>
+    </message>
+    <message>
+        <source>しゃしんは まだ ありません。「くわえる」で ふやせます。</source>
+        <translation>还没有照片。点“添加”放入照片。</translation>
+    </message>
+    <message>
+        <source>この しゃしんは よめません。「けす」で けせます。</source>
+        <translation>这张照片无法读取。可以点“删除”删掉。</translation>
+    </message>
+    <message>
+        <source>しゃしん</source>
+        <extracomment>The file dialog&apos;s choice of photo files</extracomment>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>すべての ファイル</source>
+        <translation>所有文件</translation>
+    </message>
+    <message>
+        <source>くわえる しゃしんを えらんでください</source>
+        <translation>请选择要添加的照片</translation>
+    </message>
+    <message>
+        <source>しゃしんを よんでいます… %1 / %2</source>
+        <translation>正在读取照片… %1 / %2</translation>
+    </message>
+    <message>
+        <source>この しゃしんを けしますか？</source>
+        <translation>要删除这张照片吗？</translation>
+    </message>
+    <message>
+        <source>しゃしんを けせませんでした。
+%1</source>
+        <translation>无法删除这张照片。
+%1</translation>
     </message>
 </context>
 <context>

@@ -54,12 +54,14 @@ QString summaryOf(const std::vector<album::AddResult> &results)
             ++added;
             break;
         case album::AddResult::AlreadyThere:
+            //: A photo's file name, then why it was not added
             notAdded << GrownUpsWindow::tr("%1: %2").arg(name, GrownUpsWindow::tr("おなじ しゃしんが もう あります。"));
             break;
         case album::AddResult::Refused:
             if (result.refusal == album::Refusal::AlbumFull)
                 ++albumFull;
             else
+                //: A photo's file name, then why it was not added
                 notAdded << GrownUpsWindow::tr("%1: %2").arg(name, album::refusalText(result.refusal));
             break;
         }
@@ -170,6 +172,7 @@ void GrownUpsWindow::choosePhotos()
 {
     const QString photos = QStringLiteral("*.jpg *.jpeg *.png *.webp *.gif *.bmp");
     // Cameras write JPG in capitals; the system's dialog may tell them apart.
+    //: The file dialog's choice of photo files
     const QString filter = tr("しゃしん") + QStringLiteral(" (") + photos + QLatin1Char(' ') + photos.toUpper()
                            + QStringLiteral(");;") + tr("すべての ファイル") + QStringLiteral(" (*)");
     addPhotos(chooseFiles(tr("くわえる しゃしんを えらんでください"), filter));
