@@ -3,6 +3,7 @@
 #include "platform/Zoom.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSet>
@@ -121,12 +122,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
         // After "--" every argument is a photo, whatever it starts with.
         if (argument == QLatin1String("--")) {
             for (++i; i < arguments.size(); ++i)
-                line.photos << QFileInfo(arguments[i]).absoluteFilePath();
+                line.photos << QDir::cleanPath(QFileInfo(arguments[i]).absoluteFilePath());
             break;
         }
         if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
             // Absolute, so that a running game finds it from its own folder.
-            line.photos << QFileInfo(argument).absoluteFilePath();
+            line.photos << QDir::cleanPath(QFileInfo(argument).absoluteFilePath());
             continue;
         }
         line.action = CommandLine::Action::RefuseOption;

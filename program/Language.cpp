@@ -79,14 +79,31 @@ QString translationOfCode(const QString &code)
     return code == Original ? QString() : code;
 }
 
+namespace {
+// Qt's own words (a message box's OK, the file dialog) where Debian's
+// qt6-translations-l10n has them; without it they stay English.
+void installQtWords(const QString &language)
+{
+    auto qt = std::make_unique<QTranslator>();
+    if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt.get());
+        qtTranslator = std::move(qt);
+    }
+}
+} // namespace
+
 bool install(const QString &translation)
 {
     removeInstalled(gameTranslator);
     removeInstalled(qtTranslator);
     designPictures::useTranslation({});
     platform::useFontsForLanguage({});
-    if (translation.isEmpty())
+    if (translation.isEmpty()) {
+        // The game's own Japanese needs no translator of its own, but Qt's
+        // dialogs (the file dialog) speak Japanese with it too.
+        installQtWords(QStringLiteral("ja"));
         return true;
+    }
     auto game = std::make_unique<QTranslator>();
     if (!game->load(QStringLiteral(":/translations/tanapiko_%1.qm").arg(translation)))
         return false;
@@ -94,13 +111,7 @@ bool install(const QString &translation)
     gameTranslator = std::move(game);
     designPictures::useTranslation(translation);
     platform::useFontsForLanguage(translation);
-    // Qt's own words (a message box's OK, the file dialog) where Debian's
-    // qt6-translations-l10n has them; without it they stay English.
-    auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_") + translation, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt.get());
-        qtTranslator = std::move(qt);
-    }
+    installQtWords(translation);
     return true;
 }
 

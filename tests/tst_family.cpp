@@ -353,6 +353,25 @@ private slots:
         QTest::keyRelease(button, Qt::Key_Space);
     }
 
+    // While the corner is open the game waits: the adult's clock stands.
+    void clockStandsWhileTheCornerIsOpen()
+    {
+        Harness harness;
+        GameWindow &game = harness.openGame();
+        layOut(game, false, 1);
+        game.start(TestSeed);
+        game.clockTimer.tickForTest();
+        QCOMPARE(game.clockLabel.text(), QStringLiteral("110"));
+        game.openGrownUpsCorner();
+        for (int tick = 0; tick < 5; ++tick)
+            game.clockTimer.tickForTest();
+        QCOMPARE(game.clockLabel.text(), QStringLiteral("110"));
+        game.grownUpsCorner()->closeButton.clickForTest();
+        QTRY_VERIFY(!game.grownUpsCorner()->isLoaded());
+        game.clockTimer.tickForTest();
+        QCOMPARE(game.clockLabel.text(), QStringLiteral("109"));
+    }
+
     // A stored picture that turns unreadable later: choosing it says so,
     // names the file, and points to the corner where it can be removed.
     void unreadableStoredPictureSaysSo()
@@ -372,7 +391,7 @@ private slots:
         const QStringList lines = harness.messages[0].split(QLatin1Char('\n'));
         QCOMPARE(lines[0], QStringLiteral("絵のファイルを読み込めませんでした。"));
         QCOMPARE(lines[1], stored);
-        QCOMPARE(lines.last(), QStringLiteral("おとなのへやで この絵をけせます。"));
+        QCOMPARE(lines.last(), QStringLiteral("おとなのコーナーで この絵をけせます。"));
         QCOMPARE(harness.ends, 0);
     }
 };

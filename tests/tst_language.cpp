@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(result.status, 0);
         QCOMPARE(result.err, QString());
         const QStringList lines = result.out.split(QLatin1Char('\n'));
-        QCOMPARE(lines.value(0), QStringLiteral("Usage: tanapiko [--zoom F] [--lang CODE] [Qt options]"));
+        QCOMPARE(lines.value(0), QStringLiteral("Usage: tanapiko [--zoom F] [--lang CODE] [Qt options] [PHOTO...]"));
         QCOMPARE(lines.value(1), HelpLine.value(language));
         // The options keep their names in every language.
         for (const char *option : {"  --zoom F ", "  --lang CODE ", "  -h, --help ", "  --version "})

@@ -2,7 +2,9 @@
 // a display, refusals with status 2, and one game at a time per user.
 #include "program/CommandLine.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -165,7 +167,40 @@ private slots:
         row("--zoom alone", {"--zoom"}, A::RefuseValue);
         row("--frob", {"--frob"}, A::RefuseOption);
         row("-x", {"-x"}, A::RefuseOption);
-        row("a stray word", {"picture.jpg"}, A::RefuseOption);
+    }
+
+    // Any other argument is a photo for the family's pictures, made
+    // absolute here so a running game finds it from its own folder.
+    void photosOnTheCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("photos"); // relative to the current folder
+        QTest::newRow("one") << QStringList{"picture.jpg"} << QStringList{"picture.jpg"};
+        QTest::newRow("several, with options between")
+            << QStringList{"a.jpg", "--zoom", "2", "sub/b.png", "-platform", "offscreen", "../c.webp"}
+            << QStringList{"a.jpg", "sub/b.png", "../c.webp"};
+        QTest::newRow("after --, a name like an option") << QStringList{"--", "-odd.jpg", "--zoom"}
+                                                         << QStringList{"-odd.jpg", "--zoom"};
+        QTest::newRow("an absolute path stays") << QStringList{"/tmp/x.jpg"} << QStringList{"/tmp/x.jpg"};
+    }
+    void photosOnTheCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, photos);
+        const CommandLine line = parseCommandLine(arguments);
+        QCOMPARE(int(line.action), int(CommandLine::Action::Play));
+        QStringList expected;
+        for (const QString &photo : photos)
+            expected << QDir::cleanPath(QDir::current().absoluteFilePath(photo));
+        QCOMPARE(line.photos, expected);
+        for (const QString &photo : line.photos)
+            QVERIFY(QFileInfo(photo).isAbsolute());
+    }
+
+    void commandLineRefusals()
+    {
+        QCOMPARE(int(parseCommandLine({"--frob", "a.jpg"}).action), int(CommandLine::Action::RefuseOption));
+        QCOMPARE(int(parseCommandLine({"a.jpg", "-x"}).action), int(CommandLine::Action::RefuseOption));
     }
     void commandLine()
     {

@@ -164,7 +164,7 @@ private slots:
         lupdate.setWorkingDirectory(sourcePath(QString()));
         lupdate.start(QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate"),
                       {"-silent", "-source-language", "ja", "-locations", "none", "-extensions", "cpp,h", "platform",
-                       "progress", "game", "windows", "program", "-ts", fresh});
+                       "progress", "album", "game", "windows", "program", "-ts", fresh});
         QVERIFY2(lupdate.waitForFinished(60000), "lupdate (qt6-l10n-tools) did not run");
         QCOMPARE(lupdate.exitCode(), 0);
         std::set<Message> inSources;

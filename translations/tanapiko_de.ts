@@ -32,12 +32,20 @@
         <translation>Die Optionen von Qt selbst, etwa -platform und -style, gehen an Qt weiter.</translation>
     </message>
     <message>
-        <source>A second start while a game runs brings that game to the front.</source>
-        <translation>Ein zweiter Start, während ein Spiel läuft, holt dieses Spiel nach vorn.</translation>
-    </message>
-    <message>
         <source>(ja is its own Japanese; without it, your first language it speaks)</source>
         <translation>(ja ist sein eigenes Japanisch; sonst Ihre erste Sprache, die es kann)</translation>
+    </message>
+    <message>
+        <source>add these photos to the family&apos;s own pictures</source>
+        <translation>diese Fotos zu den eigenen Bildern der Familie hinzufügen</translation>
+    </message>
+    <message>
+        <source>A second start while a game runs brings that game to the front,</source>
+        <translation>Ein zweiter Start, während ein Spiel läuft, holt dieses Spiel nach vorn</translation>
+    </message>
+    <message>
+        <source>and hands it the photos named.</source>
+        <translation>und übergibt ihm die genannten Fotos.</translation>
     </message>
 </context>
 <context>
@@ -49,6 +57,49 @@
     <message>
         <source>いいえ</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyAlbum</name>
+    <message>
+        <source>写真のファイルではありません（フォルダーなどは選べません）。</source>
+        <translation>Das ist keine Fotodatei (Ordner und Ähnliches lassen sich nicht wählen).</translation>
+    </message>
+    <message>
+        <source>ファイルを読めませんでした。移動したか消えたか、読む許可がありません。</source>
+        <translation>Die Datei ließ sich nicht lesen: Sie wurde verschoben oder gelöscht, oder Lesen ist nicht erlaubt.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（%1 MB まで）。</source>
+        <translation>Die Datei ist zu groß (bis %1 MB).</translation>
+    </message>
+    <message>
+        <source>写真のファイルではありません。</source>
+        <translation>Das ist keine Fotodatei.</translation>
+    </message>
+    <message>
+        <source>この種類の画像は読めません（iPhone などの HEIC も読めません）。JPEG か PNG で保存してから選んでください。</source>
+        <translation>Diese Art Bild kann das Spiel nicht lesen (auch kein HEIC vom Handy, etwa vom iPhone). Bitte als JPEG oder PNG speichern und dann wählen.</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れているか、途中で切れています。</source>
+        <translation>Die Datei ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>画像が大きすぎて読み込めません。小さくしてから選んでください。</source>
+        <translation>Das Bild ist zu groß zum Lesen. Bitte verkleinern und dann wählen.</translation>
+    </message>
+    <message>
+        <source>写真が小さすぎます（短い辺が %1 ピクセル以上の写真にしてください）。</source>
+        <translation>Das Foto ist zu klein (die kürzere Seite braucht mindestens %1 Pixel).</translation>
+    </message>
+    <message>
+        <source>写真がいっぱいです（%1 枚まで）。いらない写真を消してから追加してください。</source>
+        <translation>Das Album ist voll (bis %1 Fotos). Bitte zuerst ein Foto löschen, das ihr nicht mehr braucht.</translation>
+    </message>
+    <message>
+        <source>写真を保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
+        <translation>Das Foto ließ sich nicht speichern. Bitte freien Speicherplatz und den Ablageordner prüfen.</translation>
     </message>
 </context>
 <context>
@@ -146,6 +197,30 @@
     <message>
         <source>かけら %1</source>
         <translation>Teil %1</translation>
+    </message>
+    <message>
+        <source>うちの え %1</source>
+        <translation>Unser Bild %1</translation>
+    </message>
+    <message>
+        <source>つぎの え</source>
+        <translation>Nächste Bilder</translation>
+    </message>
+    <message>
+        <source>2びょう おしつづけると ひらきます</source>
+        <translation>2 Sekunden halten zum Öffnen</translation>
+    </message>
+    <message>
+        <source>おとなのコーナー</source>
+        <translation>Elternecke</translation>
+    </message>
+    <message>
+        <source>おとなのコーナー（2びょう おしつづける）</source>
+        <translation>Elternecke (2 Sekunden halten)</translation>
+    </message>
+    <message>
+        <source>おとなのコーナーで この絵をけせます。</source>
+        <translation>In der Elternecke lässt es sich löschen.</translation>
     </message>
 </context>
 <context>

@@ -32,12 +32,20 @@
         <translation>Qt&apos;s own options, such as -platform and -style, are passed on to Qt.</translation>
     </message>
     <message>
-        <source>A second start while a game runs brings that game to the front.</source>
-        <translation>A second start while a game runs brings that game to the front.</translation>
-    </message>
-    <message>
         <source>(ja is its own Japanese; without it, your first language it speaks)</source>
         <translation>(ja is its own Japanese; without it, your first language it speaks)</translation>
+    </message>
+    <message>
+        <source>add these photos to the family&apos;s own pictures</source>
+        <translation>add these photos to the family&apos;s own pictures</translation>
+    </message>
+    <message>
+        <source>A second start while a game runs brings that game to the front,</source>
+        <translation>A second start while a game runs brings that game to the front,</translation>
+    </message>
+    <message>
+        <source>and hands it the photos named.</source>
+        <translation>and hands it the photos named.</translation>
     </message>
 </context>
 <context>
@@ -49,6 +57,49 @@
     <message>
         <source>いいえ</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyAlbum</name>
+    <message>
+        <source>写真のファイルではありません（フォルダーなどは選べません）。</source>
+        <translation>This is not a photo file (a folder and the like cannot be chosen).</translation>
+    </message>
+    <message>
+        <source>ファイルを読めませんでした。移動したか消えたか、読む許可がありません。</source>
+        <translation>The file could not be read: it was moved or deleted, or may not be read.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（%1 MB まで）。</source>
+        <translation>The file is too big (up to %1 MB).</translation>
+    </message>
+    <message>
+        <source>写真のファイルではありません。</source>
+        <translation>This is not a photo file.</translation>
+    </message>
+    <message>
+        <source>この種類の画像は読めません（iPhone などの HEIC も読めません）。JPEG か PNG で保存してから選んでください。</source>
+        <translation>The game cannot read this kind of picture (nor HEIC from a phone such as an iPhone). Please save it as JPEG or PNG and choose it again.</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れているか、途中で切れています。</source>
+        <translation>The file is damaged or cut short.</translation>
+    </message>
+    <message>
+        <source>画像が大きすぎて読み込めません。小さくしてから選んでください。</source>
+        <translation>The picture is too large to read. Please make it smaller and choose it again.</translation>
+    </message>
+    <message>
+        <source>写真が小さすぎます（短い辺が %1 ピクセル以上の写真にしてください）。</source>
+        <translation>The photo is too small (its shorter side must be at least %1 pixels).</translation>
+    </message>
+    <message>
+        <source>写真がいっぱいです（%1 枚まで）。いらない写真を消してから追加してください。</source>
+        <translation>The album is full (up to %1 photos). Please remove one you no longer want first.</translation>
+    </message>
+    <message>
+        <source>写真を保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
+        <translation>The photo could not be stored. Please check the free disk space and the folder it is kept in.</translation>
     </message>
 </context>
 <context>
@@ -146,6 +197,30 @@
     <message>
         <source>かけら %1</source>
         <translation>Piece %1</translation>
+    </message>
+    <message>
+        <source>うちの え %1</source>
+        <translation>Our picture %1</translation>
+    </message>
+    <message>
+        <source>つぎの え</source>
+        <translation>Next pictures</translation>
+    </message>
+    <message>
+        <source>2びょう おしつづけると ひらきます</source>
+        <translation>Hold for 2 seconds to open</translation>
+    </message>
+    <message>
+        <source>おとなのコーナー</source>
+        <translation>Parents&apos; corner</translation>
+    </message>
+    <message>
+        <source>おとなのコーナー（2びょう おしつづける）</source>
+        <translation>Parents&apos; corner (hold for 2 seconds)</translation>
+    </message>
+    <message>
+        <source>おとなのコーナーで この絵をけせます。</source>
+        <translation>It can be removed in the parents&apos; corner.</translation>
     </message>
 </context>
 <context>

@@ -32,12 +32,20 @@
         <translation>Las opciones propias de Qt, como -platform y -style, se pasan a Qt.</translation>
     </message>
     <message>
-        <source>A second start while a game runs brings that game to the front.</source>
-        <translation>Un segundo inicio con una partida abierta la trae al frente.</translation>
-    </message>
-    <message>
         <source>(ja is its own Japanese; without it, your first language it speaks)</source>
         <translation>(ja es su japonés original; si no, su primer idioma que conozca)</translation>
+    </message>
+    <message>
+        <source>add these photos to the family&apos;s own pictures</source>
+        <translation>añadir estas fotos a las imágenes de la familia</translation>
+    </message>
+    <message>
+        <source>A second start while a game runs brings that game to the front,</source>
+        <translation>Un segundo inicio mientras un juego está abierto trae ese juego al frente</translation>
+    </message>
+    <message>
+        <source>and hands it the photos named.</source>
+        <translation>y le pasa las fotos indicadas.</translation>
     </message>
 </context>
 <context>
@@ -49,6 +57,49 @@
     <message>
         <source>いいえ</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyAlbum</name>
+    <message>
+        <source>写真のファイルではありません（フォルダーなどは選べません）。</source>
+        <translation>No es un archivo de foto (no se pueden elegir carpetas ni cosas así).</translation>
+    </message>
+    <message>
+        <source>ファイルを読めませんでした。移動したか消えたか、読む許可がありません。</source>
+        <translation>No se pudo leer el archivo: se movió o se borró, o no hay permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（%1 MB まで）。</source>
+        <translation>El archivo es demasiado grande (hasta %1 MB).</translation>
+    </message>
+    <message>
+        <source>写真のファイルではありません。</source>
+        <translation>No es un archivo de foto.</translation>
+    </message>
+    <message>
+        <source>この種類の画像は読めません（iPhone などの HEIC も読めません）。JPEG か PNG で保存してから選んでください。</source>
+        <translation>El juego no puede leer este tipo de imagen (tampoco el HEIC de un móvil como el iPhone). Guárdala como JPEG o PNG y elígela de nuevo.</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れているか、途中で切れています。</source>
+        <translation>El archivo está dañado o cortado.</translation>
+    </message>
+    <message>
+        <source>画像が大きすぎて読み込めません。小さくしてから選んでください。</source>
+        <translation>La imagen es demasiado grande para leerla. Hazla más pequeña y elígela de nuevo.</translation>
+    </message>
+    <message>
+        <source>写真が小さすぎます（短い辺が %1 ピクセル以上の写真にしてください）。</source>
+        <translation>La foto es demasiado pequeña (su lado corto debe tener al menos %1 píxeles).</translation>
+    </message>
+    <message>
+        <source>写真がいっぱいです（%1 枚まで）。いらない写真を消してから追加してください。</source>
+        <translation>El álbum está lleno (hasta %1 fotos). Borra primero una foto que ya no quieras.</translation>
+    </message>
+    <message>
+        <source>写真を保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
+        <translation>No se pudo guardar la foto. Comprueba el espacio libre en el disco y la carpeta donde se guarda.</translation>
     </message>
 </context>
 <context>
@@ -146,6 +197,30 @@
     <message>
         <source>かけら %1</source>
         <translation>Pieza %1</translation>
+    </message>
+    <message>
+        <source>うちの え %1</source>
+        <translation>Nuestra imagen %1</translation>
+    </message>
+    <message>
+        <source>つぎの え</source>
+        <translation>Más imágenes</translation>
+    </message>
+    <message>
+        <source>2びょう おしつづけると ひらきます</source>
+        <translation>Mantén pulsado 2 segundos para abrir</translation>
+    </message>
+    <message>
+        <source>おとなのコーナー</source>
+        <translation>Rincón de los padres</translation>
+    </message>
+    <message>
+        <source>おとなのコーナー（2びょう おしつづける）</source>
+        <translation>Rincón de mayores (mantener 2 segundos)</translation>
+    </message>
+    <message>
+        <source>おとなのコーナーで この絵をけせます。</source>
+        <translation>Se puede borrar en el rincón de mayores.</translation>
     </message>
 </context>
 <context>

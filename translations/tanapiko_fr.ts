@@ -32,12 +32,20 @@
         <translation>Les options de Qt, comme -platform et -style, sont transmises à Qt.</translation>
     </message>
     <message>
-        <source>A second start while a game runs brings that game to the front.</source>
-        <translation>Un second lancement pendant une partie ramène cette partie au premier plan.</translation>
-    </message>
-    <message>
         <source>(ja is its own Japanese; without it, your first language it speaks)</source>
         <translation>(ja est son japonais d&apos;origine ; sinon, votre première langue qu&apos;il parle)</translation>
+    </message>
+    <message>
+        <source>add these photos to the family&apos;s own pictures</source>
+        <translation>ajouter ces photos aux images de la famille</translation>
+    </message>
+    <message>
+        <source>A second start while a game runs brings that game to the front,</source>
+        <translation>Un second lancement pendant une partie ramène ce jeu au premier plan</translation>
+    </message>
+    <message>
+        <source>and hands it the photos named.</source>
+        <translation>et lui transmet les photos nommées.</translation>
     </message>
 </context>
 <context>
@@ -49,6 +57,49 @@
     <message>
         <source>いいえ</source>
         <translation>Non</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyAlbum</name>
+    <message>
+        <source>写真のファイルではありません（フォルダーなどは選べません）。</source>
+        <translation>Ce n&apos;est pas un fichier photo (un dossier ou autre ne peut pas être choisi).</translation>
+    </message>
+    <message>
+        <source>ファイルを読めませんでした。移動したか消えたか、読む許可がありません。</source>
+        <translation>Le fichier n&apos;a pas pu être lu : il a été déplacé ou supprimé, ou sa lecture n&apos;est pas permise.</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（%1 MB まで）。</source>
+        <translation>Le fichier est trop gros (%1 Mo au plus).</translation>
+    </message>
+    <message>
+        <source>写真のファイルではありません。</source>
+        <translation>Ce n&apos;est pas un fichier photo.</translation>
+    </message>
+    <message>
+        <source>この種類の画像は読めません（iPhone などの HEIC も読めません）。JPEG か PNG で保存してから選んでください。</source>
+        <translation>Le jeu ne sait pas lire ce type d&apos;image (ni le HEIC d&apos;un téléphone comme l&apos;iPhone). Enregistrez-la en JPEG ou PNG, puis choisissez-la.</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れているか、途中で切れています。</source>
+        <translation>Le fichier est abîmé ou incomplet.</translation>
+    </message>
+    <message>
+        <source>画像が大きすぎて読み込めません。小さくしてから選んでください。</source>
+        <translation>L&apos;image est trop grande pour être lue. Réduisez-la, puis choisissez-la.</translation>
+    </message>
+    <message>
+        <source>写真が小さすぎます（短い辺が %1 ピクセル以上の写真にしてください）。</source>
+        <translation>La photo est trop petite (son petit côté doit faire au moins %1 pixels).</translation>
+    </message>
+    <message>
+        <source>写真がいっぱいです（%1 枚まで）。いらない写真を消してから追加してください。</source>
+        <translation>L&apos;album est plein (%1 photos au plus). Supprimez d&apos;abord une photo dont vous n&apos;avez plus besoin.</translation>
+    </message>
+    <message>
+        <source>写真を保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
+        <translation>La photo n&apos;a pas pu être enregistrée. Vérifiez l&apos;espace libre et le dossier où elle est gardée.</translation>
     </message>
 </context>
 <context>
@@ -146,6 +197,30 @@
     <message>
         <source>かけら %1</source>
         <translation>Pièce %1</translation>
+    </message>
+    <message>
+        <source>うちの え %1</source>
+        <translation>Notre image %1</translation>
+    </message>
+    <message>
+        <source>つぎの え</source>
+        <translation>Images suivantes</translation>
+    </message>
+    <message>
+        <source>2びょう おしつづけると ひらきます</source>
+        <translation>Tenir 2 secondes pour ouvrir</translation>
+    </message>
+    <message>
+        <source>おとなのコーナー</source>
+        <translation>Coin des parents</translation>
+    </message>
+    <message>
+        <source>おとなのコーナー（2びょう おしつづける）</source>
+        <translation>Coin des parents (tenir 2 secondes)</translation>
+    </message>
+    <message>
+        <source>おとなのコーナーで この絵をけせます。</source>
+        <translation>On peut la supprimer dans le coin des parents.</translation>
     </message>
 </context>
 <context>

@@ -32,12 +32,20 @@
         <translation>Qt 自己的选项（如 -platform 和 -style）会交给 Qt 处理。</translation>
     </message>
     <message>
-        <source>A second start while a game runs brings that game to the front.</source>
-        <translation>游戏运行时再次启动，会把正在运行的游戏调到前台。</translation>
-    </message>
-    <message>
         <source>(ja is its own Japanese; without it, your first language it speaks)</source>
         <translation>（ja 是它原本的日语；不指定时，用您的语言中它会的第一种）</translation>
+    </message>
+    <message>
+        <source>add these photos to the family&apos;s own pictures</source>
+        <translation>把这些照片加入家里自己的图片</translation>
+    </message>
+    <message>
+        <source>A second start while a game runs brings that game to the front,</source>
+        <translation>游戏运行时再次启动，会把正在运行的游戏带到最前面，</translation>
+    </message>
+    <message>
+        <source>and hands it the photos named.</source>
+        <translation>并把所列的照片交给它。</translation>
     </message>
 </context>
 <context>
@@ -49,6 +57,49 @@
     <message>
         <source>いいえ</source>
         <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyAlbum</name>
+    <message>
+        <source>写真のファイルではありません（フォルダーなどは選べません）。</source>
+        <translation>这不是照片文件（不能选择文件夹之类）。</translation>
+    </message>
+    <message>
+        <source>ファイルを読めませんでした。移動したか消えたか、読む許可がありません。</source>
+        <translation>无法读取文件：它被移动或删除了，或者没有读取权限。</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます（%1 MB まで）。</source>
+        <translation>文件太大了（最多 %1 MB）。</translation>
+    </message>
+    <message>
+        <source>写真のファイルではありません。</source>
+        <translation>这不是照片文件。</translation>
+    </message>
+    <message>
+        <source>この種類の画像は読めません（iPhone などの HEIC も読めません）。JPEG か PNG で保存してから選んでください。</source>
+        <translation>游戏读不了这种图片（也读不了 iPhone 等手机的 HEIC）。请先存成 JPEG 或 PNG 再选择。</translation>
+    </message>
+    <message>
+        <source>ファイルが壊れているか、途中で切れています。</source>
+        <translation>文件已损坏或不完整。</translation>
+    </message>
+    <message>
+        <source>画像が大きすぎて読み込めません。小さくしてから選んでください。</source>
+        <translation>图片太大，读不了。请缩小后再选择。</translation>
+    </message>
+    <message>
+        <source>写真が小さすぎます（短い辺が %1 ピクセル以上の写真にしてください）。</source>
+        <translation>照片太小了（短边至少要 %1 像素）。</translation>
+    </message>
+    <message>
+        <source>写真がいっぱいです（%1 枚まで）。いらない写真を消してから追加してください。</source>
+        <translation>照片已满（最多 %1 张）。请先删掉不需要的照片再添加。</translation>
+    </message>
+    <message>
+        <source>写真を保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
+        <translation>无法保存照片。请检查磁盘空间和保存的文件夹。</translation>
     </message>
 </context>
 <context>
@@ -146,6 +197,30 @@
     <message>
         <source>かけら %1</source>
         <translation>拼块 %1</translation>
+    </message>
+    <message>
+        <source>うちの え %1</source>
+        <translation>我们的图片 %1</translation>
+    </message>
+    <message>
+        <source>つぎの え</source>
+        <translation>下一页图片</translation>
+    </message>
+    <message>
+        <source>2びょう おしつづけると ひらきます</source>
+        <translation>按住 2 秒打开</translation>
+    </message>
+    <message>
+        <source>おとなのコーナー</source>
+        <translation>家长专区</translation>
+    </message>
+    <message>
+        <source>おとなのコーナー（2びょう おしつづける）</source>
+        <translation>大人角落（按住 2 秒）</translation>
+    </message>
+    <message>
+        <source>おとなのコーナーで この絵をけせます。</source>
+        <translation>可以在大人角落里删掉这张图片。</translation>
     </message>
 </context>
 <context>

@@ -12,4 +12,4 @@ lupdate=${LUPDATE:-$(command -v lupdate6 || command -v lupdate || echo /usr/lib/
 [ -x "$lupdate" ] || lupdate=/usr/lib/qt6/bin/lupdate
 # No line numbers, so an edit elsewhere in a file leaves the translations alone.
 "$lupdate" -silent -source-language ja -locations none -no-obsolete -extensions cpp,h \
-    platform progress game windows program -ts translations/tanapiko_*.ts
+    platform progress album game windows program -ts translations/tanapiko_*.ts

@@ -151,6 +151,9 @@ bool GameWindow::pieceKey(int piece, Key key)
 
 void GameWindow::tick()
 {
+    // The game waits while a grown-up is in the corner, its clock too.
+    if (m_grownUps && m_grownUps->isLoaded())
+        return;
     m_puzzle.tick();
     showControls();
 }

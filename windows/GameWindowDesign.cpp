@@ -105,10 +105,10 @@ GameWindowDesign::GameWindowDesign()
     // Held, not tapped: a child does not open it by chance.
     grownUpsButton.setWidth(1500);
     grownUpsButton.setHeight(500);
-    grownUpsButton.setText(tr("おとなのへや"));
+    grownUpsButton.setText(tr("おとなのコーナー"));
     grownUpsButton.setFont({Gothic, 12, false});
     grownUpsButton.setHoldMilliseconds(2000);
-    grownUpsButton.setAccessibleName(tr("おとなのへや（2びょう おしつづける）"));
+    grownUpsButton.setAccessibleName(tr("おとなのコーナー（2びょう おしつづける）"));
     grownUpsButton.setToolTip(tr("2びょう おしつづけると ひらきます"));
 
     celebration.setPicture(designPictures::logo());

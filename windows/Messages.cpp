@@ -26,7 +26,7 @@ void GameWindow::levelNotSaved(const progress::LevelWrite &write)
 void GameWindow::reportUnreadablePicture(int picture)
 {
     const QString whatNow =
-        picture >= rules::firstFamilyPicture ? GameWindowDesign::tr("おとなのへやで この絵をけせます。")
+        picture >= rules::firstFamilyPicture ? GameWindowDesign::tr("おとなのコーナーで この絵をけせます。")
         : m_puzzle.offersOtherThan(picture)  ? GameWindowDesign::tr("ほかの絵をえらんでください。")
                                              : GameWindowDesign::tr("このファイルを、正しい絵のファイルと入れかえてください。");
     platform::showMessage(GameWindowDesign::tr("絵のファイルを読み込めませんでした。\n%1\n\n%2")
