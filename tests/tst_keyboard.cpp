@@ -150,7 +150,8 @@ private slots:
 
     // Tab goes as the design reads, and reaches only what acts now: the
     // modes, the pictures on offer while one is chosen, Start, the
-    // restart, the way out, the sound switch, then the loose pieces.
+    // restart, the way out, the sound switch, the grown-ups' corner, then
+    // the loose pieces.
     void focusOrder()
     {
         Harness harness;
@@ -168,7 +169,8 @@ private slots:
             return seen;
         };
         QCOMPARE(round(g.adultButton), (QList<QWidget *>{g.adultButton.widget(), g.childButton.widget(),
-                                                          g.quitButton.widget(), g.soundButton.widget()}));
+                                                          g.quitButton.widget(), g.soundButton.widget(),
+                                                          g.grownUpsButton.widget()}));
         // Space switches the sound switch, Enter too.
         const bool soundOn = g.soundButton.isOn();
         QVERIFY(tabTo(g.soundButton));
@@ -178,20 +180,20 @@ private slots:
         press(Qt::Key_Space);
         QCOMPARE(round(g.thumbnails[1]), (QList<QWidget *>{g.thumbnails[1].widget(), g.thumbnails[2].widget(),
                                                             g.thumbnails[3].widget(), g.quitButton.widget(),
-                                                            g.soundButton.widget()}));
+                                                            g.soundButton.widget(), g.grownUpsButton.widget()}));
         // Shift+Tab goes back.
         QVERIFY(tabTo(g.thumbnails[2]));
         press(Qt::Key_Backtab);
         QCOMPARE(focused(), g.thumbnails[1].widget());
         press(Qt::Key_Return);
         QCOMPARE(round(g.startButton), (QList<QWidget *>{g.startButton.widget(), g.quitButton.widget(),
-                                                          g.soundButton.widget()}));
+                                                          g.soundButton.widget(), g.grownUpsButton.widget()}));
         QVERIFY(tabTo(g.soundButton));
         press(Qt::Key_Return);
         QCOMPARE(g.soundButton.isOn(), soundOn);
         QVERIFY(tabTo(g.startButton));
         press(Qt::Key_Space);
-        QList<QWidget *> playing{g.quitButton.widget(), g.soundButton.widget()};
+        QList<QWidget *> playing{g.quitButton.widget(), g.soundButton.widget(), g.grownUpsButton.widget()};
         for (int i = 1; i <= 25; ++i)
             playing << g.pieces[Integer(i)].widget();
         QCOMPARE(round(g.quitButton), playing);

@@ -149,7 +149,9 @@ private slots:
         QVERIFY(language::install({}));
         QCOMPARE(QFont::substitutes(designFont).first().toLower(), QStringLiteral("ipapgothic"));
         QCOMPARE(QCoreApplication::translate("GameWindow", "おわり"), QStringLiteral("おわり"));
-        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        // With its own Japanese, Qt's dialogs speak Japanese too.
+        if (QFile::exists(qtTranslations + QStringLiteral("/qtbase_ja.qm")))
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
     }
 
     // Every message of every .ts is translated and done, keeps its %1 ...

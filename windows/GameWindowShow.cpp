@@ -76,8 +76,8 @@ void GameWindow::showChosenPicture(const Picture &picture)
         box.paintPicture(picture, piece.cell, {0, 0, piece.cell.width, piece.cell.height});
         showPieceName(i);
     }
-    // After the sound switch, in their own order.
-    const Control *previous = &soundButton;
+    // Last of all, in their own order.
+    const Control *previous = &grownUpsButton;
     for (int i = 1; i <= m_puzzle.pieceCount(); ++i) {
         setTabOrder({previous, &pieces[Integer(i)]});
         previous = &pieces[Integer(i)];

@@ -123,15 +123,19 @@ fi
 # The libraries the program itself names (theirs are their packages' business).
 needed=$(readelf -d -W "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 grep -qx 'libQt6Widgets.so.6' <<<"$needed" || fail "the program does not load Qt Widgets? $needed"
+# The dynamic loader stands in ldd's list by its path alone.
+resolved() { # LIB LDD_OUTPUT
+    awk -v l="$1" '($1 == l && $3 ~ /^\//) {print $3} ($1 ~ "/" l "$") {print $1}' "$2" | head -n1
+}
 for lib in $needed; do
-    path=$(awk -v l="$lib" '$1 == l && $3 ~ /^\// {print $3}' "$work/ldd")
+    path=$(resolved "$lib" "$work/ldd")
     [ -n "$path" ] || fail "ldd does not resolve $lib"
     owner_in_depends "$(readlink -f "$path")"
 done
 # And those the sound library names, loaded once the game is on screen.
 ldd "$sound" >"$work/ldd-sound" || fail "ldd $sound"
 for lib in $(readelf -d -W "$sound" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    path=$(awk -v l="$lib" '$1 == l && $3 ~ /^\// {print $3}' "$work/ldd-sound")
+    path=$(resolved "$lib" "$work/ldd-sound")
     [ -n "$path" ] || fail "ldd does not resolve $lib for the sound library"
     owner_in_depends "$(readlink -f "$path")"
 done
