@@ -1,11 +1,14 @@
 #include "Picture.h"
 #include "PictureDecoding.h"
 #include "Twips.h"
+#include "Zoom.h"
 #include "core/RuntimeError.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -127,14 +130,19 @@ Picture Picture::scaledToTwips(Twips width, Twips height) const
     const QSize design(int(std::lround(width / TwipsPerPixel)), int(std::lround(height / TwipsPerPixel)));
     if (!m_data || design.isEmpty() || m_data->designSize == design)
         return *this;
-    // Kept as sharp as the sharpest copies the game's pictures have.
-    const QImage pixels = scaledTo(design * SharpestFactor);
+    // As sharp as this screen and zoom show it, and no sharper than the
+    // game's own pictures: a large photo is decoded no larger than needed.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double density = zoom() * (screen ? screen->devicePixelRatio() : 1.0);
+    const int factor = std::clamp(int(std::ceil(density - 0.01)), 1, SharpestFactor);
+    const QImage pixels = scaledTo(design * factor);
     if (pixels.isNull())
         return {};
     Picture picture = fromImage(pixels);
     picture.m_data->designSize = design;
-    picture.m_data->inMemoryFactor = SharpestFactor;
-    picture.m_data->whole = pixels.scaled(design, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.m_data->inMemoryFactor = factor;
+    picture.m_data->whole =
+        factor == 1 ? pixels : pixels.scaled(design, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return picture;
 }
 
@@ -198,8 +206,10 @@ QImage Picture::scaledTo(const QSize &size) const
     QImage source;
     if (d.files.empty()) {
         source = d.inMemory;
-    } else if (d.checked.width() >= size.width() && d.checked.height() >= size.height()) {
-        source = d.checked; // a large photo: what the check read is enough
+    } else if (d.checked.width() >= size.width() * 0.99 && d.checked.height() >= size.height() * 0.99) {
+        // A large photo: what the check read is enough, stretched by a
+        // hundredth at most rather than read again at twice the size.
+        source = d.checked;
     } else {
         const std::vector<PictureFile *> order = copiesInOrder(d, [&size](const PictureFile &file) {
             return file.header.size.width() >= size.width() && file.header.size.height() >= size.height();

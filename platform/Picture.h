@@ -27,8 +27,8 @@ public:
     static Picture fromImage(const QImage &image);
 
     // The whole picture scaled to width x height twips at zoom 1, with
-    // pixels enough for the largest zoom's sharp copies; itself when it
-    // already has that size. Null when it cannot be read.
+    // pixels enough for this zoom and screen (up to the sharpest copy's);
+    // itself when it already has that size. Null when it cannot be read.
     Picture scaledToTwips(Twips width, Twips height) const;
 
     // For the layer and for tests.
