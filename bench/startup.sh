@@ -6,6 +6,9 @@
 # medians and the ratios. The time runs from just before the program is
 # started until the X server maps its first window (bench/showtime/).
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]     (BUILD_DIR: the bench build)
+# FAMILY=DIR: the game starts with DIR's stored family pictures beside it
+# (a family/ folder the game made), to show that none of them is read
+# before the first window.
 # Needs: Xvfb.
 set -euo pipefail
 build=$(cd "${1:-build/bench}" && pwd)
@@ -34,6 +37,10 @@ export QT_QPA_FONTDIR=${QT_QPA_FONTDIR:-/usr/share/fonts/opentype/ipafont-gothic
 
 # The game runs from a folder of its own, as installed beside its pictures.
 cp "$game" "$build"/*.jpg "$floor" "$work"/
+if [ -n "${FAMILY:-}" ]; then
+  cp -r "$FAMILY" "$work/family"
+  echo "with $(ls "$work/family" | grep -c -- '-thumb.jpg$') family pictures stored"
+fi
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
