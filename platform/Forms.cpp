@@ -1,6 +1,7 @@
 #include "Forms.h"
 #include "Runtime.h"
 #include "RuntimeInternal.h"
+#include "X11Activation.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -45,13 +46,16 @@ void restoreAndRaise(QWidget *window)
 }
 
 // Qt's Wayland plugin hands this variable's token to the compositor at the
-// next activation, and then drops it. Qt's X11 plugin takes a startup id
-// only when it starts, or through its private interface: there the
-// activation asks the window manager with the time of the last event.
-void offerActivationToken(const QByteArray &token)
+// next activation, and then drops it; on X11 the startup id goes on the
+// window itself, with the launch's time.
+void offerActivationToken(QWidget *window, const QByteArray &token)
 {
-    if (!token.isEmpty() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (token.isEmpty())
+        return;
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         qputenv("XDG_ACTIVATION_TOKEN", token);
+    else
+        offerStartupId(window, token);
 }
 } // namespace
 
@@ -67,7 +71,7 @@ void bringToFront(const QByteArray &activationToken)
     QWidget *active = box && box != window ? box : window;
     if (active != window)
         restoreAndRaise(active);
-    offerActivationToken(activationToken);
+    offerActivationToken(active, activationToken);
     active->activateWindow();
 }
 

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Under a window manager, a second start brings a minimised game back to
+# the front, full screen as it was, and hands the window manager the
+# launcher's startup id, so that its launch feedback ends and its
+# focus-stealing prevention lets the game come forward; the second start
+# ends at once with status 0.
+# Usage: second_start_brings_forward.sh PROGRAM
+. "$(dirname "$0")/../packaging/lib.sh"
+program=$1
+need Xvfb xvfb
+need xdotool xdotool
+need openbox openbox
+need xprop x11-utils
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb gave no display"
+export DISPLAY=:$(cat "$work/display")
+unset QT_QPA_PLATFORM QT_QPA_FONTDIR QT_SCALE_FACTOR DESKTOP_STARTUP_ID XDG_ACTIVATION_TOKEN
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
+mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+openbox --config-file /dev/null >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+
+cp "$program" "$work/tanapiko"
+"$work/tanapiko" >"$work/game.log" 2>&1 &
+game=$!
+pids+=($game)
+alive() { kill -0 "$game" 2>/dev/null || { cat "$work/game.log"; fail "the game ended early"; }; }
+
+# Within 20 s: the first window that SEARCH_ARGS find.
+window_of() {
+    for _ in $(seq 200); do
+        alive
+        local w
+        w=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1) && [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.1
+    done
+    fail "no window $*"
+}
+splash=$(window_of --classname '^tanapiko$')
+timeout 5 xdotool windowfocus --sync "$splash" || true
+xdotool key space
+main=$(window_of --name '^tanapiko$')
+state() { xprop -id "$main" WM_STATE | sed -n 's/.*window state: //p'; }
+
+xdotool windowminimize "$main"
+for _ in $(seq 100); do [ "$(state)" = Iconic ] && break; sleep 0.1; done
+[ "$(state)" = Iconic ] || fail "the game window did not minimise: $(state)"
+
+id="tanapiko-test-$$_TIME4242"
+started=$(date +%s%N)
+DESKTOP_STARTUP_ID=$id "$work/tanapiko" >"$work/second.log" 2>&1 || fail "the second start ended with $?: $(cat "$work/second.log")"
+took=$(( ($(date +%s%N) - started) / 1000000 ))
+[ ! -s "$work/second.log" ] || fail "the second start said: $(cat "$work/second.log")"
+
+for _ in $(seq 100); do [ "$(state)" = Normal ] && break; sleep 0.1; done
+[ "$(state)" = Normal ] || fail "the game stayed $(state) after a second start"
+xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN || fail "no longer full screen: $(xprop -id "$main" _NET_WM_STATE)"
+xprop -id "$main" _NET_STARTUP_ID | grep -qF "\"$id\"" || fail "the startup id did not reach the window: $(xprop -id "$main" _NET_STARTUP_ID)"
+# Never older than the launch: the window manager weighs it against the
+# focused window's last act.
+user_time=$(xprop -id "$main" _NET_WM_USER_TIME | sed -n 's/.*= //p')
+[ -n "$user_time" ] && [ "$user_time" -ge 4242 ] || fail "the window's user time $user_time is older than the launch"
+echo "a minimised game came back, full screen, with the startup id; the second start took ${took} ms"
