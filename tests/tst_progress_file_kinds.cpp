@@ -7,6 +7,7 @@
 #include "platform/Runtime.h"
 #include "progress/ProgressFile.h"
 #include "game/Rules.h"
+#include "support/Files.h"
 #include "support/Unprivileged.h"
 
 #include <QDir>
@@ -47,12 +48,6 @@ QByteArray contentOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 QStringList entriesOf(const QString &folder)

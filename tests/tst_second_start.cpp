@@ -8,6 +8,7 @@
 // someone else, never stops the game from starting, and where no safe
 // place is found every start plays.
 #include "platform/SingleInstance.h"
+#include "support/Files.h"
 #include "support/Unprivileged.h"
 
 #include <QDeadlineTimer>
@@ -207,12 +208,6 @@ private:
     pid_t m_pid = -1;
     bool m_holding = false;
 };
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 QStringList entriesOf(const QString &folder)
 {
