@@ -8,6 +8,7 @@
 #include "progress/ProgressFile.h"
 #include "game/Rules.h"
 #include "support/Files.h"
+#include "support/LevelReads.h"
 #include "support/Unprivileged.h"
 
 #include <QDir>
@@ -30,19 +31,6 @@ constexpr progress::LevelRange Levels{rules::lowestLevel, rules::highestLevel};
 namespace {
 
 using Outcome = progress::LevelRead::Outcome;
-
-QString nameOf(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Read:
-        return QStringLiteral("read");
-    case Outcome::NoFile:
-        return QStringLiteral("no file");
-    case Outcome::Unreadable:
-        return QStringLiteral("unreadable");
-    }
-    return QStringLiteral("?");
-}
 
 QByteArray contentOf(const QString &path)
 {
