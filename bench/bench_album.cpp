@@ -9,7 +9,6 @@
 #include "album/PhotoFile.h"
 #include "album/PhotoReading.h"
 #include "album/StoredCopies.h"
-#include "support/Pictures.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -31,11 +30,22 @@ QTemporaryDir &workFolder()
     return folder;
 }
 
-// The tests' camera photo at 6000 x 4000 pixels, gradients and fine
-// detail, as a camera's JPEG.
+// 6000 x 4000 pixels of gradients and fine grain, about what a camera's
+// JPEG holds (and about as large a file).
 QByteArray cameraJpeg()
 {
-    const QImage image = cameraPhoto(QSize(6000, 4000));
+    QImage image(6000, 4000, QImage::Format_RGB32);
+    quint32 state = 2463534242u;
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            state ^= state << 13;
+            state ^= state >> 17;
+            state ^= state << 5;
+            const int grain = int(state & 15);
+            line[x] = qRgb((x / 23 + grain) & 255, (y / 17 + grain) & 255, ((x + y) / 41 + grain) & 255);
+        }
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -59,11 +59,11 @@ inline QList<QPair<const char *, QByteArray>> damagedJpegs(const QByteArray &jpe
     };
 }
 
-// A camera photo: 4000 x 3000 pixels (or `size`) of fine detail, which is
-// what makes a JPEG slow to decode and large to hold.
-inline QImage cameraPhoto(QSize size = QSize(4000, 3000))
+// A camera photo: 4000 x 3000 pixels of fine detail, which is what makes a
+// JPEG slow to decode and large to hold.
+inline QImage cameraPhoto()
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(4000, 3000, QImage::Format_RGB32);
     quint32 state = 2463534242u;
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
