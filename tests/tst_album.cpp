@@ -2,6 +2,7 @@
 // centred square, at the board's sizes, pixels only), what it refuses and
 // why, and that nothing half done, nothing personal and nothing of the
 // photo's own file is touched or left behind.
+#include "support/Files.h"
 #include "support/PeakMemory.h"
 #include "support/PeakMemoryReset.h"
 #include "support/PhotoFixtures.h"
@@ -36,20 +37,6 @@ Q_DECLARE_METATYPE(album::Refusal)
 Q_DECLARE_METATYPE(photos::Palette)
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 bool setModified(const QString &path, const QDateTime &time)
 {

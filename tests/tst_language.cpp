@@ -3,6 +3,7 @@
 // what it does not know before any display is needed.
 #include "program/CommandLine.h"
 #include "program/Language.h"
+#include "support/ProgramRuns.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -12,15 +13,9 @@ namespace {
 
 const QString Program = QStringLiteral(TANAPIKO_BINARY_DIR "/tanapiko");
 
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
 // The program with no display of any kind and only the given locale
 // variables (LANG, LANGUAGE, LC_ALL ...).
-Run run(const QStringList &arguments, const QStringList &locale)
+ProgramRun run(const QStringList &arguments, const QStringList &locale)
 {
     QTemporaryDir runtime;
     QProcessEnvironment environment;
@@ -29,19 +24,7 @@ Run run(const QStringList &arguments, const QStringList &locale)
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     for (const QString &variable : locale)
         environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(Program, arguments);
-    Run result;
-    if (!program.waitForFinished(20000)) {
-        program.kill();
-        program.waitForFinished();
-        return result;
-    }
-    result.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    result.out = QString::fromUtf8(program.readAllStandardOutput());
-    result.err = QString::fromUtf8(program.readAllStandardError());
-    return result;
+    return runProgram(Program, arguments, environment);
 }
 
 // The help's second line says what the game is, in the language chosen.
@@ -161,7 +144,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, locale);
         QFETCH(QString, language);
-        const Run result = run(arguments, locale);
+        const ProgramRun result = run(arguments, locale);
         QCOMPARE(result.status, 0);
         QCOMPARE(result.err, QString());
         const QStringList lines = result.out.split(QLatin1Char('\n'));
@@ -185,7 +168,7 @@ private slots:
     {
         QFETCH(QStringList, arguments);
         QFETCH(QString, value);
-        const Run result = run(arguments, {QStringLiteral("LANG=de_DE.UTF-8")});
+        const ProgramRun result = run(arguments, {QStringLiteral("LANG=de_DE.UTF-8")});
         QCOMPARE(result.status, 2);
         QCOMPARE(result.out, QString());
         QCOMPARE(result.err, QStringLiteral("tanapiko: --lang takes one of ja, en, de, fr, es, zh_CN, not '%1'\n").arg(value));

@@ -2,6 +2,7 @@
 // have put in their place instead ends in a run-time error, not a crash
 // and not a memory blow-up.
 #include "support/ErrorNumber.h"
+#include "support/Files.h"
 #include "support/Harness.h"
 #include "support/PeakMemory.h"
 #include "support/PeakMemoryReset.h"
@@ -24,20 +25,6 @@
 using namespace platform;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 // Picture 1 of the game, its frame header claiming another size.
 QByteArray jpegClaiming(int width, int height)

@@ -1,6 +1,7 @@
 // The program as a desktop starts it: its options, help and version without
 // a display, refusals with status 2, and one game at a time per user.
 #include "program/CommandLine.h"
+#include "support/ProgramRuns.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,40 +22,6 @@
 namespace {
 
 const QString Program = QStringLiteral(TANAPIKO_BINARY_DIR "/tanapiko");
-
-// The program's environment with no display of any kind, and `runtime` as
-// the user's runtime folder.
-QProcessEnvironment withoutDisplay(const QString &runtime)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    return environment;
-}
-
-struct Run {
-    int status = -1;
-    QString out;
-    QString err;
-};
-
-Run run(const QStringList &arguments, const QProcessEnvironment &environment)
-{
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(Program, arguments);
-    Run result;
-    if (!program.waitForFinished(20000)) {
-        program.kill();
-        program.waitForFinished();
-        return result;
-    }
-    result.status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
-    result.out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    result.err = QString::fromLocal8Bit(program.readAllStandardError());
-    return result;
-}
 
 // A game running headless with its own runtime folder, until it is ended.
 class RunningGame {
@@ -244,7 +211,7 @@ private slots:
         QFETCH(QString, errFirst);
         QFETCH(bool, usage);
         QTemporaryDir runtime;
-        const Run result = run(arguments, withoutDisplay(runtime.path()));
+        const ProgramRun result = runProgram(Program, arguments, withoutDisplay(runtime.path()));
         QCOMPARE(result.status, status);
         if (out.isEmpty())
             QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
@@ -275,7 +242,8 @@ private slots:
         RunningGame first(runtime.path());
         QVERIFY(first.listening());
 
-        const Run second = run({QStringLiteral("-platform"), QStringLiteral("offscreen")}, withoutDisplay(runtime.path()));
+        const ProgramRun second =
+            runProgram(Program, {QStringLiteral("-platform"), QStringLiteral("offscreen")}, withoutDisplay(runtime.path()));
         QCOMPARE(second.status, 0);
         QVERIFY2(second.err.isEmpty(), qPrintable(second.err));
         QVERIFY(first.running());
@@ -288,7 +256,8 @@ private slots:
         first.kill();
         RunningGame next(runtime.path());
         QVERIFY(next.listening()); // the lock went with the killed game
-        const Run after = run({QStringLiteral("-platform"), QStringLiteral("offscreen")}, withoutDisplay(runtime.path()));
+        const ProgramRun after =
+            runProgram(Program, {QStringLiteral("-platform"), QStringLiteral("offscreen")}, withoutDisplay(runtime.path()));
         QCOMPARE(after.status, 0);
         QVERIFY(next.running());
     }

@@ -3,6 +3,7 @@
 // writes, that a save never lowers the level a file holds, and that a
 // failed save costs neither the old progress nor the level just earned.
 #include "support/Harness.h"
+#include "support/LevelReads.h"
 #include "support/ProblemMessages.h"
 #include "support/Pieces.h"
 #include "support/Unprivileged.h"
@@ -58,19 +59,6 @@ QString wrongMessages(const Harness &h)
             if (const QString wrong = problemMismatch(message, ReadError, h.progressFile()); !wrong.isEmpty())
                 return wrong;
     return {};
-}
-
-QString nameOf(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Read:
-        return QStringLiteral("read");
-    case Outcome::NoFile:
-        return QStringLiteral("no file");
-    case Outcome::Unreadable:
-        return QStringLiteral("unreadable");
-    }
-    return QStringLiteral("?");
 }
 
 // Contents that hold no level: whoever reads them gets no number, or a

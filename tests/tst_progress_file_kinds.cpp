@@ -7,6 +7,8 @@
 #include "platform/Runtime.h"
 #include "progress/ProgressFile.h"
 #include "game/Rules.h"
+#include "support/Files.h"
+#include "support/LevelReads.h"
 #include "support/Unprivileged.h"
 
 #include <QDir>
@@ -30,29 +32,10 @@ namespace {
 
 using Outcome = progress::LevelRead::Outcome;
 
-QString nameOf(Outcome outcome)
-{
-    switch (outcome) {
-    case Outcome::Read:
-        return QStringLiteral("read");
-    case Outcome::NoFile:
-        return QStringLiteral("no file");
-    case Outcome::Unreadable:
-        return QStringLiteral("unreadable");
-    }
-    return QStringLiteral("?");
-}
-
 QByteArray contentOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 QStringList entriesOf(const QString &folder)

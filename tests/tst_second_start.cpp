@@ -8,6 +8,8 @@
 // someone else, never stops the game from starting, and where no safe
 // place is found every start plays.
 #include "platform/SingleInstance.h"
+#include "support/Files.h"
+#include "support/ProgramRuns.h"
 #include "support/Unprivileged.h"
 
 #include <QDeadlineTimer>
@@ -41,10 +43,9 @@ const QStringList Headless{QStringLiteral("-platform"), QStringLiteral("offscree
 // `runtime` as the session's runtime folder, `temporary` as TMPDIR.
 QProcessEnvironment startEnvironment(const QString &runtime, const QString &temporary)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
+    QProcessEnvironment environment = withoutDisplay(runtime);
+    for (const char *name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
         environment.remove(QLatin1String(name));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     environment.insert(QStringLiteral("TMPDIR"), temporary);
     return environment;
 }
@@ -207,12 +208,6 @@ private:
     pid_t m_pid = -1;
     bool m_holding = false;
 };
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
 
 QStringList entriesOf(const QString &folder)
 {

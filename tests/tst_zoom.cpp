@@ -3,6 +3,7 @@
 // the pointer, crisp lines, fonts that grow, and pictures drawn from their
 // sharper copies.
 #include "support/Harness.h"
+#include "support/ImageDifference.h"
 #include "support/Pieces.h"
 #include "platform/Zoom.h"
 #include "program/DesignZoom.h"
@@ -49,17 +50,11 @@ void dragByPixels(GameWindow &g, Integer i, QPoint grab, QPoint by)
     QTest::mouseRelease(w, Qt::LeftButton, {}, start + by - w->pos());
 }
 
-// How far apart two images of one size are: mean absolute difference per channel.
+// How far apart two images of one size are, as opaque pictures: mean
+// absolute difference per channel.
 double difference(const QImage &a, const QImage &b)
 {
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int column = 0; column < x.width(); ++column) {
-            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
+    return meanDifference(a.convertToFormat(QImage::Format_RGB32), b.convertToFormat(QImage::Format_RGB32));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // are not what their names say.
 #include "support/Pieces.h"
 #include "support/Harness.h"
+#include "support/ImageDifference.h"
 #include "support/ProblemMessages.h"
 #include "support/PeakMemory.h"
 #include "support/PeakMemoryReset.h"
@@ -145,35 +146,6 @@ HelperRun runHelper(const QStringList &arguments, const QProcessEnvironment &env
 int piecesOf(GameWindow &game)
 {
     return int(game.pieces.count()) - 1;
-}
-
-// The largest difference of any channel of any pixel; 256 when the sizes differ.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 256;
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return largest;
-}
-
-// How far apart two images of one size are: the mean difference per channel.
-double meanDifference(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return 256;
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * a.width() * a.height());
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 
 #include <jpeglib.h>
 
+#include "JpegFrameHeader.h" // JPEGs that claim sizes their data does not hold
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -303,33 +305,6 @@ inline QByteArray cameraJpeg(QSize uprightSize, const Exif &exif, const QByteArr
     if (!comment.isEmpty())
         extra += commentSegment(comment);
     return withSegments(encoded(stored, "JPEG"), extra);
-}
-
-// Where the JPEG's frame header (baseline, extended or progressive) is, or -1.
-inline qsizetype frameHeaderAt(const QByteArray &jpeg)
-{
-    auto byteAt = [&](qsizetype i) { return int(uchar(jpeg.at(i))); };
-    qsizetype i = 2;
-    while (i + 9 < jpeg.size() && byteAt(i) == 0xFF) {
-        const int marker = byteAt(i + 1);
-        if (marker >= 0xC0 && marker <= 0xC2)
-            return i;
-        i += 2 + (byteAt(i + 2) << 8 | byteAt(i + 3));
-    }
-    return -1;
-}
-
-// The JPEG with a frame header that declares another size; its data stays.
-inline QByteArray jpegClaiming(QByteArray jpeg, int width, int height)
-{
-    const qsizetype at = frameHeaderAt(jpeg);
-    if (at < 0)
-        return {};
-    jpeg[at + 5] = char(height >> 8);
-    jpeg[at + 6] = char(height & 0xFF);
-    jpeg[at + 7] = char(width >> 8);
-    jpeg[at + 8] = char(width & 0xFF);
-    return jpeg;
 }
 
 // Everything up to the picture data: the headers alone.
