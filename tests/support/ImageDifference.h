@@ -1,8 +1,7 @@
 #pragma once
-// How far apart two images are, pixel by pixel: the largest and the mean difference of a channel.
+// How far apart two images are, pixel by pixel: the mean difference of a channel.
 #include <QImage>
 
-#include <algorithm>
 #include <cstdlib>
 
 // Calls each(p, q) with the pixels at one place in `a` and in `b`, row by
@@ -16,17 +15,6 @@ bool forEachPixelPair(const QImage &a, const QImage &b, Each each)
         for (int x = 0; x < a.width(); ++x)
             each(a.pixel(x, y), b.pixel(x, y));
     return true;
-}
-
-// The largest difference of any channel of any pixel; 256 when the sizes differ.
-inline int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    const bool sameSize = forEachPixelPair(a, b, [&](QRgb p, QRgb q) {
-        largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                            std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-    });
-    return sameSize ? largest : 256;
 }
 
 // How far apart two images of one size are: the mean difference per colour
