@@ -39,6 +39,13 @@ void watchFocus()
     qApp->installEventFilter(watcher);
 }
 
+bool focusFromKeyboard(const QWidget *window)
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return focused && focused != window && focused->window() == window
+           && focused->property(KeyboardFocusProperty).toBool();
+}
+
 void paintFocusRing(QWidget *widget, QPainter &painter)
 {
     paintFocusRing(widget, painter, QRectF(widget->rect()));

@@ -17,6 +17,10 @@ namespace platform {
 // (or a switch) put the focus, never after a click.
 void watchFocus();
 
+// Whether the keyboard (or a switch) put the focus where it is in this
+// window: only then does the game move it on for the player.
+bool focusFromKeyboard(const QWidget *window);
+
 // The ring, just inside the widget's edge, when it has the keyboard's focus.
 void paintFocusRing(QWidget *widget, QPainter &painter);
 // The same ring just inside `box`, for a control whose focus is on one part

@@ -1,5 +1,6 @@
 #include "Form.h"
 #include "ColorQt.h"
+#include "FocusRing.h"
 #include "Forms.h"
 #include "Runtime.h"
 #include "RuntimeInternal.h"
@@ -257,6 +258,11 @@ void Form::clearDrawing()
         drawn += pixelsOf(stroke);
     m_drawing.clear();
     m_widget->update(drawn);
+}
+
+bool Form::focusFromKeyboard() const
+{
+    return platform::focusFromKeyboard(m_widget);
 }
 
 void Form::setFrameStyle(Frame frame)

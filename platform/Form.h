@@ -48,6 +48,9 @@ public:
     };
     const std::vector<Stroke> &drawing() const { return m_drawing; }
 
+    // A control of this window has the focus, put there by the keyboard.
+    bool focusFromKeyboard() const;
+
     QWidget *containerWidget() const override;
     QWidget *window() const; // for the layer and tests
 

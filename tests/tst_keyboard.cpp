@@ -203,6 +203,48 @@ private slots:
         QCOMPARE(round(g.quitButton), playing);
     }
 
+    // Each step by keys leads the focus on to what the game asks for next,
+    // never onto "おわり": the mode to a picture, the picture to Start,
+    // Start to a loose piece, the last piece to the restart, the restart to
+    // a mode. A mouse player's focus is left alone.
+    void focusIsLedOn()
+    {
+        Harness harness;
+        harness.writeProgress("1\r\n");
+        GameWindow &g = harness.openGame();
+        activate(g.window());
+        QVERIFY(tabTo(g.adultButton));
+        press(Qt::Key_Space);
+        QCOMPARE(focused(), g.thumbnails[1].widget());
+        press(Qt::Key_Return);
+        QCOMPARE(focused(), g.startButton.widget());
+        g.seedForStart = [] { return TestSeed; };
+        press(Qt::Key_Space);
+        QCOMPARE(g.puzzle().phase(), Phase::Playing);
+        QCOMPARE(focusedPiece(g), 1);
+        playEveryPieceByKeys(g);
+        QCOMPARE(focused(), g.restartButton.widget());
+        press(Qt::Key_Space);
+        QCOMPARE(focused(), g.adultButton.widget());
+
+    }
+
+    // A game played with the mouse shows no focus ring at any step.
+    void mouseShowsNoRing()
+    {
+        Harness harness;
+        GameWindow &g = harness.openGame();
+        activate(g.window());
+        g.seedForStart = [] { return TestSeed; };
+        QTest::mouseClick(g.adultButton.widget(), Qt::LeftButton);
+        QVERIFY(!g.focusFromKeyboard());
+        QTest::mouseClick(g.thumbnails[1].widget(), Qt::LeftButton);
+        QVERIFY(!g.focusFromKeyboard());
+        QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
+        QCOMPARE(g.puzzle().phase(), Phase::Playing);
+        QVERIFY(!g.focusFromKeyboard());
+    }
+
     // A piece by keys, from the walk to the drop, as a table of the keys
     // pressed once the game is started, with the focus on piece 1.
     void pieceByKeys_data()

@@ -85,6 +85,7 @@ private:
     void removePieces();
     void showPieceName(int piece);
     void focusLoosePiece(int from, bool forward);
+    void guideKeyboardFocus();
     void drawBoardGrid();
     void restoreSoundChoice();
     void reportUnreadablePicture(int picture);
@@ -99,6 +100,7 @@ private:
     album::FamilyAlbum m_album;
     QStringList m_familyIds; // the family's pictures, in the order added
     QHash<QString, platform::Picture> m_familyThumbnailPictures;
+    Phase m_phaseShown = Phase::ChoosingMode;
     int m_page = 0; // of thumbnails on show: 0 the seven, then the family's
     std::array<QString, rules::pictureCount + 1> m_slotPictures; // what each family thumbnail shows
     std::unique_ptr<GrownUpsWindow> m_grownUps;

@@ -39,11 +39,13 @@ QString resultText(const Result &result)
 void GameWindow::showControls()
 {
     const Phase phase = m_puzzle.phase();
+    // What can take the focus first, so a button switched off while it has
+    // the focus hands it on to what leads on.
+    showThumbnails();
     adultButton.setEnabled(phase == Phase::ChoosingMode);
     childButton.setEnabled(phase == Phase::ChoosingMode && m_puzzle.childModeOpen());
     startButton.setEnabled(phase == Phase::LaidOut);
     restartButton.setEnabled(phase == Phase::Ended);
-    showThumbnails();
     // Tab walks the loose pieces while the game is played.
     for (int i = 1; i <= m_puzzle.pieceCount(); ++i) {
         const bool loose = phase == Phase::Playing && !m_puzzle.piece(i).fixed;
@@ -56,6 +58,41 @@ void GameWindow::showControls()
     // Enabling the timer starts a fresh second: only when it changes.
     if (clockTimer.isEnabled() != m_puzzle.clockRunning())
         clockTimer.setEnabled(m_puzzle.clockRunning());
+    if (phase != m_phaseShown) {
+        m_phaseShown = phase;
+        guideKeyboardFocus();
+    }
+}
+
+// A keyboard or switch player is taken on to what the game now asks for:
+// a picture, Start, a loose piece, the restart, a mode. A mouse player's
+// focus stays where it is, ringless.
+void GameWindow::guideKeyboardFocus()
+{
+    if (!focusFromKeyboard())
+        return;
+    switch (m_puzzle.phase()) {
+    case Phase::ChoosingMode:
+        adultButton.setFocus();
+        break;
+    case Phase::ChoosingPicture:
+        for (Control *candidate : {static_cast<Control *>(&thumbnails[1]), static_cast<Control *>(&familyThumbnails[1]),
+                                   static_cast<Control *>(&pageButton)})
+            if (candidate->isVisible() && candidate->takesFocus()) {
+                candidate->setFocus();
+                break;
+            }
+        break;
+    case Phase::LaidOut:
+        startButton.setFocus();
+        break;
+    case Phase::Playing:
+        focusLoosePiece(m_puzzle.pieceCount(), true);
+        break;
+    case Phase::Ended:
+        restartButton.setFocus();
+        break;
+    }
 }
 
 // The board gives way to the picture's pieces, each on its home cell, with
