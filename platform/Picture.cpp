@@ -44,8 +44,14 @@ QByteArray readFile(const QString &path, bool *ok)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QByteArray data = file.read(MaxPictureFileBytes + 1);
-    *ok = file.error() == QFileDevice::NoError && data.size() <= MaxPictureFileBytes;
+    // Asked for its size first: a read of the largest size allowed would
+    // keep that much memory for every picture held.
+    const qint64 size = file.size();
+    if (size > MaxPictureFileBytes)
+        return {};
+    // One byte more than it said shows a file that grew while read.
+    QByteArray data = file.read(size + 1);
+    *ok = file.error() == QFileDevice::NoError && data.size() <= size;
     return data;
 }
 } // namespace
