@@ -8,6 +8,7 @@
 . "$(dirname "$0")/../packaging/lib.sh"
 program=$1
 need Xvfb xvfb
+need xdpyinfo x11-utils
 need xdotool xdotool
 need convert imagemagick
 need import imagemagick
@@ -17,7 +18,7 @@ need xprop x11-utils
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}" ${screen_pid:-}; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -25,11 +26,7 @@ trap cleanup EXIT
 
 # A netbook's screen: 1024 x 600 fills the design at zoom 1.
 width=1024 height=600
-Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb gave no display"
-export DISPLAY=:$(cat "$work/display")
+start_screen ${width}x${height} "$work"
 unset QT_QPA_PLATFORM QT_QPA_FONTDIR QT_SCALE_FACTOR
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"

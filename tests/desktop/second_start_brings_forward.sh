@@ -8,23 +8,20 @@
 . "$(dirname "$0")/../packaging/lib.sh"
 program=$1
 need Xvfb xvfb
+need xdpyinfo x11-utils
 need xdotool xdotool
 need openbox openbox
 need xprop x11-utils
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}" ${screen_pid:-}; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb gave no display"
-export DISPLAY=:$(cat "$work/display")
+start_screen 1024x768 "$work"
 unset QT_QPA_PLATFORM QT_QPA_FONTDIR QT_SCALE_FACTOR DESKTOP_STARTUP_ID XDG_ACTIVATION_TOKEN
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
 mkdir -p "$HOME" "$XDG_CONFIG_HOME"

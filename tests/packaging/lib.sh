@@ -30,3 +30,29 @@ deb_of() {
 depends_names() {
     tr ',|' '\n\n' <<<"$1" | sed -e 's/(.*)//' -e 's/:any//' -e 's/[[:space:]]//g' | grep -v '^$' | sort -u
 }
+
+# A virtual screen of its own, WIDTHxHEIGHT: Xvfb picks a free display and
+# tells us which, so parallel tests never share one. Returns once that
+# server answers with its own size: for a moment after a server ends, a
+# new one can be given its number while clients still reach the old one,
+# and a program that starts then cannot connect. Sets DISPLAY and
+# screen_pid; the server's log is WORK/xvfb.log.
+# Usage: start_screen WIDTHxHEIGHT WORK
+start_screen() {
+    local size=$1 work=$2
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    screen_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        kill -0 "$screen_pid" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb gave no display"
+    export DISPLAY=:$(cat "$work/display")
+    for _ in $(seq 100); do
+        xdpyinfo 2>/dev/null | grep -q "dimensions: *${size} pixels" && return 0
+        kill -0 "$screen_pid" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb ended"; }
+        sleep 0.1
+    done
+    fail "the X server on $DISPLAY does not answer as a ${size} screen"
+}

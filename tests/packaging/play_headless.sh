@@ -7,38 +7,31 @@
 . "$(dirname "$0")/lib.sh"
 command=$1 picture=$2
 need Xvfb xvfb
+need xdpyinfo x11-utils
 need xdotool xdotool
 need convert imagemagick
 need import imagemagick
 work=$(mktemp -d)
 game=''
-xvfb=''
 cleanup() {
     [ -n "$game" ] && kill "$game" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+    [ -n "${screen_pid:-}" ] && kill "$screen_pid" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# The screen: Xvfb picks a free display and tells us which, so parallel
-# tests never share one. On 1024 x 768 the game zooms its 800 x 600 design
+# The screen: on 1024 x 768 the game zooms its 800 x 600 design
 # by 1.28: a place of t twips is at t * 1.28 / 15 pixels.
 width=1024 height=768
 px() { awk -v t="$1" 'BEGIN { printf "%d", t * 1.28 / 15 + 0.5 }'; }
-Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb gave no display"
-export DISPLAY=:$(cat "$work/display")
+start_screen ${width}x${height} "$work"
 
 # The game talks to the X server, not to the offscreen platform of the unit
 # tests, and keeps whatever it writes in a home of its own.
 unset QT_QPA_PLATFORM QT_QPA_FONTDIR QT_SCALE_FACTOR
+# What Qt says goes to the log, not to the journal.
+export QT_FORCE_STDERR_LOGGING=1
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
