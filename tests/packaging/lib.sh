@@ -39,7 +39,7 @@ depends_names() {
 # screen_pid; the server's log is WORK/xvfb.log.
 # Usage: start_screen WIDTHxHEIGHT WORK
 start_screen() {
-    local size=$1 work=$2
+    local size=$1 work=$2 answer
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     screen_pid=$!
     for _ in $(seq 100); do
@@ -50,7 +50,9 @@ start_screen() {
     [ -s "$work/display" ] || fail "Xvfb gave no display"
     export DISPLAY=:$(cat "$work/display")
     for _ in $(seq 100); do
-        xdpyinfo 2>/dev/null | grep -q "dimensions: *${size} pixels" && return 0
+        # Read whole first: grep -q would end the pipe early (pipefail).
+        answer=$(xdpyinfo 2>/dev/null || true)
+        grep -q "dimensions: *${size} pixels" <<<"$answer" && return 0
         kill -0 "$screen_pid" 2>/dev/null || { cat "$work/xvfb.log"; fail "Xvfb ended"; }
         sleep 0.1
     done
