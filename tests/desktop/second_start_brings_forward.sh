@@ -36,21 +36,28 @@ game=$!
 pids+=($game)
 alive() { kill -0 "$game" 2>/dev/null || { cat "$work/game.log"; fail "the game ended early"; }; }
 
-# Within 20 s: the first window that SEARCH_ARGS find.
+# Within 20 s: the first window that SEARCH_ARGS find, other than SKIP.
 window_of() {
+    local skip=$1
+    shift
     for _ in $(seq 200); do
         alive
         local w
-        w=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1) && [ -n "$w" ] && { echo "$w"; return 0; }
+        w=$(xdotool search --onlyvisible "$@" 2>/dev/null | grep -vx "$skip" | head -n1) && [ -n "$w" ] && { echo "$w"; return 0; }
         sleep 0.1
     done
     fail "no window $*"
 }
-splash=$(window_of --classname '^tanapiko$')
+splash=$(window_of none --classname '^tanapiko$')
 timeout 5 xdotool windowfocus --sync "$splash" || true
 xdotool key space
-main=$(window_of --name '^tanapiko$')
-state() { xprop -id "$main" WM_STATE | sed -n 's/.*window state: //p'; }
+# The title-less splash is named for the program too, and a slow build
+# (the sanitizers) can still show it when the game window appears.
+main=$(window_of "$splash" --name '^tanapiko$')
+state() { xprop -id "$main" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'; }
+# Minimise only a window the window manager has taken in.
+for _ in $(seq 100); do [ "$(state)" = Normal ] && break; sleep 0.1; done
+[ "$(state)" = Normal ] || fail "the window manager did not take in the game window: $(state)"
 
 xdotool windowminimize "$main"
 for _ in $(seq 100); do [ "$(state)" = Iconic ] && break; sleep 0.1; done
