@@ -11,7 +11,7 @@ screen=${3:-1920x1080}
 width=${screen%x*} height=${screen#*x}
 mkdir -p "$out"
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 game=''
 trap 'kill $game $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -34,6 +34,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 openbox --config-file /dev/null >"$work/openbox.log" 2>&1 &
 pids+=($!)
+wait_for_window_manager "$work/openbox.log"
 tint2 >"$work/tint2.log" 2>&1 &
 pids+=($!)
 

@@ -28,7 +28,7 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 openbox --config-file /dev/null >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+wait_for_window_manager "$work/openbox.log"
 
 cp "$program" "$work/tanapiko"
 "$work/tanapiko" >"$work/game.log" 2>&1 &

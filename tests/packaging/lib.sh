@@ -32,15 +32,16 @@ depends_names() {
 }
 
 # A virtual screen of its own, WIDTHxHEIGHT: Xvfb picks a free display and
-# tells us which, so parallel tests never share one. Returns once that
-# server answers with its own size: for a moment after a server ends, a
-# new one can be given its number while clients still reach the old one,
-# and a program that starts then cannot connect. Sets DISPLAY and
-# screen_pid; the server's log is WORK/xvfb.log.
+# tells us which, so parallel tests never share one. -noreset: by default
+# the server resets each time its last client leaves, and a program that
+# connects during the reset is refused ("could not connect to display").
+# Returns once the server answers with its own size, not an old server's
+# that had the same number. Sets DISPLAY and screen_pid; the server's log
+# is WORK/xvfb.log.
 # Usage: start_screen WIDTHxHEIGHT WORK
 start_screen() {
     local size=$1 work=$2 answer
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     screen_pid=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break
@@ -57,4 +58,19 @@ start_screen() {
         sleep 0.1
     done
     fail "the X server on $DISPLAY does not answer as a ${size} screen"
+}
+
+# Returns once a window manager has claimed the screen on $DISPLAY (within
+# 10 s). xprop says "no such atom on any window" until then, so it is the
+# manager's window id that counts. LOG is shown if none came.
+# Usage: wait_for_window_manager LOG
+wait_for_window_manager() {
+    local log=$1 answer
+    for _ in $(seq 100); do
+        answer=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null || true)
+        grep -q 'window id #' <<<"$answer" && return 0
+        sleep 0.1
+    done
+    cat "$log" >&2
+    fail "no window manager came up on $DISPLAY"
 }
