@@ -5,36 +5,16 @@
 # cut off by a title bar or hidden under the panel. The splash stays a
 # window of its own size.
 # Usage: full_screen_over_panel.sh PROGRAM
-. "$(dirname "$0")/../packaging/lib.sh"
+. "$(dirname "$0")/lib.sh"
 program=$1
-need Xvfb xvfb
-need xdpyinfo x11-utils
 need xdotool xdotool
 need convert imagemagick
 need import imagemagick
-need openbox openbox
 need tint2 tint2
-need xprop x11-utils
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}" ${screen_pid:-}; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
 # A netbook's screen: 1024 x 600 fills the design at zoom 1.
 width=1024 height=600
-start_screen ${width}x${height} "$work"
-unset QT_QPA_PLATFORM QT_QPA_FONTDIR QT_SCALE_FACTOR
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
-mkdir -p "$HOME" "$XDG_CONFIG_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-openbox --config-file /dev/null >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for_window_manager "$work/openbox.log"
+start_desktop ${width}x${height}
 tint2 >"$work/tint2.log" 2>&1 &
 pids+=($!)
 

@@ -5,30 +5,10 @@
 # focus-stealing prevention lets the game come forward; the second start
 # ends at once with status 0.
 # Usage: second_start_brings_forward.sh PROGRAM
-. "$(dirname "$0")/../packaging/lib.sh"
+. "$(dirname "$0")/lib.sh"
 program=$1
-need Xvfb xvfb
-need xdpyinfo x11-utils
 need xdotool xdotool
-need openbox openbox
-need xprop x11-utils
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}" ${screen_pid:-}; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_screen 1024x768 "$work"
-unset QT_QPA_PLATFORM QT_QPA_FONTDIR QT_SCALE_FACTOR DESKTOP_STARTUP_ID XDG_ACTIVATION_TOKEN
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
-mkdir -p "$HOME" "$XDG_CONFIG_HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-openbox --config-file /dev/null >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for_window_manager "$work/openbox.log"
+start_desktop 1024x768
 
 cp "$program" "$work/tanapiko"
 "$work/tanapiko" >"$work/game.log" 2>&1 &
