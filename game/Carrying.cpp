@@ -1,6 +1,6 @@
 // Carrying pieces: once the game has started, a free piece follows the
-// pointer and snaps home when it is let go close enough to its own cell;
-// the last one home finishes the picture.
+// pointer (or steps from cell to cell by keys) and snaps home when it is
+// let go close enough to its own cell.
 #include "Puzzle.h"
 
 #include <algorithm>
@@ -8,32 +8,42 @@
 
 using namespace platform;
 
+bool Puzzle::isLoose(int piece) const
+{
+    return m_phase == Phase::Playing && isPiece(piece) && !m_pieces[piece].fixed;
+}
+
 void Puzzle::takeUp(int piece, Twips x, Twips y)
 {
+    const Call call(*this);
     // Before Start the pieces lie as the picture: a click must not "solve" it.
-    if (m_phase != Phase::Playing || m_pieces[piece].fixed)
+    if (!isLoose(piece) || paused())
         return;
     m_carried = piece;
     m_grabX = x;
     m_grabY = y;
     m_takenFromLeft = m_pieces[piece].left;
     m_takenFromTop = m_pieces[piece].top;
-    m_events.pieceTakenUp(piece);
+    tell([piece](PuzzleEvents &events) { events.pieceTakenUp(piece); });
 }
 
 void Puzzle::carry(int piece, Twips x, Twips y)
 {
-    if (m_carried == 0)
+    const Call call(*this);
+    if (m_carried == 0 || !isPiece(piece) || paused())
         return;
     // The point taken hold of stays under the pointer.
     Piece &moved = m_pieces[piece];
     moved.left = (x - m_grabX) + moved.left;
     moved.top = (y - m_grabY) + moved.top;
-    m_events.pieceMoved(piece);
+    tell([piece](PuzzleEvents &events) { events.pieceMoved(piece); });
 }
 
 void Puzzle::drop(int piece)
 {
+    const Call call(*this);
+    if (!isPiece(piece) || paused())
+        return;
     Piece &dropped = m_pieces[piece];
     if (m_carried != 0 && !dropped.fixed) {
         const Twips tolerance = modeRules().snapTolerance;
@@ -45,10 +55,13 @@ void Puzzle::drop(int piece)
             dropped.home = true;
             dropped.fixed = true;
             ++m_piecesHome;
-            m_events.pieceSnapped(piece);
+            tell([piece](PuzzleEvents &events) {
+                events.pieceMoved(piece);
+                events.pieceSnapped(piece);
+            });
         } else {
             keepWithinReach(dropped);
-            m_events.pieceMoved(piece);
+            tell([piece](PuzzleEvents &events) { events.pieceMoved(piece); });
         }
         m_carried = 0;
     }
@@ -57,8 +70,9 @@ void Puzzle::drop(int piece)
 
 void Puzzle::takeUpOverCell(int piece)
 {
+    const Call call(*this);
     takeUp(piece, 0, 0);
-    if (m_carried != piece)
+    if (!isPiece(piece) || m_carried != piece)
         return;
     // Over the cell that holds its middle, else the first cell.
     Piece &taken = m_pieces[piece];
@@ -70,12 +84,13 @@ void Puzzle::takeUpOverCell(int piece)
         setOverCell(taken, column, row);
     else
         setOverCell(taken, 0, 0);
-    m_events.pieceMoved(piece);
+    tell([piece](PuzzleEvents &events) { events.pieceMoved(piece); });
 }
 
 void Puzzle::stepCarried(Step step)
 {
-    if (m_carried == 0)
+    const Call call(*this);
+    if (m_carried == 0 || paused())
         return;
     const int side = modeRules().piecesPerSide;
     int column = m_column, row = m_row;
@@ -97,18 +112,30 @@ void Puzzle::stepCarried(Step step)
     }
     }
     setOverCell(m_pieces[m_carried], column, row);
-    m_events.pieceMoved(m_carried);
+    tell([piece = m_carried](PuzzleEvents &events) { events.pieceMoved(piece); });
 }
 
 void Puzzle::putBack()
 {
-    if (m_carried == 0)
+    const Call call(*this);
+    if (m_carried == 0 || paused())
         return;
     const int piece = m_carried;
     m_pieces[piece].left = m_takenFromLeft;
     m_pieces[piece].top = m_takenFromTop;
     m_carried = 0;
-    m_events.pieceMoved(piece);
+    tell([piece](PuzzleEvents &events) { events.pieceMoved(piece); });
+}
+
+int Puzzle::loosePieceAfter(int from, bool forward) const
+{
+    const int count = m_pieceCount;
+    for (int step = 1; step <= count; ++step) {
+        const int i = (from - 1 + (forward ? step : count - step) + count) % count + 1;
+        if (isLoose(i))
+            return i;
+    }
+    return 0;
 }
 
 // The piece's top left corner on the cell's, as it lies there when home;
@@ -132,35 +159,9 @@ void Puzzle::setOverCell(Piece &piece, int column, int row)
 // nearest place on the board's side of the window.
 void Puzzle::keepWithinReach(Piece &piece)
 {
-    const Twips right = std::max<Twips>(0, m_reachRight - piece.cell.width);
-    const Twips bottom = std::max<Twips>(0, m_reachBottom - piece.cell.height);
+    const Twips right = std::max<Twips>(0, m_playWidth - piece.cell.width);
+    const Twips bottom = std::max<Twips>(0, m_playHeight - piece.cell.height);
     piece.left = std::clamp(piece.left, Twips(0), right);
     piece.top = std::clamp(piece.top, Twips(0), bottom);
 }
 
-// The last piece home: the result, and a level-up for the newest picture.
-void Puzzle::checkCompletion()
-{
-    if (m_pieceCount == 0 || m_piecesHome != m_pieceCount)
-        return;
-
-    const bool wasPlaying = m_phase == Phase::Playing;
-    bool levelUp = false;
-    if (m_mode == Mode::Adult) {
-        // Finishing the newest of the seven offered unlocks the next one;
-        // the family's own pictures never change the level.
-        if (m_chosenPicture < rules::firstFamilyPicture && m_chosenPicture == level() + 1) {
-            m_level.raise();
-            m_clockDisplay = {ClockDisplay::Kind::LevelUp, 0};
-            levelUp = true;
-        }
-        m_result = {Result::Kind::Cleared, {ClockDisplay::Kind::Seconds, m_clock.nextValue()}};
-    } else {
-        m_result = {Result::Kind::Done, m_clockDisplay};
-    }
-    endGame();
-    // Once, as the last piece goes home; a later click on a piece only
-    // repeats the result.
-    if (wasPlaying)
-        m_events.finished(levelUp);
-}

@@ -1,5 +1,5 @@
 // The course of a game: the mode, the picture cut into pieces, Start, the
-// clock, the end and the restart.
+// clock, the pause and the restart.
 #include "Puzzle.h"
 #include "platform/core/Random.h"
 
@@ -7,71 +7,93 @@
 
 using namespace platform;
 
-Puzzle::Puzzle(LevelStore &store, PuzzleEvents &events)
+Puzzle::Puzzle(LevelStore &store, PuzzleEvents &events, PictureShelf *shelf)
     : m_events(events)
+    , m_shelf(shelf)
     , m_level(store)
 {
-    m_level.onUnreadable = [this](const progress::LevelRead &read) { m_events.levelUnreadable(read); };
-    m_level.onNotSaved = [this](const progress::LevelWrite &write) { m_events.levelNotSaved(write); };
+    m_level.onUnreadable = [this](const progress::LevelRead &read) {
+        tell([read](PuzzleEvents &events) { events.levelUnreadable(read); });
+    };
+    m_level.onNotSaved = [this](const progress::LevelWrite &write) {
+        tell([write](PuzzleEvents &events) { events.levelNotSaved(write); });
+    };
 }
 
-void Puzzle::setFamilyPictures(int count)
+Puzzle::Call::Call(Puzzle &puzzle)
+    : m_puzzle(puzzle)
 {
-    m_familyPictures = count;
+    ++m_puzzle.m_calls;
+}
+
+// The outermost call tells what happened, in order; what a listener makes
+// happen meanwhile is told after it.
+Puzzle::Call::~Call()
+{
+    if (m_puzzle.m_calls > 1) {
+        --m_puzzle.m_calls;
+        return;
+    }
+    for (std::size_t k = 0; k < m_puzzle.m_toTell.size(); ++k) {
+        const auto event = m_puzzle.m_toTell[k]; // a listener may add more
+        event(m_puzzle.m_events);
+    }
+    m_puzzle.m_toTell.clear();
+    --m_puzzle.m_calls;
+}
+
+void Puzzle::tell(std::function<void(PuzzleEvents &)> event)
+{
+    m_toTell.push_back(std::move(event));
+}
+
+void Puzzle::setPhase(Phase phase)
+{
+    if (m_phase == phase)
+        return;
+    m_phase = phase;
+    tell([phase](PuzzleEvents &events) { events.phaseChanged(phase); });
 }
 
 void Puzzle::open()
 {
+    const Call call(*this);
     m_level.load();
     m_piecesHome = 0;
     m_carried = 0;
+}
+
+bool Puzzle::canChooseMode(Mode mode) const
+{
+    return m_phase == Phase::ChoosingMode && (mode == Mode::Adult || childModeOpen());
 }
 
 // The mode's pictures are offered: exactly those, since a thumbnail left
 // from the other mode would let a child play a picture no grown-up has cleared.
 void Puzzle::chooseMode(Mode chosen)
 {
-    if (m_phase != Phase::ChoosingMode || (chosen == Mode::Child && !childModeOpen()))
+    const Call call(*this);
+    if (!canChooseMode(chosen) || paused())
         return;
-    m_phase = Phase::ChoosingPicture;
     m_mode = chosen;
     m_offered = rules::picturesOffered(m_mode, level());
     m_familyOffered = true;
     m_taken = 0;
-}
-
-// Offered by the last mode choice: the seven up to the level, and every
-// picture of the family's.
-bool Puzzle::offered(int picture) const
-{
-    if (picture >= rules::firstFamilyPicture)
-        return m_familyOffered && picture < rules::firstFamilyPicture + m_familyPictures;
-    return picture >= 1 && picture <= m_offered;
-}
-
-bool Puzzle::acceptsPicture(int picture) const
-{
-    return m_phase == Phase::ChoosingPicture && offered(picture);
-}
-
-bool Puzzle::offersOtherThan(int picture) const
-{
-    const int last = rules::firstFamilyPicture + m_familyPictures - 1;
-    for (int other = 1; other <= last; ++other)
-        if (other != picture && acceptsPicture(other))
-            return true;
-    return false;
-}
-
-bool Puzzle::thumbnailShown(int picture) const
-{
-    return offered(picture) && picture != m_taken;
+    m_page = pagesOnOffer().front();
+    setPhase(Phase::ChoosingPicture);
 }
 
 void Puzzle::choosePicture(int picture)
 {
-    if (!acceptsPicture(picture))
+    const Call call(*this);
+    if (!acceptsPicture(picture) || paused())
         return;
+    // A picture that cannot be read is no reason to stop the game: another
+    // one can be chosen.
+    if (m_shelf && !m_shelf->fetch(picture)) {
+        tell([picture](PuzzleEvents &events) { events.pictureUnreadable(picture); });
+        return;
+    }
     m_taken = picture;
     m_chosenPicture = picture;
 
@@ -94,12 +116,14 @@ void Puzzle::choosePicture(int picture)
         piece.home = false;
         piece.fixed = false;
     }
-    m_phase = Phase::LaidOut;
+    tell([picture](PuzzleEvents &events) { events.pictureCut(picture); });
+    setPhase(Phase::LaidOut);
 }
 
 void Puzzle::start(float seed)
 {
-    if (m_phase != Phase::LaidOut)
+    const Call call(*this);
+    if (!canStart() || paused())
         return;
     RandomSequence random(seed);
     // Two draws per piece, in order: the first for its left edge, the second for its top.
@@ -108,56 +132,62 @@ void Puzzle::start(float seed)
         const double top = std::floor(double(random.next()) * modeRules().scatterHeight) + rules::scatterTop;
         m_pieces[i].left = toInteger(left);
         m_pieces[i].top = toInteger(top);
-        m_events.pieceMoved(i);
+        tell([i](PuzzleEvents &events) { events.pieceMoved(i); });
     }
-    m_phase = Phase::Playing;
     m_clock.start(m_mode, level());
+    setPhase(Phase::Playing);
 }
 
 void Puzzle::tick()
 {
-    if (m_phase != Phase::Playing)
+    const Call call(*this);
+    if (m_phase != Phase::Playing || paused())
         return;
     const Clock::Tick now = m_clock.tick(m_mode, level());
     m_clockDisplay = {ClockDisplay::Kind::Seconds, now.shown};
     if (now.timeUp)
-        m_events.timeUp();
+        tell([](PuzzleEvents &events) { events.timeUp(); });
     if (now.gameEnds)
         endGame();
 }
 
-// No piece moves any more, the clock stops and only a restart leads on.
-void Puzzle::endGame()
-{
-    for (int i = 1; i <= m_pieceCount; ++i)
-        m_pieces[i].fixed = true;
-    m_carried = 0;
-    m_phase = Phase::Ended;
-    m_level.saveIfUnsaved(false); // the player was told when it failed
-}
-
 bool Puzzle::restart()
 {
-    if (m_phase != Phase::Ended)
+    const Call call(*this);
+    if (!canRestart() || paused())
         return false;
     m_pieceCount = 0;
     m_level.load();
-    m_phase = Phase::ChoosingMode;
     m_result = {};
     m_clockDisplay = {ClockDisplay::Kind::Blank, 0};
     m_piecesHome = 0;
     m_carried = 0;
+    setPhase(Phase::ChoosingMode);
     return true;
 }
 
 // The level was saved when it rose; only a save that failed then is tried again.
 void Puzzle::leave()
 {
+    const Call call(*this);
     m_level.saveIfUnsaved(true); // the last chance: say so if it fails again
 }
 
-void Puzzle::setReach(Twips right, Twips bottom)
+// A piece carried when the wait begins stays in hand; the player goes on
+// with it afterwards.
+void Puzzle::pause()
 {
-    m_reachRight = right;
-    m_reachBottom = bottom;
+    ++m_pauses;
+}
+
+void Puzzle::resume()
+{
+    if (m_pauses > 0)
+        --m_pauses;
+}
+
+void Puzzle::setPlayArea(Twips width, Twips height)
+{
+    m_playWidth = width;
+    m_playHeight = height;
 }

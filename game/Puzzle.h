@@ -9,6 +9,11 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Table.h"
 
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
 enum class Phase {
     ChoosingMode,    // waiting for "おとな" or "こども"
     ChoosingPicture, // the mode's pictures are offered
@@ -50,18 +55,42 @@ struct Result {
     ClockDisplay shown; // Cleared: its seconds; Done: the display then
 };
 
-// What happens that a player hears or is told of, as it happens.
+// What happened that a player sees, hears or is told of. Told once the
+// call that made it has finished, in the order it happened, so whatever a
+// listener opens never meets the puzzle half-way through a change.
 class PuzzleEvents {
 public:
     virtual ~PuzzleEvents() = default;
+    // The phase moved on: what the player is asked for next has changed.
+    virtual void phaseChanged(Phase) {}
     virtual void levelUnreadable(const progress::LevelRead &) {}
     virtual void levelNotSaved(const progress::LevelWrite &) {}
+    // The chosen picture lies cut into pieces on their home cells.
+    virtual void pictureCut(int) {}
+    // The chosen picture could not be read: nothing was cut.
+    virtual void pictureUnreadable(int) {}
     virtual void pieceTakenUp(int) {}
     virtual void pieceMoved(int) {}
     virtual void pieceSnapped(int) {}
     virtual void timeUp() {}
     // The last piece went home while the game was played.
     virtual void finished(bool levelUp) { (void)levelUp; }
+};
+
+// Where the pictures come from: a picture chosen is fetched before it is
+// cut, and one that cannot be read is not played.
+class PictureShelf {
+public:
+    virtual ~PictureShelf() = default;
+    // Fetches picture n, ready to be cut; false when it cannot be read.
+    virtual bool fetch(int picture) = 0;
+};
+
+// What a thumbnail stands for: one of the seven, or a family picture by
+// the id the album keeps it under.
+struct PictureOnOffer {
+    int picture = 0; // 0: none; 1 ... 7 the seven; firstFamilyPicture on the family's
+    QString familyId; // the family picture's id, else empty
 };
 
 // A step of a piece carried by keys.
@@ -72,28 +101,42 @@ enum class Step {
 
 class Puzzle {
 public:
-    Puzzle(LevelStore &store, PuzzleEvents &events);
+    // Without a shelf every picture can be read.
+    Puzzle(LevelStore &store, PuzzleEvents &events, PictureShelf *shelf = nullptr);
 
     // The window opens: the level is read.
     void open();
-    // How many pictures of its own the family has: pictures
-    // rules::firstFamilyPicture on.
-    void setFamilyPictures(int count);
-    int familyPictures() const { return m_familyPictures; }
+    // The family's own pictures, by the ids the album keeps them under, in
+    // the order added: pictures rules::firstFamilyPicture on.
+    void setFamilyPictures(const QStringList &ids);
+    int familyPictures() const { return int(m_familyIds.size()); }
+    // The id of family picture n (firstFamilyPicture on); empty for any other.
+    QString familyPictureId(int picture) const;
+
+    // What the game offers to do now, as its controls show it. While it
+    // is paused the offer stands, but nothing is taken up.
+    bool canChooseMode(Mode mode) const;
+    bool canStart() const { return m_phase == Phase::LaidOut; }
+    bool canRestart() const { return m_phase == Phase::Ended; }
+    // A piece that can be taken up: loose while the game is played.
+    bool isLoose(int piece) const;
+
     void chooseMode(Mode chosen);
     // Whether picture n can be chosen now: only while choosing, and only
     // a picture the mode offers.
     bool acceptsPicture(int picture) const;
     // Whether another picture than n could be chosen now.
     bool offersOtherThan(int picture) const;
-    // Picture n is cut into pieces that lie on their home cells.
+    // Picture n is fetched and cut into pieces that lie on their home
+    // cells; a picture that cannot be read is told of, and the choice stays open.
     void choosePicture(int picture);
     // The pieces are thrown about, two draws from `seed` each, and the clock runs.
     void start(float seed);
     // One second of the clock.
     void tick();
     // A piece taken hold of at (x, y) inside it, carried so that point
-    // stays under the pointer at (x, y), and let go.
+    // stays under the pointer at (x, y), and let go. A number that is no
+    // piece of the board changes nothing.
     void takeUp(int piece, platform::Twips x, platform::Twips y);
     void carry(int piece, platform::Twips x, platform::Twips y);
     void drop(int piece);
@@ -104,15 +147,34 @@ public:
     void takeUpOverCell(int piece);
     void stepCarried(Step step);
     void putBack();
+    // The walk over the loose pieces by keys: the next one after `from`
+    // (before it, going back), round again at the end; 0 when none is loose.
+    int loosePieceAfter(int from, bool forward) const;
     // After a game has ended: ready for a mode again, the level read anew.
     // False, and nothing changes, before the end.
     bool restart();
     // The player leaves: a level the file could not keep is tried once more.
     void leave();
 
-    // How far a piece may be let go: left of `right` and above `bottom`,
-    // where the button column and the window's edge are.
-    void setReach(platform::Twips right, platform::Twips bottom);
+    // The game waits while a grown-up's window or a message stands over
+    // it: the clock stands and no move is taken. Pauses nest.
+    void pause();
+    void resume();
+    bool paused() const { return m_pauses > 0; }
+
+    // The part of the table a piece may be let go on: from its top left
+    // corner, `width` across and `height` down. The board lies on it at
+    // rules::boardLeft, rules::boardTop.
+    void setPlayArea(platform::Twips width, platform::Twips height);
+
+    // The pages of thumbnails on offer: 0 the seven, while the mode offers
+    // any of them; then the family's pictures, rules::pictureCount to a page.
+    std::vector<int> pagesOnOffer() const;
+    int page() const { return m_page; }
+    void turnPage();
+    // What thumbnail `slot` (1 ... rules::pictureCount) of the page on show
+    // stands for; picture 0 when the page has nothing there.
+    PictureOnOffer onThumbnail(int slot) const;
 
     Phase phase() const { return m_phase; }
     Mode mode() const { return m_mode; }
@@ -120,7 +182,7 @@ public:
     platform::Integer level() const { return m_level.level(); }
     // The child's pictures open once a grown-up has cleared one, or once
     // the family has pictures of its own.
-    bool childModeOpen() const { return level() != 0 || m_familyPictures > 0; }
+    bool childModeOpen() const { return level() != 0 || !m_familyIds.isEmpty(); }
     // The seven pictures the last mode choice offered: 1 ... this.
     int builtInPicturesOffered() const { return m_offered; }
     // Whether thumbnail n is on show: offered by the last mode choice, and
@@ -130,6 +192,7 @@ public:
     // The pieces of the picture on the board, 1 ... pieceCount(); none
     // before the first picture and after a restart.
     int pieceCount() const { return m_pieceCount; }
+    bool isPiece(int piece) const { return piece >= 1 && piece <= m_pieceCount; }
     const Piece &piece(int i) const { return m_pieces[i]; }
     int piecesHome() const { return m_piecesHome; }
     // The piece being carried, 0 when none.
@@ -141,19 +204,39 @@ public:
     Result result() const { return m_result; }
 
 private:
+    // Held for the length of each call from outside: what it made happen is
+    // told when the outermost one ends.
+    class Call {
+    public:
+        explicit Call(Puzzle &puzzle);
+        ~Call();
+        Call(const Call &) = delete;
+        Call &operator=(const Call &) = delete;
+
+    private:
+        Puzzle &m_puzzle;
+    };
+    void tell(std::function<void(PuzzleEvents &)> event);
+    void setPhase(Phase phase);
     bool offered(int picture) const;
+    void keepPageOnOffer();
     void checkCompletion();
     void endGame();
     void keepWithinReach(Piece &piece);
     void setOverCell(Piece &piece, int column, int row);
 
     PuzzleEvents &m_events;
+    PictureShelf *m_shelf;
+    std::vector<std::function<void(PuzzleEvents &)>> m_toTell;
+    int m_calls = 0; // calls under way, one inside another
+    int m_pauses = 0;
     LevelRecord m_level;
     Phase m_phase = Phase::ChoosingMode;
     Mode m_mode = Mode::Adult;
     int m_offered = 0;       // pictures offered by the last mode choice
     bool m_familyOffered = false; // and the family's, from the first mode choice on
-    int m_familyPictures = 0;
+    QStringList m_familyIds;
+    int m_page = 0;
     int m_taken = 0;         // the picture taken since, whose thumbnail has gone
     int m_chosenPicture = 0; // the picture being played, or last played
     platform::Table<Piece, 1, rules::maxPieces> m_pieces;
@@ -166,8 +249,8 @@ private:
     platform::Twips m_takenFromTop = 0;
     int m_column = 0; // the cell a piece carried by keys is over;
     int m_row = 0;    // piecesPerSide: beside the board
-    platform::Twips m_reachRight = 0;
-    platform::Twips m_reachBottom = 0;
+    platform::Twips m_playWidth = 0;
+    platform::Twips m_playHeight = 0;
     Clock m_clock;
     ClockDisplay m_clockDisplay;
     Result m_result;

@@ -200,6 +200,8 @@ void Form::unload()
     m_loaded = false;
     m_widget->hide();
     Forms::noteUnloaded(this);
+    if (onUnloaded)
+        onUnloaded();
 }
 
 void Form::setTitle(const QString &title)

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     // Closes the window; when no window is loaded any more, the program ends.
     void unload();
     bool isLoaded() const { return m_loaded; }
+    // Told once the window has been unloaded, by whatever closed it.
+    std::function<void()> onUnloaded;
 
     void setTitle(const QString &title);
     QString title() const;

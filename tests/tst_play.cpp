@@ -1,5 +1,6 @@
 // Playing a puzzle: Start throwing the pieces about and setting the clock,
 // and carrying pieces with the mouse until they snap into their cells.
+#include "rules/ModelGame.h"
 #include "support/Harness.h"
 #include "support/Pieces.h"
 #include "game/Clock.h"
@@ -33,40 +34,13 @@ std::vector<QPointF> boxesOf(const GameWindow &g)
     return boxes;
 }
 
-// A level kept in memory, for the puzzle without a window.
-class LevelInMemory : public LevelStore {
-public:
-    explicit LevelInMemory(Integer level) : level(level) {}
-    progress::LevelRead read() override
-    {
-        progress::LevelRead read;
-        read.outcome = progress::LevelRead::Outcome::Read;
-        read.level = level;
-        return read;
-    }
-    progress::LevelWrite write(Integer written) override
-    {
-        level = written;
-        progress::LevelWrite write;
-        write.written = true;
-        write.kept = written;
-        return write;
-    }
-    Integer level;
-};
-
-class CountedEvents : public PuzzleEvents {
-public:
-    void levelUnreadable(const progress::LevelRead &) override { ++unreadable; }
-    int unreadable = 0;
-};
-
 // A seed whose Start throws some piece of picture 1 so close to its own
 // cell that it would snap there if it were let go: the piece and the seed.
 // Found by starting the puzzle itself with one seed after another.
 std::pair<int, float> seedThrowingAPieceHome(bool child)
 {
-    LevelInMemory store(1);
+    modelgame::FakeStore store;
+    store.next = modelgame::holding(1);
     PuzzleEvents quiet;
     for (int s = 1; s <= 100000; ++s) {
         Puzzle puzzle(store, quiet);
@@ -325,27 +299,20 @@ private slots:
         const Mode mode = child ? Mode::Child : Mode::Adult;
 
         // An earlier game at level 7, the clock counting up, leaves it at 1234.
-        LevelInMemory store(7);
-        CountedEvents events;
-        Puzzle puzzle(store, events);
-        puzzle.open();
+        modelgame::Game game(modelgame::holding(7));
+        Puzzle &puzzle = game.puzzle;
         puzzle.chooseMode(Mode::Adult);
         puzzle.choosePicture(1);
         puzzle.start(TestSeed);
         for (int tick = 1; tick < 1234; ++tick)
             puzzle.tick();
-        for (int i = 1; i <= puzzle.pieceCount(); ++i) {
-            const Piece &piece = puzzle.piece(i);
-            puzzle.takeUp(i, 0, 0);
-            puzzle.carry(i, Twips(piece.homeLeft) - piece.left, Twips(piece.homeTop) - piece.top);
-            puzzle.drop(i);
-        }
+        game.finish();
         QCOMPARE(puzzle.phase(), Phase::Ended);
         QCOMPARE(int(puzzle.nextClockValue()), 1234);
 
-        store.level = Integer(level);
+        game.store.next = modelgame::holding(level);
         puzzle.restart();
-        QCOMPARE(events.unreadable, 1);
+        QCOMPARE(game.events.unreadable.size(), 1);
         QCOMPARE(int(puzzle.level()), 7);
         puzzle.chooseMode(mode);
         puzzle.choosePicture(1);

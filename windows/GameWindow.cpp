@@ -9,7 +9,7 @@
 using namespace platform;
 
 GameWindow::GameWindow(LevelStore *store)
-    : m_puzzle(store ? *store : m_progressFile, *this)
+    : m_puzzle(store ? *store : m_progressFile, *this, this)
     , m_album(progress::familyPicturesFolder())
 {
     setAcceptsFiles(true);
@@ -25,9 +25,7 @@ GameWindow::GameWindow(LevelStore *store)
         thumbnail.onClick = [this, picture] { choosePicture(picture); };
     });
     familyThumbnails.setWiring([this](Image &thumbnail, Integer slot) {
-        thumbnail.onClick = [this, slot] {
-            choosePicture(rules::firstFamilyPicture + (m_page - 1) * rules::pictureCount + slot - 1);
-        };
+        thumbnail.onClick = [this, slot] { choosePicture(m_puzzle.onThumbnail(slot).picture); };
     });
     pageButton.onClick = [this] { turnPage(); };
     grownUpsButton.onHeld = [this] { openGrownUpsCorner(); };
@@ -42,7 +40,7 @@ GameWindow::GameWindow(LevelStore *store)
 void GameWindow::onLoad()
 {
     arrangeControls();
-    m_puzzle.setReach(buttonColumnLeft(), height());
+    m_puzzle.setPlayArea(buttonColumnLeft(), height());
     restoreSoundChoice();
     m_puzzle.open();
     refreshFamilyPictures();
@@ -53,37 +51,31 @@ GameWindow::~GameWindow() = default;
 void GameWindow::chooseAdultMode()
 {
     m_puzzle.chooseMode(Mode::Adult);
-    m_page = pagesOnOffer().front();
     showControls();
 }
 
 void GameWindow::chooseChildMode()
 {
     m_puzzle.chooseMode(Mode::Child);
-    m_page = pagesOnOffer().front();
     showControls();
 }
 
 void GameWindow::choosePicture(int picture)
 {
-    if (!m_puzzle.acceptsPicture(picture))
-        return;
-    // Read once, and fitted to the board: the same picture feeds the
-    // pieces and the preview.
-    Picture chosen;
+    m_puzzle.choosePicture(picture);
+    showControls();
+}
+
+// Read once, and fitted to the board: the same picture feeds the pieces
+// and the preview.
+bool GameWindow::fetch(int picture)
+{
+    m_fetched = Picture();
     try {
-        chosen = loadPicture(picturePath(picture)).scaledToTwips(rules::boardSize, rules::boardSize);
+        m_fetched = loadPicture(picturePath(picture)).scaledToTwips(rules::boardSize, rules::boardSize);
     } catch (const RuntimeError &) {
     }
-    if (chosen.isNull()) {
-        // A picture that cannot be read is no reason to stop the game:
-        // say so, and let another one be chosen.
-        reportUnreadablePicture(picture);
-        return;
-    }
-    m_puzzle.choosePicture(picture);
-    showChosenPicture(chosen);
-    showControls();
+    return !m_fetched.isNull();
 }
 
 void GameWindow::start(float seed)
@@ -108,52 +100,8 @@ void GameWindow::drop(int piece)
     showControls();
 }
 
-bool GameWindow::pieceKey(int piece, Key key)
-{
-    const bool held = m_puzzle.carried() == piece;
-    switch (key) {
-    case Key::Activate:
-        if (held) {
-            drop(piece);
-            // Home now: on to the next loose piece, or to what leads on.
-            if (m_puzzle.piece(piece).fixed)
-                focusLoosePiece(piece, true);
-        } else if (m_puzzle.carried() == 0) {
-            m_puzzle.takeUpOverCell(piece);
-        }
-        return true;
-    case Key::Cancel:
-        if (!held)
-            return false;
-        m_puzzle.putBack();
-        return true;
-    case Key::Next:
-    case Key::Previous:
-        if (!held)
-            return false; // Tab walks on as everywhere
-        m_puzzle.stepCarried(key == Key::Next ? Step::Next : Step::Previous);
-        return true;
-    case Key::Left:
-    case Key::Right:
-    case Key::Up:
-    case Key::Down:
-        if (held) {
-            const Step step = key == Key::Left ? Step::Left : key == Key::Right ? Step::Right
-                            : key == Key::Up   ? Step::Up   : Step::Down;
-            m_puzzle.stepCarried(step);
-        } else if (m_puzzle.carried() == 0) {
-            focusLoosePiece(piece, key == Key::Right || key == Key::Down);
-        }
-        return true;
-    }
-    return false;
-}
-
 void GameWindow::tick()
 {
-    // The game waits while a grown-up is in the corner, its clock too.
-    if (m_grownUps && m_grownUps->isLoaded())
-        return;
     m_puzzle.tick();
     showControls();
 }

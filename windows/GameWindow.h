@@ -12,7 +12,7 @@
 
 class GrownUpsWindow;
 
-class GameWindow : public GameWindowDesign, private PuzzleEvents {
+class GameWindow : public GameWindowDesign, private PuzzleEvents, private PictureShelf {
 public:
     // The level is kept by `store`; by the progress file when there is none.
     explicit GameWindow(LevelStore *store = nullptr);
@@ -71,6 +71,9 @@ protected:
 
 private:
     // What the puzzle tells as it happens.
+    void phaseChanged(Phase phase) override;
+    void pictureCut(int picture) override;
+    void pictureUnreadable(int picture) override;
     void levelUnreadable(const progress::LevelRead &read) override;
     void levelNotSaved(const progress::LevelWrite &write) override;
     void pieceTakenUp(int piece) override;
@@ -79,29 +82,31 @@ private:
     void timeUp() override;
     void finished(bool levelUp) override;
 
+    // The chosen picture, read from its file.
+    bool fetch(int picture) override;
+
     // Showing what the puzzle says.
     void showControls();
-    void showChosenPicture(const platform::Picture &picture);
+    void showChosenPicture();
     void removePieces();
     void showPieceName(int piece);
-    void focusLoosePiece(int from, bool forward);
+    void focusLoosePiece(int piece);
     void guideKeyboardFocus();
     void drawBoardGrid();
     void restoreSoundChoice();
-    void reportUnreadablePicture(int picture);
     QString picturePath(int picture) const;
     void refreshFamilyPictures();
     void showThumbnails();
-    std::vector<int> pagesOnOffer() const;
     platform::Picture familyThumbnail(const QString &id);
+    // A message over the game, which waits until it is closed.
+    void showMessageOverGame(const QString &text);
 
     ProgressFileStore m_progressFile;
     Puzzle m_puzzle;
     album::FamilyAlbum m_album;
-    QStringList m_familyIds; // the family's pictures, in the order added
     QHash<QString, platform::Picture> m_familyThumbnailPictures;
-    Phase m_phaseShown = Phase::ChoosingMode;
-    int m_page = 0; // of thumbnails on show: 0 the seven, then the family's
+    platform::Picture m_fetched; // the picture chosen last, fitted to the board
+    bool m_focusToGuide = false; // the phase moved on since the window last showed it
     std::array<QString, rules::pictureCount + 1> m_slotPictures; // what each family thumbnail shows
     std::unique_ptr<GrownUpsWindow> m_grownUps;
 };

@@ -1,5 +1,5 @@
 // Showing what the puzzle says: which controls lead on, the clock and the
-// result, the thumbnails on offer, the pieces and the board's grid.
+// result, the pieces and the board's grid.
 #include "GameWindow.h"
 #include "platform/Color.h"
 
@@ -38,17 +38,16 @@ QString resultText(const Result &result)
 
 void GameWindow::showControls()
 {
-    const Phase phase = m_puzzle.phase();
     // What can take the focus first, so a button switched off while it has
     // the focus hands it on to what leads on.
     showThumbnails();
-    adultButton.setEnabled(phase == Phase::ChoosingMode);
-    childButton.setEnabled(phase == Phase::ChoosingMode && m_puzzle.childModeOpen());
-    startButton.setEnabled(phase == Phase::LaidOut);
-    restartButton.setEnabled(phase == Phase::Ended);
+    adultButton.setEnabled(m_puzzle.canChooseMode(Mode::Adult));
+    childButton.setEnabled(m_puzzle.canChooseMode(Mode::Child));
+    startButton.setEnabled(m_puzzle.canStart());
+    restartButton.setEnabled(m_puzzle.canRestart());
     // Tab walks the loose pieces while the game is played.
-    for (int i = 1; i <= m_puzzle.pieceCount(); ++i) {
-        const bool loose = phase == Phase::Playing && !m_puzzle.piece(i).fixed;
+    for (int i = 1; i <= m_puzzle.pieceCount() && pieces.exists(Integer(i)); ++i) {
+        const bool loose = m_puzzle.isLoose(i);
         PictureBox &box = pieces[Integer(i)];
         if (box.takesFocus() != loose)
             box.setTakesFocus(loose);
@@ -58,47 +57,22 @@ void GameWindow::showControls()
     // Enabling the timer starts a fresh second: only when it changes.
     if (clockTimer.isEnabled() != m_puzzle.clockRunning())
         clockTimer.setEnabled(m_puzzle.clockRunning());
-    if (phase != m_phaseShown) {
-        m_phaseShown = phase;
+    if (m_focusToGuide) {
+        m_focusToGuide = false;
         guideKeyboardFocus();
-    }
-}
-
-// A keyboard or switch player is taken on to what the game now asks for:
-// a picture, Start, a loose piece, the restart, a mode. A mouse player's
-// focus stays where it is, ringless.
-void GameWindow::guideKeyboardFocus()
-{
-    if (!focusFromKeyboard())
-        return;
-    switch (m_puzzle.phase()) {
-    case Phase::ChoosingMode:
-        adultButton.setFocus();
-        break;
-    case Phase::ChoosingPicture:
-        for (Control *candidate : {static_cast<Control *>(&thumbnails[1]), static_cast<Control *>(&familyThumbnails[1]),
-                                   static_cast<Control *>(&pageButton)})
-            if (candidate->isVisible() && candidate->takesFocus()) {
-                candidate->setFocus();
-                break;
-            }
-        break;
-    case Phase::LaidOut:
-        startButton.setFocus();
-        break;
-    case Phase::Playing:
-        focusLoosePiece(m_puzzle.pieceCount(), true);
-        break;
-    case Phase::Ended:
-        restartButton.setFocus();
-        break;
     }
 }
 
 // The board gives way to the picture's pieces, each on its home cell, with
 // the grid under them; the preview shows the picture whole.
-void GameWindow::showChosenPicture(const Picture &picture)
+void GameWindow::pictureCut(int)
 {
+    showChosenPicture();
+}
+
+void GameWindow::showChosenPicture()
+{
+    const Picture &picture = m_fetched;
     board.setPicture(picture);
     board.setVisible(false);
     preview.setPicture(picture);
@@ -153,22 +127,6 @@ void GameWindow::showPieceName(int piece)
                              ? QCoreApplication::translate("GameWindow", "かけら %1 (ぴったり)").arg(piece)
                              : QCoreApplication::translate("GameWindow", "かけら %1").arg(piece);
     pieces[Integer(piece)].setAccessibleName(name);
-}
-
-// The next loose piece after `from` (or before it), round again at the end;
-// with none left, whatever leads on.
-void GameWindow::focusLoosePiece(int from, bool forward)
-{
-    const int count = m_puzzle.pieceCount();
-    for (int step = 1; step <= count; ++step) {
-        const int i = (from - 1 + (forward ? step : count - step)) % count + 1;
-        if (pieces[Integer(i)].takesFocus()) {
-            pieces[Integer(i)].setFocus();
-            return;
-        }
-    }
-    if (restartButton.isEnabled())
-        restartButton.setFocus();
 }
 
 void GameWindow::pieceMoved(int piece)

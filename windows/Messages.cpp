@@ -12,23 +12,30 @@ QString problemText(const QString &message, const QString &path, const QString &
 
 void GameWindow::levelUnreadable(const progress::LevelRead &read)
 {
-    platform::showMessage(problemText(GameWindowDesign::tr("読込エラーです。"), read.path, read.reason));
+    showMessageOverGame(problemText(GameWindowDesign::tr("読込エラーです。"), read.path, read.reason));
 }
 
 void GameWindow::levelNotSaved(const progress::LevelWrite &write)
 {
-    platform::showMessage(problemText(GameWindowDesign::tr("書込エラーです。"), write.path, write.reason));
+    showMessageOverGame(problemText(GameWindowDesign::tr("書込エラーです。"), write.path, write.reason));
 }
 
 // With another picture on offer the child plays on; with none, only a
 // grown-up who replaces the file can help. A picture of the family's own
 // can be taken away in the grown-ups' corner.
-void GameWindow::reportUnreadablePicture(int picture)
+void GameWindow::pictureUnreadable(int picture)
 {
     const QString whatNow =
         picture >= rules::firstFamilyPicture ? GameWindowDesign::tr("おとなのコーナーで この絵をけせます。")
         : m_puzzle.offersOtherThan(picture)  ? GameWindowDesign::tr("ほかの絵をえらんでください。")
                                              : GameWindowDesign::tr("このファイルを、正しい絵のファイルと入れかえてください。");
-    platform::showMessage(GameWindowDesign::tr("絵のファイルを読み込めませんでした。\n%1\n\n%2")
+    showMessageOverGame(GameWindowDesign::tr("絵のファイルを読み込めませんでした。\n%1\n\n%2")
                               .arg(picturePath(picture), whatNow));
+}
+
+void GameWindow::showMessageOverGame(const QString &text)
+{
+    m_puzzle.pause();
+    platform::showMessage(text);
+    m_puzzle.resume();
 }

@@ -1,10 +1,9 @@
-// What a child who cannot read yet hears and sees: a sound at every step, a
-// little celebration at the end, and the switch (or the M key) that lets a
-// parent silence them, remembered between runs.
+// What a child who cannot read yet hears and sees as the puzzle tells it:
+// the piece in hand carried over the others, a sound at every step, a
+// little celebration at the end.
 #include "GameWindow.h"
 #include "assets/GameSounds.h"
 #include "platform/Sound.h"
-#include "progress/PlayerChoices.h"
 
 using namespace platform;
 
@@ -21,9 +20,7 @@ void GameWindow::pieceTakenUp(int piece)
 
 void GameWindow::pieceSnapped(int piece)
 {
-    PictureBox &box = pieces[Integer(piece)];
-    box.move(m_puzzle.piece(piece).left, m_puzzle.piece(piece).top);
-    box.sendToBack(); // free pieces pass over the finished part
+    pieces[Integer(piece)].sendToBack(); // free pieces pass over the finished part
     showPieceName(piece);
     sound::play(gameSounds::snap());
 }
@@ -40,23 +37,3 @@ void GameWindow::finished(bool levelUp)
     celebration.play(CelebrationMilliseconds);
 }
 
-void GameWindow::restoreSoundChoice()
-{
-    const bool on = PlayerChoices().soundOn();
-    sound::setOn(on);
-    soundButton.setOn(on);
-}
-
-void GameWindow::toggleSound()
-{
-    const bool on = !sound::isOn();
-    sound::setOn(on);
-    soundButton.setOn(on);
-    PlayerChoices().setSoundOn(on);
-}
-
-void GameWindow::onKeyPress(int character)
-{
-    if (character == 'm' || character == 'M')
-        toggleSound();
-}

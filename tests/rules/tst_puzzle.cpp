@@ -1,131 +1,14 @@
 // The puzzle without its window, with a store that says what a test wants:
 // levels no file the game writes would hold, saves that fail and come
 // back, the course of a game and the calls made out of turn.
-#include "game/Puzzle.h"
+#include "ModelGame.h"
 
 #include <QtTest>
 
 using namespace platform;
+using namespace modelgame;
 
 namespace {
-
-constexpr float Seed = 43210.5f;
-// Where the window lets a piece go: left of its button column, above its
-// bottom edge, on a 1024 x 768 screen.
-constexpr Twips ReachRight = 1024 * 15 - 1800;
-constexpr Twips ReachBottom = 768 * 15;
-
-const QString StorePath = QStringLiteral("/nowhere/re.ken");
-
-progress::LevelRead holding(int level)
-{
-    progress::LevelRead read;
-    read.outcome = progress::LevelRead::Outcome::Read;
-    read.level = Integer(level);
-    read.path = StorePath;
-    return read;
-}
-
-progress::LevelRead nothingKept()
-{
-    progress::LevelRead read;
-    read.outcome = progress::LevelRead::Outcome::NoFile;
-    read.path = StorePath;
-    return read;
-}
-
-progress::LevelRead unreadable()
-{
-    progress::LevelRead read;
-    read.outcome = progress::LevelRead::Outcome::Unreadable;
-    read.path = StorePath;
-    read.reason = QStringLiteral("not a number");
-    return read;
-}
-
-// Gives what `next` says when read, and keeps a level only while `writable`.
-class FakeStore : public LevelStore {
-public:
-    progress::LevelRead next = nothingKept();
-    bool writable = true;
-    int reads = 0;
-    QList<int> writes; // every level asked to be kept, in order
-    int held = 0;      // what a write that worked left
-
-    progress::LevelRead read() override
-    {
-        ++reads;
-        return next;
-    }
-    progress::LevelWrite write(Integer level) override
-    {
-        writes << level;
-        progress::LevelWrite write;
-        write.path = StorePath;
-        write.written = writable;
-        if (writable)
-            held = level;
-        else
-            write.reason = QStringLiteral("disk full");
-        write.kept = Integer(held);
-        return write;
-    }
-};
-
-class Recorder : public PuzzleEvents {
-public:
-    QList<progress::LevelRead> unreadable;
-    QList<progress::LevelWrite> notSaved;
-    QList<bool> finishedWith; // levelUp, once per finish
-    int timeUps = 0;
-
-    void levelUnreadable(const progress::LevelRead &read) override { unreadable << read; }
-    void levelNotSaved(const progress::LevelWrite &write) override { notSaved << write; }
-    void timeUp() override { ++timeUps; }
-    void finished(bool levelUp) override { finishedWith << levelUp; }
-};
-
-// A puzzle with its store and its listener, opened as the window opens it.
-struct Game {
-    FakeStore store;
-    Recorder events;
-    Puzzle puzzle{store, events};
-
-    explicit Game(const progress::LevelRead &stored)
-    {
-        store.next = stored;
-        puzzle.setReach(ReachRight, ReachBottom);
-        puzzle.open();
-    }
-
-    void laidOut(Mode mode, int picture)
-    {
-        puzzle.chooseMode(mode);
-        puzzle.choosePicture(picture);
-    }
-
-    // Piece i taken up at its corner, carried onto its home cell and let go.
-    void carryHome(int i)
-    {
-        const Piece &piece = puzzle.piece(i);
-        puzzle.takeUp(i, 0, 0);
-        puzzle.carry(i, Twips(piece.homeLeft) - piece.left, Twips(piece.homeTop) - piece.top);
-        puzzle.drop(i);
-    }
-
-    void finish()
-    {
-        for (int i = 1; i <= puzzle.pieceCount(); ++i)
-            if (!puzzle.piece(i).fixed)
-                carryHome(i);
-    }
-
-    void tickUntilEnded()
-    {
-        for (int second = 0; second < 10002 && puzzle.phase() == Phase::Playing; ++second)
-            puzzle.tick();
-    }
-};
 
 const char *nameOf(Phase phase)
 {

@@ -1,0 +1,40 @@
+// The end of a game: the last piece home, with the result and a level-up
+// for the newest picture, or the clock running out.
+#include "Puzzle.h"
+
+// The last piece home: the result, and a level-up for the newest picture.
+void Puzzle::checkCompletion()
+{
+    if (m_pieceCount == 0 || m_piecesHome != m_pieceCount)
+        return;
+
+    const bool wasPlaying = m_phase == Phase::Playing;
+    bool levelUp = false;
+    if (m_mode == Mode::Adult) {
+        // Finishing the newest of the seven offered unlocks the next one;
+        // the family's own pictures never change the level.
+        if (m_chosenPicture < rules::firstFamilyPicture && m_chosenPicture == level() + 1) {
+            m_level.raise();
+            m_clockDisplay = {ClockDisplay::Kind::LevelUp, 0};
+            levelUp = true;
+        }
+        m_result = {Result::Kind::Cleared, {ClockDisplay::Kind::Seconds, m_clock.nextValue()}};
+    } else {
+        m_result = {Result::Kind::Done, m_clockDisplay};
+    }
+    endGame();
+    // Once, as the last piece goes home; a later click on a piece only
+    // repeats the result.
+    if (wasPlaying)
+        tell([levelUp](PuzzleEvents &events) { events.finished(levelUp); });
+}
+
+// No piece moves any more, the clock stops and only a restart leads on.
+void Puzzle::endGame()
+{
+    for (int i = 1; i <= m_pieceCount; ++i)
+        m_pieces[i].fixed = true;
+    m_carried = 0;
+    setPhase(Phase::Ended);
+    m_level.saveIfUnsaved(false); // the player was told when it failed
+}
