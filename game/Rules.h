@@ -1,6 +1,7 @@
 #pragma once
-// The rules' numbers, in one place. Positions and distances are twips, in
-// the game window's coordinates.
+// The rules' numbers, in one place. Positions and distances are twips on
+// the table the game is played on, from its top left corner: the board
+// lies on it, and the pieces are thrown about and let go on it.
 #include "platform/core/Numbers.h"
 
 #include <array>

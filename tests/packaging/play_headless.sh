@@ -89,11 +89,13 @@ import -window root "$work/before.png"
 [ "$(mean_of "$work/before.png" $preview)" = "0 0 0" ] || fail "the preview is not empty before a picture is chosen"
 expected=$(mean_of "$picture" 302x302+38+38)
 xdotool mousemove "$(px 10950)" "$(px 1750)" click 1   # おとな
-sleep 0.3
-xdotool mousemove "$(px 2000)" "$(px 600)" click 1     # the first picture
+# The first picture, clicked until the preview shows it: the thumbnails
+# appear once the game has taken the mode, and a click where one has gone
+# lands on the window's background.
 shown=''
 for _ in $(seq 50); do
     alive
+    xdotool mousemove "$(px 2000)" "$(px 600)" click 1
     import -window root "$work/after.png"
     shown=$(mean_of "$work/after.png" $preview)
     near "$shown" "$expected" 12 && break
