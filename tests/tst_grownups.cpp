@@ -70,7 +70,7 @@ struct Corner {
     bool answer = false;  // to every question
     QStringList questions;
     int albumChanges = 0;
-    int soundChanges = 0;
+    SoundSwitch soundSwitch; // the corner's own, unless a test gives it the game's
     std::unique_ptr<GrownUpsWindow> window;
 
     // The album in `folder`; without one, a new one in the program's folder.
@@ -85,7 +85,13 @@ struct Corner {
             questions << text;
             return answer;
         });
-        window = std::make_unique<GrownUpsWindow>(album, [this] { ++albumChanges; }, [this] { ++soundChanges; });
+        window = std::make_unique<GrownUpsWindow>(album, [this] { ++albumChanges; }, soundSwitch);
+    }
+
+    // The corner made anew on the game's own sound switch, as the game makes it.
+    void shareSoundWith(GameWindow &game)
+    {
+        window = std::make_unique<GrownUpsWindow>(album, [this] { ++albumChanges; }, game.soundSwitch());
     }
 
     ~Corner()
@@ -473,6 +479,7 @@ private slots:
         PlayerChoices().setSoundOn(true);
         Corner corner;
         GameWindow &game = corner.harness.openGame();
+        corner.shareSoundWith(game);
         QVERIFY(platform::sound::isOn());
         GrownUpsWindow &window = corner.open();
         QVERIFY(window.soundButton.isOn());
@@ -480,8 +487,8 @@ private slots:
         window.soundButton.clickForTest();
         QVERIFY(!platform::sound::isOn());
         QVERIFY(!window.soundButton.isOn());
+        QVERIFY(!game.soundButton.isOn()); // one switch, every button follows it
         QVERIFY(!PlayerChoices().soundOn());
-        QCOMPARE(corner.soundChanges, 1);
         window.unload();
 
         // The next run starts silent.
@@ -499,10 +506,11 @@ private slots:
         window.show();
         QVERIFY(window.soundButton.isOn());
         window.soundButton.clickForTest();
+        QVERIFY(!game.soundButton.isOn());
         window.soundButton.clickForTest();
         QVERIFY(platform::sound::isOn());
         QVERIFY(PlayerChoices().soundOn());
-        QCOMPARE(corner.soundChanges, 3);
+        QVERIFY(game.soundButton.isOn());
     }
 
     // Keys only: Tab goes round the list, "くわえる", "けす", the sound and
@@ -562,9 +570,10 @@ private slots:
         QVERIFY(tabTo(window.soundButton));
         QTest::keyClick(focused(), Qt::Key_Space);
         QVERIFY(!platform::sound::isOn());
+        QVERIFY(!PlayerChoices().soundOn());
         QTest::keyClick(focused(), Qt::Key_Enter);
         QVERIFY(platform::sound::isOn());
-        QCOMPARE(corner.soundChanges, 2);
+        QVERIFY(PlayerChoices().soundOn());
 
         // The game waits under the corner: a click from the window system
         // does not reach it.

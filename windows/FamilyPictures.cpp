@@ -21,7 +21,7 @@ void GameWindow::openGrownUpsCorner()
 {
     if (!m_grownUps) {
         m_grownUps = std::make_unique<GrownUpsWindow>(
-            m_album, [this] { refreshFamilyPictures(); }, [this] { restoreSoundChoice(); });
+            m_album, [this] { refreshFamilyPictures(); }, m_soundSwitch);
         m_grownUps->onUnloaded = [this] { m_puzzle.resume(); };
     }
     // The game waits while a grown-up is in the corner, its clock too.

@@ -20,7 +20,7 @@ GameWindow::GameWindow(LevelStore *store)
     restartButton.onClick = [this] { restart(); };
     quitButton.onClick = [this] { quit(); };
     clockTimer.onTick = [this] { tick(); };
-    soundButton.onToggle = [this] { toggleSound(); };
+    m_soundSwitch.follow(soundButton);
     thumbnails.setWiring([this](Image &thumbnail, Integer picture) {
         thumbnail.onClick = [this, picture] { choosePicture(picture); };
     });
@@ -41,7 +41,7 @@ void GameWindow::onLoad()
 {
     arrangeControls();
     m_puzzle.setPlayArea(buttonColumnLeft(), height());
-    restoreSoundChoice();
+    m_soundSwitch.restore();
     m_puzzle.open();
     refreshFamilyPictures();
 }

@@ -2,6 +2,7 @@
 // The game window: it turns clicks, drags, keys and ticks into calls on the
 // puzzle and shows what the puzzle says.
 #include "GameWindowDesign.h"
+#include "SoundSwitch.h"
 #include "album/FamilyAlbum.h"
 #include "game/Puzzle.h"
 
@@ -50,6 +51,7 @@ public:
 
     // Sound on or off: the speaker button, or the M key.
     void toggleSound();
+    SoundSwitch &soundSwitch() { return m_soundSwitch; }
 
     // The next page of thumbnails: the seven, then the family's own, seven
     // to a page.
@@ -93,7 +95,6 @@ private:
     void focusLoosePiece(int piece);
     void guideKeyboardFocus();
     void drawBoardGrid();
-    void restoreSoundChoice();
     QString picturePath(int picture) const;
     void refreshFamilyPictures();
     void showThumbnails();
@@ -102,6 +103,7 @@ private:
     void showMessageOverGame(const QString &text);
 
     ProgressFileStore m_progressFile;
+    SoundSwitch m_soundSwitch;
     Puzzle m_puzzle;
     album::FamilyAlbum m_album;
     QHash<QString, platform::Picture> m_familyThumbnailPictures;

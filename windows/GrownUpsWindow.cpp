@@ -1,10 +1,8 @@
 #include "GrownUpsWindow.h"
-#include "progress/PlayerChoices.h"
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
 #include "platform/Runtime.h"
 #include "platform/SlowWork.h"
-#include "platform/Sound.h"
 #include "platform/core/RuntimeError.h"
 
 #include <QDir>
@@ -77,10 +75,10 @@ QString summaryOf(const std::vector<album::AddResult> &results)
 } // namespace
 
 GrownUpsWindow::GrownUpsWindow(album::FamilyAlbum &album, std::function<void()> onAlbumChanged,
-                               std::function<void()> onSoundChanged)
+                               SoundSwitch &soundSwitch)
     : m_album(album)
     , m_onAlbumChanged(std::move(onAlbumChanged))
-    , m_onSoundChanged(std::move(onSoundChanged))
+    , m_soundSwitch(soundSwitch)
 {
     // Drawn for the game's 800 x 600 design: it fits that screen whole.
     setFrameStyle(Frame::NoTitleBar);
@@ -124,7 +122,7 @@ GrownUpsWindow::GrownUpsWindow(album::FamilyAlbum &album, std::function<void()> 
     removeButton.onClick = [this] { removePicked(); };
     soundButton.setGeometry(7575, 2300, 750, 750);
     soundButton.setAccessibleNames(tr("おと オン"), tr("おと オフ"));
-    soundButton.onToggle = [this] { toggleSound(); };
+    m_soundSwitch.follow(soundButton);
     designButton(closeButton, tr("とじる"), 7200, 5700);
     closeButton.onClick = [this] { unload(); };
 
@@ -151,7 +149,6 @@ void GrownUpsWindow::refresh()
         items.push_back({readablePicture(m_album, m_ids[i]), tr("しゃしん %1").arg(i + 1)});
     pictureList.setItems(items);
     countLabel.setText(tr("%1 / %2 まい").arg(m_ids.size()).arg(album::FamilyAlbum::MaxPictures));
-    soundButton.setOn(sound::isOn());
     showPicked();
 }
 
@@ -225,12 +222,7 @@ void GrownUpsWindow::removePicked()
 
 void GrownUpsWindow::toggleSound()
 {
-    const bool on = !sound::isOn();
-    sound::setOn(on);
-    soundButton.setOn(on);
-    PlayerChoices().setSoundOn(on);
-    if (m_onSoundChanged)
-        m_onSoundChanged();
+    m_soundSwitch.toggle();
 }
 
 void GrownUpsWindow::tellIfChanged(const QStringList &before)

@@ -3,6 +3,7 @@
 // and taken away, and the sound switch. The game opens it from a button a
 // child does not press by chance; it stands over the game, which waits,
 // until it is closed.
+#include "SoundSwitch.h"
 #include "album/FamilyAlbum.h"
 #include "platform/CommandButton.h"
 #include "platform/Label.h"
@@ -20,10 +21,8 @@ class GrownUpsWindow : public platform::ModalForm {
 
 public:
     // onAlbumChanged: pictures were added or removed, and the game shows
-    // its choice anew. onSoundChanged: the sound was switched here, and the
-    // game's own switch shows platform::sound::isOn().
-    GrownUpsWindow(album::FamilyAlbum &album, std::function<void()> onAlbumChanged,
-                   std::function<void()> onSoundChanged);
+    // its choice anew. The corner's speaker works the game's one sound switch.
+    GrownUpsWindow(album::FamilyAlbum &album, std::function<void()> onAlbumChanged, SoundSwitch &soundSwitch);
 
     // "くわえる": the file dialog, then addPhotos with what was picked.
     void choosePhotos();
@@ -33,7 +32,7 @@ public:
     void addPhotos(const QStringList &paths);
     // "けす": the picked picture's files deleted, once a grown-up says yes.
     void removePicked();
-    // The sound on or off, kept for the player, as with the game's switch.
+    // The sound on or off, for the whole game and kept for the player.
     void toggleSound();
     // The album and the sound as they are now.
     void refresh();
@@ -60,6 +59,6 @@ private:
 
     album::FamilyAlbum &m_album;
     std::function<void()> m_onAlbumChanged;
-    std::function<void()> m_onSoundChanged;
+    SoundSwitch &m_soundSwitch;
     QStringList m_ids;
 };
