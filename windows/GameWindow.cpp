@@ -1,6 +1,7 @@
 // What the player does, in the order a game goes, handed to the puzzle;
 // after each, the window shows what the puzzle says.
 #include "GameWindow.h"
+#include "GrownUpsGate.h"
 #include "GrownUpsWindow.h"
 #include "progress/ProgressLocation.h"
 #include "platform/core/Random.h"
@@ -14,6 +15,7 @@ GameWindow::GameWindow(LevelStore *store)
 {
     setAcceptsFiles(true);
     seedForStart = [] { return secondsSinceMidnight(); };
+    seedForGrownUpQuestion = [] { return secondsSinceMidnight(); };
     adultButton.onClick = [this] { chooseAdultMode(); };
     childButton.onClick = [this] { chooseChildMode(); };
     startButton.onClick = [this] { start(seedForStart()); };
@@ -30,7 +32,7 @@ GameWindow::GameWindow(LevelStore *store)
         };
     });
     pageButton.onClick = [this] { turnPage(); };
-    grownUpsButton.onHeld = [this] { openGrownUpsCorner(); };
+    grownUpsButton.onHeld = [this] { askForGrownUp(seedForGrownUpQuestion()); };
     pieces.setWiring([this](PictureBox &box, Integer piece) {
         box.onPress = [this, piece](Twips x, Twips y) { pickUp(piece, x, y); };
         box.onMove = [this, piece](Twips x, Twips y) { carry(piece, x, y); };
@@ -151,11 +153,19 @@ bool GameWindow::pieceKey(int piece, Key key)
 
 void GameWindow::tick()
 {
-    // The game waits while a grown-up is in the corner, its clock too.
-    if (m_grownUps && m_grownUps->isLoaded())
+    // The game waits while a grown-up is in the corner or asked the way
+    // in, its clock too.
+    if ((m_grownUps && m_grownUps->isLoaded()) || (m_gate && m_gate->isLoaded()))
         return;
     m_puzzle.tick();
     showControls();
+}
+
+void GameWindow::askForGrownUp(float seed)
+{
+    if (!m_gate)
+        m_gate = std::make_unique<GrownUpsGate>([this] { openGrownUpsCorner(); });
+    m_gate->ask(seed);
 }
 
 void GameWindow::restart()
