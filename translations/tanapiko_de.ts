@@ -345,11 +345,11 @@
     </message>
     <message>
         <source>しゃしんは まだ ありません。「くわえる」で ふやせます。</source>
-        <translation>Noch keine Fotos. Mit „Einfügen“ kommen welche dazu.</translation>
+        <translation>Noch keine Fotos. Mit »Einfügen« kommen welche dazu.</translation>
     </message>
     <message>
         <source>この しゃしんは よめません。「けす」で けせます。</source>
-        <translation>Dieses Foto ist nicht lesbar. „Löschen“ entfernt es.</translation>
+        <translation>Dieses Foto ist nicht lesbar. »Löschen« entfernt es.</translation>
     </message>
     <message>
         <source>しゃしん</source>
