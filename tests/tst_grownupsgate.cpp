@@ -12,10 +12,13 @@
 #include "progress/ProgressLocation.h"
 #include "program/Language.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
 #include "platform/HoldButton.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
 #include <QSet>
 #include <QtTest>
 
@@ -392,6 +395,15 @@ private slots:
             QVERIFY2(gate.wordsLabel.text().contains(word), qPrintable(gate.wordsLabel.text()));
         QVERIFY(!gate.askLabel.text().isEmpty());
         QVERIFY(gate.title().contains(gate.wordsLabel.text()));
+        // Every text inside its control, at the design's size or near it.
+        for (QLabel *label : gate.window()->findChildren<QLabel *>()) {
+            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                     qPrintable(label->text()));
+            QVERIFY2(label->font().pixelSize() >= platform::legiblePixels, qPrintable(label->text()));
+        }
+        for (QPushButton *button : gate.window()->findChildren<QPushButton *>())
+            QVERIFY2(button->font().pixelSize() >= 0.85 * platform::toQFont({{}, 14.25}).pixelSize(),
+                     qPrintable(button->text()));
         for (int number = 1; number <= 9; ++number) {
             QCOMPARE(gate.padKey(number).text(), QString::number(number));
             QCOMPARE(gate.padKey(number).accessibleName(), QString::number(number));
