@@ -11,13 +11,13 @@ QString refusalText(Refusal refusal)
     case Refusal::None:
         return {};
     case Refusal::NotAFile:
-        return QCoreApplication::translate("FamilyAlbum", "写真のファイルではありません（フォルダーなどは選べません）。");
+        return QCoreApplication::translate("FamilyAlbum", "しゃしんのファイルではありません（フォルダーなどは選べません）。");
     case Refusal::Vanished:
         return QCoreApplication::translate("FamilyAlbum", "ファイルを読めませんでした。移動したか消えたか、読む許可がありません。");
     case Refusal::FileTooBig:
         return QCoreApplication::translate("FamilyAlbum", "ファイルが大きすぎます（%1 MB まで）。").arg(rules::MaxFileBytes / (1024 * 1024));
     case Refusal::NotAPicture:
-        return QCoreApplication::translate("FamilyAlbum", "写真のファイルではありません。");
+        return QCoreApplication::translate("FamilyAlbum", "しゃしんのファイルではありません。");
     case Refusal::UnsupportedType:
         return QCoreApplication::translate("FamilyAlbum", "この種類の画像は読めません（iPhone などの HEIC も読めません）。"
                   "JPEG か PNG で保存してから選んでください。");
@@ -26,12 +26,12 @@ QString refusalText(Refusal refusal)
     case Refusal::TooLarge:
         return QCoreApplication::translate("FamilyAlbum", "画像が大きすぎて読み込めません。小さくしてから選んでください。");
     case Refusal::TooSmall:
-        return QCoreApplication::translate("FamilyAlbum", "写真が小さすぎます（短い辺が %1 ピクセル以上の写真にしてください）。").arg(rules::BoardSide);
+        return QCoreApplication::translate("FamilyAlbum", "しゃしんが小さすぎます（短い辺が %1 ピクセル以上のしゃしんにしてください）。").arg(rules::BoardSide);
     case Refusal::AlbumFull:
-        return QCoreApplication::translate("FamilyAlbum", "写真がいっぱいです（%1 枚まで）。いらない写真を消してから追加してください。")
+        return QCoreApplication::translate("FamilyAlbum", "しゃしんがいっぱいです（%1 まいまで）。いらないしゃしんを「けす」で けしてから くわえてください。")
             .arg(rules::MaxPictures);
     case Refusal::CannotStore:
-        return QCoreApplication::translate("FamilyAlbum", "写真を保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。");
+        return QCoreApplication::translate("FamilyAlbum", "しゃしんを保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。");
     }
     return {};
 }

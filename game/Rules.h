@@ -80,6 +80,12 @@ constexpr int picturesOffered(Mode mode, int level)
     return offered < pictureCount ? offered : pictureCount;
 }
 
+// Between the grown-ups' button and their corner: this many different
+// numbers from 1 to 9, named in words, to be pressed in that order on a pad
+// of the nine.
+constexpr int grownUpAnswerLength = 3;
+constexpr int grownUpPadSize = 9;
+
 // Where the cells of a side `size` twips long begin, and where the last one
 // ends: piecesPerSide + 1 offsets from 0. Each is the one before plus a
 // cell, rounded at every step, so the cut and the grid meet on the same

@@ -38,12 +38,13 @@ protected:
         return QPushButton::event(event);
     }
 
-    // Enter acts as Space does.
+    // Enter acts as Space does: once for each press, however long held.
     void keyPressEvent(QKeyEvent *event) override
     {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
             event->accept();
-            click();
+            if (!event->isAutoRepeat())
+                click();
             return;
         }
         QPushButton::keyPressEvent(event);

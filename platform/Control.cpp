@@ -214,6 +214,11 @@ bool Control::hasFocus() const
 
 void setTabOrder(std::initializer_list<const Control *> controls)
 {
+    setTabOrder(std::vector<const Control *>(controls));
+}
+
+void setTabOrder(const std::vector<const Control *> &controls)
+{
     // Qt leaves a control that takes no focus now out of the order: give
     // each the focus for the moment it is put in its place.
     std::vector<std::pair<QWidget *, Qt::FocusPolicy>> policies;

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <vector>
 
 class QWidget;
 
@@ -83,5 +84,6 @@ private:
 
 // Focus order, first to last.
 void setTabOrder(std::initializer_list<const Control *> controls);
+void setTabOrder(const std::vector<const Control *> &controls);
 
 } // namespace platform

@@ -3,6 +3,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QRect>
+#include <QSize>
 #include <QStringList>
 #include <cmath>
 
@@ -59,6 +61,28 @@ QFont fontToFit(const QFont &font, const QString &text, int width)
     fitted.setPixelSize(size);
     while (size > 1 && QFontMetrics(fitted).horizontalAdvance(text) > width)
         fitted.setPixelSize(--size);
+    return fitted;
+}
+
+bool captionFits(const QFont &font, const QString &text, const QSize &room)
+{
+    const QFontMetrics metrics(font);
+    const QRect drawn = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::AlignCenter | Qt::TextWordWrap, text);
+    const int lines = (drawn.height() + metrics.lineSpacing() / 2) / std::max(1, metrics.lineSpacing());
+    return drawn.width() <= room.width() && drawn.height() <= room.height() && lines <= 2;
+}
+
+QFont fitCaption(const QFont &font, const QString &text, const QSize &room)
+{
+    QFont fitted = font;
+    if (QFontMetrics(font).horizontalAdvance(text) <= room.width())
+        return fitted;
+    for (int size = font.pixelSize(); size > legiblePixels; --size) {
+        fitted.setPixelSize(size);
+        if (captionFits(fitted, text, room))
+            return fitted;
+    }
+    fitted.setPixelSize(std::min(font.pixelSize(), legiblePixels));
     return fitted;
 }
 

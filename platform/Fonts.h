@@ -3,6 +3,7 @@
 #include <QString>
 
 class QFont;
+class QSize;
 
 namespace platform {
 
@@ -28,5 +29,17 @@ QFont toQFont(const Font &font);
 // `width` pixels: a text longer than the design's (a translation) stays
 // inside its control instead of being cut off.
 QFont fontToFit(const QFont &font, const QString &text, int width);
+
+// Type smaller than this many pixels is no longer read at a glance: a
+// caption is wrapped onto a second line before it is shrunk below it.
+constexpr int legiblePixels = 8;
+
+// `font` for a caption in a box of `room`: the design's size on one line
+// when it fits; else the largest size, not below legiblePixels, at which
+// it fits the box wrapped at its spaces onto two lines (or one).
+QFont fitCaption(const QFont &font, const QString &text, const QSize &room);
+
+// Whether `text` in `font` fits `room` as fitCaption draws it.
+bool captionFits(const QFont &font, const QString &text, const QSize &room);
 
 } // namespace platform

@@ -104,7 +104,11 @@ protected:
         }
         event->accept();
         Form *form = m_form;
-        runHandler([form, keyAscii] { form->onKeyPress(keyAscii); });
+        const bool repeat = event->isAutoRepeat();
+        runHandler([form, keyAscii, repeat] {
+            form->m_keyIsRepeat = repeat;
+            form->onKeyPress(keyAscii);
+        });
     }
 
     // Only local files: a picture from the web is no photo of the family's.

@@ -69,6 +69,8 @@ protected:
     virtual void onLoad() {}
     // A key that produces a character; `character` is its code.
     virtual void onKeyPress(int character) { (void)character; }
+    // Inside onKeyPress: the key is held down and this is its repeat.
+    bool keyIsRepeat() const { return m_keyIsRepeat; }
     // The window's close box: the same as unloading it.
     virtual void onClose() { unload(); }
     // Files dropped on the window, once setAcceptsFiles(true): their full paths.
@@ -83,6 +85,7 @@ private:
     Frame m_frame = Frame::NoTitleBar;
     bool m_loaded = false;
     bool m_shownOnce = false;
+    bool m_keyIsRepeat = false;
     Twips m_width = 0;
     Twips m_height = 0;
     std::vector<Stroke> m_drawing;

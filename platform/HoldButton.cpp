@@ -11,7 +11,32 @@
 #include <QPainterPath>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace platform {
+
+namespace {
+std::function<qint64()> testClock;
+
+// Milliseconds on a clock that only moves forward: the steady clock, or
+// the one a test drives.
+qint64 now()
+{
+    if (testClock)
+        return testClock();
+    static const QElapsedTimer started = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return started.elapsed();
+}
+
+// A key the X server repeats may come as a release and a press together,
+// not always marked as a repeat: a release the same key's press follows
+// this soon is taken for part of the hold, not for letting go.
+constexpr qint64 repeatGraceMilliseconds = 150;
+} // namespace
 
 class HoldButtonWidget : public QAbstractButton {
 public:
@@ -20,6 +45,7 @@ public:
     {
         setFocusPolicy(Qt::TabFocus);
         m_repaint.setInterval(40);
+        m_repaint.setTimerType(Qt::PreciseTimer);
         QObject::connect(&m_repaint, &QTimer::timeout, this, [this] { advance(); });
     }
 
@@ -28,9 +54,9 @@ public:
 
     double fill() const
     {
-        if (!m_held.isValid())
+        if (m_heldSince < 0)
             return 0;
-        return std::min(1.0, double(m_held.elapsed()) / holdMilliseconds);
+        return std::clamp(double(now() - m_heldSince) / holdMilliseconds, 0.0, 1.0);
     }
 
 protected:
@@ -43,23 +69,28 @@ protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         event->accept();
-        beginHold();
+        beginHold(0);
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         event->accept();
-        endHold();
+        if (m_heldBy == 0)
+            endHold();
     }
     void mouseMoveEvent(QMouseEvent *event) override { event->accept(); }
 
-    // Held keys repeat: only the first press starts the hold, the release
-    // that is no repeat ends it.
+    // A held key repeats: its repeats, marked or not, go on with the hold
+    // the first press began; only letting go of it ends the hold.
     void keyPressEvent(QKeyEvent *event) override
     {
         if (isHoldKey(event)) {
             event->accept();
-            if (!event->isAutoRepeat())
-                beginHold();
+            if (m_heldSince >= 0 && m_heldBy == event->key()) {
+                m_releasedAt = -1;
+                advance();
+            } else if (!event->isAutoRepeat()) {
+                beginHold(event->key());
+            }
             return;
         }
         QAbstractButton::keyPressEvent(event);
@@ -68,8 +99,8 @@ protected:
     {
         if (isHoldKey(event)) {
             event->accept();
-            if (!event->isAutoRepeat())
-                endHold();
+            if (!event->isAutoRepeat() && m_heldSince >= 0 && m_heldBy == event->key() && m_releasedAt < 0)
+                m_releasedAt = now();
             return;
         }
         QAbstractButton::keyReleaseEvent(event);
@@ -100,8 +131,7 @@ protected:
             painter.restore();
         }
         painter.setPen(QColor(230, 230, 230));
-        painter.setFont(fontToFit(font(), text(), int(box.width() - 2 * radius)));
-        painter.drawText(box, Qt::AlignCenter, text());
+        paintText(painter);
         paintFocusRing(this, painter);
     }
 
@@ -111,25 +141,54 @@ private:
         return event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     }
 
-    void beginHold()
+public:
+    QRect captionRoom() const
     {
-        if (m_held.isValid() || messageBoxOpen())
+        const int radius = std::min(width(), height()) / 5;
+        return rect().adjusted(radius, 0, -radius, 0);
+    }
+    QFont shownFont() const { return fitCaption(font(), text(), captionRoom().size()); }
+
+private:
+    // The caption on one line when it fits, else on two, and only then
+    // smaller.
+    void paintText(QPainter &painter)
+    {
+        painter.setFont(shownFont());
+        painter.drawText(captionRoom(), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+
+    // by: the key that holds it, 0 for the mouse or a finger.
+    void beginHold(int by)
+    {
+        if (m_heldSince >= 0 || messageBoxOpen())
             return;
-        m_held.start();
+        m_heldSince = now();
+        m_heldBy = by;
+        m_releasedAt = -1;
         m_repaint.start();
         update();
     }
 
     void endHold()
     {
-        m_held.invalidate();
+        m_heldSince = -1;
+        m_releasedAt = -1;
         m_repaint.stop();
         update();
     }
 
     void advance()
     {
+        if (m_heldSince < 0)
+            return;
         update();
+        if (m_releasedAt >= 0) {
+            // Let go, unless the key comes back at once as a repeat.
+            if (now() - m_releasedAt >= repeatGraceMilliseconds)
+                endHold();
+            return;
+        }
         if (fill() < 1.0)
             return;
         endHold();
@@ -137,7 +196,9 @@ private:
             runHandler(owner->onHeld);
     }
 
-    QElapsedTimer m_held;
+    qint64 m_heldSince = -1; // when the hold began, -1 when not held
+    int m_heldBy = 0;
+    qint64 m_releasedAt = -1; // when the holding key was let go, -1 while it is down
     QTimer m_repaint;
 };
 
@@ -177,6 +238,21 @@ void HoldButton::setHoldMilliseconds(int milliseconds)
 double HoldButton::fill() const
 {
     return m_button->fill();
+}
+
+QFont HoldButton::shownFont() const
+{
+    return m_button->shownFont();
+}
+
+QRect HoldButton::captionRoom() const
+{
+    return m_button->captionRoom();
+}
+
+void testing::setHoldClock(std::function<qint64()> clock)
+{
+    testClock = std::move(clock);
 }
 
 } // namespace platform

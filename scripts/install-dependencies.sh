@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libjpeg62-turbo-dev libpulse-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-wqy-microhei
   pulseaudio pulseaudio-utils
   xvfb xauth xdotool imagemagick openbox tint2 x11-utils
   dpkg-dev lintian desktop-file-utils appstream binutils-mingw-w64-x86-64

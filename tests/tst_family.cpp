@@ -12,6 +12,7 @@
 #include "platform/Zoom.h"
 #include "program/StartProgram.h"
 #include "progress/ProgressLocation.h"
+#include "windows/GrownUpsGate.h"
 #include "windows/GrownUpsWindow.h"
 #include "windows/SplashWindow.h"
 
@@ -55,6 +56,15 @@ void storePhotos(Harness &harness, int count)
     album::FamilyAlbum album = albumOf(harness);
     for (int n = 1; n <= count; ++n)
         QCOMPARE(album.add(writePhoto(photos.path(), n)).outcome, album::AddResult::Added);
+}
+
+// The question after the corner's button, answered as a grown-up reads it.
+void answerGrownUpQuestion(GameWindow &game)
+{
+    GrownUpsGate &gate = *game.grownUpsGate();
+    for (const int number : gate.question().answer())
+        QTest::mouseClick(gate.padKey(number).widget(), Qt::LeftButton);
+    QVERIFY(!gate.isLoaded());
 }
 
 // Files dropped on the game window, as a file manager drops them.
@@ -320,7 +330,8 @@ private slots:
     }
 
     // The corner's button opens it only when held: a tap does nothing, by
-    // mouse or by key, and holding it fills it until it opens.
+    // mouse or by key, and holding it fills it until the grown-ups'
+    // question comes, answered, the corner opens.
     void grownUpsButtonActsOnlyWhenHeld()
     {
         Harness harness;
@@ -337,20 +348,26 @@ private slots:
         QVERIFY(!game.grownUpsCorner());
 
         QTest::mousePress(button, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsCorner() && game.grownUpsCorner()->isLoaded(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsGate() && game.grownUpsGate()->isLoaded(), 10000);
         QTest::mouseRelease(button, Qt::LeftButton);
+        answerGrownUpQuestion(game);
+        QVERIFY(game.grownUpsCorner() && game.grownUpsCorner()->isLoaded());
         game.grownUpsCorner()->closeButton.clickForTest();
         QTRY_VERIFY(!game.grownUpsCorner()->isLoaded());
 
         // By key: Space held, not tapped.
         game.window()->activateWindow();
         QApplication::setActiveWindow(game.window());
+        // The windows that stood over the game have handed the focus back.
+        QVERIFY(QTest::qWaitForWindowActive(game.window()));
         button->setFocus(Qt::TabFocusReason);
         QTest::keyClick(button, Qt::Key_Space);
         QVERIFY(!game.grownUpsCorner()->isLoaded());
         QTest::keyPress(button, Qt::Key_Space);
-        QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsCorner()->isLoaded(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsGate()->isLoaded(), 10000);
         QTest::keyRelease(button, Qt::Key_Space);
+        answerGrownUpQuestion(game);
+        QVERIFY(game.grownUpsCorner()->isLoaded());
     }
 
     // While the corner is open the game waits: the adult's clock stands.

@@ -6,6 +6,7 @@
 #include "support/ShownTexts.h"
 #include "program/Language.h"
 #include "platform/Fonts.h"
+#include "platform/HoldButton.h"
 #include "platform/Zoom.h"
 
 #include <QPushButton>
@@ -52,6 +53,8 @@ QStringList misfits(QWidget *window, const QString &state, int designButtonPixel
         const int wide = QFontMetrics(button->font()).horizontalAdvance(caption);
         if (wide > captionRoom(button))
             wrong << where(state, caption) + QStringLiteral(" is %1 px in a button with room for %2").arg(wide).arg(captionRoom(button));
+        if (button->font().pixelSize() < platform::legiblePixels)
+            wrong << where(state, caption) + QStringLiteral(" shrunk to %1 px, too small to read").arg(button->font().pixelSize());
         if (button->font().pixelSize() < LeastShare * designButtonPixels)
             wrong << where(state, caption) + QStringLiteral(" shrunk to %1 px of %2").arg(button->font().pixelSize()).arg(designButtonPixels);
     }
@@ -64,6 +67,8 @@ QStringList misfits(QWidget *window, const QString &state, int designButtonPixel
         // A size none of the design's fonts has is one shrunk from the next
         // larger, at the least.
         const int pixels = label->font().pixelSize();
+        if (pixels < platform::legiblePixels)
+            wrong << where(state, label->text()) + QStringLiteral(" shrunk to %1 px, too small to read").arg(pixels);
         const auto larger = std::find_if(designLabelPixels.begin(), designLabelPixels.end(),
                                          [pixels](int design) { return design >= pixels; });
         if (larger != designLabelPixels.end() && *larger != pixels && pixels < LeastShare * *larger)
@@ -134,6 +139,38 @@ private slots:
         playThrough(harness, check);
         QCOMPARE(looks, 8);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // The grown-ups' button, drawn by itself: in every language and at
+    // every zoom down to 0.8 on a 640 x 480 screen, its caption lies
+    // inside it, on two lines where one is too long, and never smaller
+    // than can be read.
+    void cornerButtonReadable_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("zoom");
+        for (const QString &language : QStringList{QString(), "en", "de", "fr", "es", "zh_CN"})
+            for (const double zoom : {0.8, 1.0, 1.8})
+                QTest::newRow(qPrintable((language.isEmpty() ? QStringLiteral("ja") : language) + " at "
+                                         + QString::number(zoom)))
+                    << language << zoom;
+    }
+    void cornerButtonReadable()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, zoom);
+        platform::setZoom(zoom);
+        QVERIFY(language::install(language));
+        Harness harness(int(800 * zoom), int(600 * zoom));
+        GameWindow &game = harness.openGame();
+        const platform::HoldButton &button = game.grownUpsButton;
+        const QFont shown = button.shownFont();
+        QVERIFY2(shown.pixelSize() >= platform::legiblePixels,
+                 qPrintable(QStringLiteral("'%1' at %2 px").arg(button.text()).arg(shown.pixelSize())));
+        QVERIFY2(platform::captionFits(shown, button.text(), button.captionRoom().size()),
+                 qPrintable(QStringLiteral("'%1' at %2 px in %3 x %4").arg(button.text()).arg(shown.pixelSize())
+                                .arg(button.captionRoom().width()).arg(button.captionRoom().height())));
+        QVERIFY(shown.pixelSize() <= button.widget()->font().pixelSize());
     }
 
     // The rule itself: a caption wider than its button is drawn smaller,

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -195,6 +196,46 @@ private slots:
 
     // The windows played through in each language, with every message the
     // game can give: no text is Japanese any more.
+    // Every character of every text a language shows is in the font the
+    // game picks for it: none is drawn as an empty box. The game's own
+    // Japanese is its sources; each other language its translations.
+    void everyCharacterIsInTheFont_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: the game's own Japanese
+        QTest::newRow("ja") << QString();
+        for (const QString &language : Translations)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyCharacterIsInTheFont()
+    {
+        QFETCH(QString, language);
+        QVERIFY(language::install(language));
+        const QFont font = platform::toQFont({});
+        const QRawFont picked = QRawFont::fromFont(font);
+        QVERIFY2(picked.isValid(), qPrintable(QFontInfo(font).family()));
+        const QString family = picked.familyName();
+        std::set<char32_t> missing;
+        int characters = 0;
+        for (const Message &message : readTs(tsPath(language.isEmpty() ? QStringLiteral("en") : language))) {
+            const QString text = language.isEmpty() ? message.source : message.translation;
+            for (const char32_t c : text.toUcs4()) {
+                if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control)
+                    continue;
+                ++characters;
+                if (!picked.supportsCharacter(c))
+                    missing.insert(c);
+            }
+        }
+        QVERIFY(characters > 1000);
+        QString named;
+        for (const char32_t c : missing)
+            named += QString::fromUcs4(&c, 1) + QStringLiteral(" U+%1 ").arg(uint(c), 4, 16, QLatin1Char('0'));
+        QVERIFY2(missing.empty(), qPrintable(family + QStringLiteral(" lacks ") + named));
+        // Chinese is set in a Chinese font, not in Japanese forms.
+        if (language == QLatin1String("zh_CN"))
+            QVERIFY2(!family.startsWith(QLatin1String("IPA")), qPrintable(family));
+    }
+
     void windowsShowNoJapanese_data()
     {
         QTest::addColumn<QString>("language");

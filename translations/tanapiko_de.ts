@@ -62,7 +62,7 @@
 <context>
     <name>FamilyAlbum</name>
     <message>
-        <source>写真のファイルではありません（フォルダーなどは選べません）。</source>
+        <source>しゃしんのファイルではありません（フォルダーなどは選べません）。</source>
         <translation>Das ist keine Fotodatei (Ordner und Ähnliches lassen sich nicht wählen).</translation>
     </message>
     <message>
@@ -74,7 +74,7 @@
         <translation>Die Datei ist zu groß (bis %1 MB).</translation>
     </message>
     <message>
-        <source>写真のファイルではありません。</source>
+        <source>しゃしんのファイルではありません。</source>
         <translation>Das ist keine Fotodatei.</translation>
     </message>
     <message>
@@ -90,15 +90,15 @@
         <translation>Das Bild ist zu groß zum Lesen. Bitte verkleinern und dann wählen.</translation>
     </message>
     <message>
-        <source>写真が小さすぎます（短い辺が %1 ピクセル以上の写真にしてください）。</source>
+        <source>しゃしんが小さすぎます（短い辺が %1 ピクセル以上のしゃしんにしてください）。</source>
         <translation>Das Foto ist zu klein (die kürzere Seite braucht mindestens %1 Pixel).</translation>
     </message>
     <message>
-        <source>写真がいっぱいです（%1 枚まで）。いらない写真を消してから追加してください。</source>
+        <source>しゃしんがいっぱいです（%1 まいまで）。いらないしゃしんを「けす」で けしてから くわえてください。</source>
         <translation>Das Album ist voll (bis %1 Fotos). Bitte zuerst ein Foto löschen, das ihr nicht mehr braucht.</translation>
     </message>
     <message>
-        <source>写真を保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
+        <source>しゃしんを保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
         <translation>Das Foto ließ sich nicht speichern. Bitte freien Speicherplatz und den Ablageordner prüfen.</translation>
     </message>
 </context>
@@ -224,6 +224,71 @@
     </message>
 </context>
 <context>
+    <name>GrownUpsGate</name>
+    <message>
+        <source>おとなの かくにん</source>
+        <translation>Nur für Erwachsene</translation>
+    </message>
+    <message>
+        <source>この じゅんに おしてください:</source>
+        <translation>In dieser Reihenfolge drücken:</translation>
+    </message>
+    <message>
+        <source>とじる</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>いち</source>
+        <extracomment>The number 1 written out, as a grown-up reads it to press 1</extracomment>
+        <translation>eins</translation>
+    </message>
+    <message>
+        <source>に</source>
+        <extracomment>The number 2 written out, as a grown-up reads it to press 2</extracomment>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>さん</source>
+        <extracomment>The number 3 written out, as a grown-up reads it to press 3</extracomment>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>よん</source>
+        <extracomment>The number 4 written out, as a grown-up reads it to press 4</extracomment>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>ご</source>
+        <extracomment>The number 5 written out, as a grown-up reads it to press 5</extracomment>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>ろく</source>
+        <extracomment>The number 6 written out, as a grown-up reads it to press 6</extracomment>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>なな</source>
+        <extracomment>The number 7 written out, as a grown-up reads it to press 7</extracomment>
+        <translation>sieben</translation>
+    </message>
+    <message>
+        <source>はち</source>
+        <extracomment>The number 8 written out, as a grown-up reads it to press 8</extracomment>
+        <translation>acht</translation>
+    </message>
+    <message>
+        <source>きゅう</source>
+        <extracomment>The number 9 written out, as a grown-up reads it to press 9</extracomment>
+        <translation>neun</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Between the numbers written out, which are pressed in this order</extracomment>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
     <name>GrownUpsWindow</name>
     <message>
         <source>%1: %2</source>
@@ -280,11 +345,11 @@
     </message>
     <message>
         <source>しゃしんは まだ ありません。「くわえる」で ふやせます。</source>
-        <translation>Noch keine Fotos. Mit „Einfügen“ kommen welche dazu.</translation>
+        <translation>Noch keine Fotos. Mit »Einfügen« kommen welche dazu.</translation>
     </message>
     <message>
         <source>この しゃしんは よめません。「けす」で けせます。</source>
-        <translation>Dieses Foto ist nicht lesbar. „Löschen“ entfernt es.</translation>
+        <translation>Dieses Foto ist nicht lesbar. »Löschen« entfernt es.</translation>
     </message>
     <message>
         <source>しゃしん</source>

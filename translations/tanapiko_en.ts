@@ -62,7 +62,7 @@
 <context>
     <name>FamilyAlbum</name>
     <message>
-        <source>写真のファイルではありません（フォルダーなどは選べません）。</source>
+        <source>しゃしんのファイルではありません（フォルダーなどは選べません）。</source>
         <translation>This is not a photo file (a folder and the like cannot be chosen).</translation>
     </message>
     <message>
@@ -74,7 +74,7 @@
         <translation>The file is too big (up to %1 MB).</translation>
     </message>
     <message>
-        <source>写真のファイルではありません。</source>
+        <source>しゃしんのファイルではありません。</source>
         <translation>This is not a photo file.</translation>
     </message>
     <message>
@@ -90,15 +90,15 @@
         <translation>The picture is too large to read. Please make it smaller and choose it again.</translation>
     </message>
     <message>
-        <source>写真が小さすぎます（短い辺が %1 ピクセル以上の写真にしてください）。</source>
+        <source>しゃしんが小さすぎます（短い辺が %1 ピクセル以上のしゃしんにしてください）。</source>
         <translation>The photo is too small (its shorter side must be at least %1 pixels).</translation>
     </message>
     <message>
-        <source>写真がいっぱいです（%1 枚まで）。いらない写真を消してから追加してください。</source>
+        <source>しゃしんがいっぱいです（%1 まいまで）。いらないしゃしんを「けす」で けしてから くわえてください。</source>
         <translation>The album is full (up to %1 photos). Please remove one you no longer want first.</translation>
     </message>
     <message>
-        <source>写真を保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
+        <source>しゃしんを保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
         <translation>The photo could not be stored. Please check the free disk space and the folder it is kept in.</translation>
     </message>
 </context>
@@ -221,6 +221,71 @@
     <message>
         <source>おとなのコーナーで この絵をけせます。</source>
         <translation>It can be removed in the parents&apos; corner.</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsGate</name>
+    <message>
+        <source>おとなの かくにん</source>
+        <translation>Grown-ups only</translation>
+    </message>
+    <message>
+        <source>この じゅんに おしてください:</source>
+        <translation>Press in this order:</translation>
+    </message>
+    <message>
+        <source>とじる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>いち</source>
+        <extracomment>The number 1 written out, as a grown-up reads it to press 1</extracomment>
+        <translation>one</translation>
+    </message>
+    <message>
+        <source>に</source>
+        <extracomment>The number 2 written out, as a grown-up reads it to press 2</extracomment>
+        <translation>two</translation>
+    </message>
+    <message>
+        <source>さん</source>
+        <extracomment>The number 3 written out, as a grown-up reads it to press 3</extracomment>
+        <translation>three</translation>
+    </message>
+    <message>
+        <source>よん</source>
+        <extracomment>The number 4 written out, as a grown-up reads it to press 4</extracomment>
+        <translation>four</translation>
+    </message>
+    <message>
+        <source>ご</source>
+        <extracomment>The number 5 written out, as a grown-up reads it to press 5</extracomment>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>ろく</source>
+        <extracomment>The number 6 written out, as a grown-up reads it to press 6</extracomment>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>なな</source>
+        <extracomment>The number 7 written out, as a grown-up reads it to press 7</extracomment>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>はち</source>
+        <extracomment>The number 8 written out, as a grown-up reads it to press 8</extracomment>
+        <translation>eight</translation>
+    </message>
+    <message>
+        <source>きゅう</source>
+        <extracomment>The number 9 written out, as a grown-up reads it to press 9</extracomment>
+        <translation>nine</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Between the numbers written out, which are pressed in this order</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

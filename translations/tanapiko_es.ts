@@ -62,7 +62,7 @@
 <context>
     <name>FamilyAlbum</name>
     <message>
-        <source>写真のファイルではありません（フォルダーなどは選べません）。</source>
+        <source>しゃしんのファイルではありません（フォルダーなどは選べません）。</source>
         <translation>No es un archivo de foto (no se pueden elegir carpetas ni cosas así).</translation>
     </message>
     <message>
@@ -74,7 +74,7 @@
         <translation>El archivo es demasiado grande (hasta %1 MB).</translation>
     </message>
     <message>
-        <source>写真のファイルではありません。</source>
+        <source>しゃしんのファイルではありません。</source>
         <translation>No es un archivo de foto.</translation>
     </message>
     <message>
@@ -90,15 +90,15 @@
         <translation>La imagen es demasiado grande para leerla. Hazla más pequeña y elígela de nuevo.</translation>
     </message>
     <message>
-        <source>写真が小さすぎます（短い辺が %1 ピクセル以上の写真にしてください）。</source>
+        <source>しゃしんが小さすぎます（短い辺が %1 ピクセル以上のしゃしんにしてください）。</source>
         <translation>La foto es demasiado pequeña (su lado corto debe tener al menos %1 píxeles).</translation>
     </message>
     <message>
-        <source>写真がいっぱいです（%1 枚まで）。いらない写真を消してから追加してください。</source>
+        <source>しゃしんがいっぱいです（%1 まいまで）。いらないしゃしんを「けす」で けしてから くわえてください。</source>
         <translation>El álbum está lleno (hasta %1 fotos). Borra primero una foto que ya no quieras.</translation>
     </message>
     <message>
-        <source>写真を保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
+        <source>しゃしんを保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
         <translation>No se pudo guardar la foto. Comprueba el espacio libre en el disco y la carpeta donde se guarda.</translation>
     </message>
 </context>
@@ -216,11 +216,76 @@
     </message>
     <message>
         <source>おとなのコーナー（2びょう おしつづける）</source>
-        <translation>Rincón de mayores (mantener 2 segundos)</translation>
+        <translation>Rincón de los padres (mantener 2 segundos)</translation>
     </message>
     <message>
         <source>おとなのコーナーで この絵をけせます。</source>
-        <translation>Se puede borrar en el rincón de mayores.</translation>
+        <translation>Se puede borrar en el rincón de los padres.</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsGate</name>
+    <message>
+        <source>おとなの かくにん</source>
+        <translation>Solo para adultos</translation>
+    </message>
+    <message>
+        <source>この じゅんに おしてください:</source>
+        <translation>Pulsa en este orden:</translation>
+    </message>
+    <message>
+        <source>とじる</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>いち</source>
+        <extracomment>The number 1 written out, as a grown-up reads it to press 1</extracomment>
+        <translation>uno</translation>
+    </message>
+    <message>
+        <source>に</source>
+        <extracomment>The number 2 written out, as a grown-up reads it to press 2</extracomment>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>さん</source>
+        <extracomment>The number 3 written out, as a grown-up reads it to press 3</extracomment>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>よん</source>
+        <extracomment>The number 4 written out, as a grown-up reads it to press 4</extracomment>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>ご</source>
+        <extracomment>The number 5 written out, as a grown-up reads it to press 5</extracomment>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>ろく</source>
+        <extracomment>The number 6 written out, as a grown-up reads it to press 6</extracomment>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>なな</source>
+        <extracomment>The number 7 written out, as a grown-up reads it to press 7</extracomment>
+        <translation>siete</translation>
+    </message>
+    <message>
+        <source>はち</source>
+        <extracomment>The number 8 written out, as a grown-up reads it to press 8</extracomment>
+        <translation>ocho</translation>
+    </message>
+    <message>
+        <source>きゅう</source>
+        <extracomment>The number 9 written out, as a grown-up reads it to press 9</extracomment>
+        <translation>nueve</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Between the numbers written out, which are pressed in this order</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

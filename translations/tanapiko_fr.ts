@@ -62,7 +62,7 @@
 <context>
     <name>FamilyAlbum</name>
     <message>
-        <source>写真のファイルではありません（フォルダーなどは選べません）。</source>
+        <source>しゃしんのファイルではありません（フォルダーなどは選べません）。</source>
         <translation>Ce n&apos;est pas un fichier photo (un dossier ou autre ne peut pas être choisi).</translation>
     </message>
     <message>
@@ -74,7 +74,7 @@
         <translation>Le fichier est trop gros (%1 Mo au plus).</translation>
     </message>
     <message>
-        <source>写真のファイルではありません。</source>
+        <source>しゃしんのファイルではありません。</source>
         <translation>Ce n&apos;est pas un fichier photo.</translation>
     </message>
     <message>
@@ -90,15 +90,15 @@
         <translation>L&apos;image est trop grande pour être lue. Réduisez-la, puis choisissez-la.</translation>
     </message>
     <message>
-        <source>写真が小さすぎます（短い辺が %1 ピクセル以上の写真にしてください）。</source>
+        <source>しゃしんが小さすぎます（短い辺が %1 ピクセル以上のしゃしんにしてください）。</source>
         <translation>La photo est trop petite (son petit côté doit faire au moins %1 pixels).</translation>
     </message>
     <message>
-        <source>写真がいっぱいです（%1 枚まで）。いらない写真を消してから追加してください。</source>
+        <source>しゃしんがいっぱいです（%1 まいまで）。いらないしゃしんを「けす」で けしてから くわえてください。</source>
         <translation>L&apos;album est plein (%1 photos au plus). Supprimez d&apos;abord une photo dont vous n&apos;avez plus besoin.</translation>
     </message>
     <message>
-        <source>写真を保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
+        <source>しゃしんを保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
         <translation>La photo n&apos;a pas pu être enregistrée. Vérifiez l&apos;espace libre et le dossier où elle est gardée.</translation>
     </message>
 </context>
@@ -221,6 +221,71 @@
     <message>
         <source>おとなのコーナーで この絵をけせます。</source>
         <translation>On peut la supprimer dans le coin des parents.</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsGate</name>
+    <message>
+        <source>おとなの かくにん</source>
+        <translation>Réservé aux adultes</translation>
+    </message>
+    <message>
+        <source>この じゅんに おしてください:</source>
+        <translation>Appuyez dans cet ordre :</translation>
+    </message>
+    <message>
+        <source>とじる</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>いち</source>
+        <extracomment>The number 1 written out, as a grown-up reads it to press 1</extracomment>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>に</source>
+        <extracomment>The number 2 written out, as a grown-up reads it to press 2</extracomment>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>さん</source>
+        <extracomment>The number 3 written out, as a grown-up reads it to press 3</extracomment>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>よん</source>
+        <extracomment>The number 4 written out, as a grown-up reads it to press 4</extracomment>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>ご</source>
+        <extracomment>The number 5 written out, as a grown-up reads it to press 5</extracomment>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>ろく</source>
+        <extracomment>The number 6 written out, as a grown-up reads it to press 6</extracomment>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>なな</source>
+        <extracomment>The number 7 written out, as a grown-up reads it to press 7</extracomment>
+        <translation>sept</translation>
+    </message>
+    <message>
+        <source>はち</source>
+        <extracomment>The number 8 written out, as a grown-up reads it to press 8</extracomment>
+        <translation>huit</translation>
+    </message>
+    <message>
+        <source>きゅう</source>
+        <extracomment>The number 9 written out, as a grown-up reads it to press 9</extracomment>
+        <translation>neuf</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Between the numbers written out, which are pressed in this order</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

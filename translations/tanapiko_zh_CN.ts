@@ -62,7 +62,7 @@
 <context>
     <name>FamilyAlbum</name>
     <message>
-        <source>写真のファイルではありません（フォルダーなどは選べません）。</source>
+        <source>しゃしんのファイルではありません（フォルダーなどは選べません）。</source>
         <translation>这不是照片文件（不能选择文件夹之类）。</translation>
     </message>
     <message>
@@ -74,7 +74,7 @@
         <translation>文件太大了（最多 %1 MB）。</translation>
     </message>
     <message>
-        <source>写真のファイルではありません。</source>
+        <source>しゃしんのファイルではありません。</source>
         <translation>这不是照片文件。</translation>
     </message>
     <message>
@@ -90,15 +90,15 @@
         <translation>图片太大，读不了。请缩小后再选择。</translation>
     </message>
     <message>
-        <source>写真が小さすぎます（短い辺が %1 ピクセル以上の写真にしてください）。</source>
+        <source>しゃしんが小さすぎます（短い辺が %1 ピクセル以上のしゃしんにしてください）。</source>
         <translation>照片太小了（短边至少要 %1 像素）。</translation>
     </message>
     <message>
-        <source>写真がいっぱいです（%1 枚まで）。いらない写真を消してから追加してください。</source>
+        <source>しゃしんがいっぱいです（%1 まいまで）。いらないしゃしんを「けす」で けしてから くわえてください。</source>
         <translation>照片已满（最多 %1 张）。请先删掉不需要的照片再添加。</translation>
     </message>
     <message>
-        <source>写真を保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
+        <source>しゃしんを保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
         <translation>无法保存照片。请检查磁盘空间和保存的文件夹。</translation>
     </message>
 </context>
@@ -216,11 +216,76 @@
     </message>
     <message>
         <source>おとなのコーナー（2びょう おしつづける）</source>
-        <translation>大人角落（按住 2 秒）</translation>
+        <translation>家长专区（按住 2 秒）</translation>
     </message>
     <message>
         <source>おとなのコーナーで この絵をけせます。</source>
-        <translation>可以在大人角落里删掉这张图片。</translation>
+        <translation>可以在家长专区里删掉这张图片。</translation>
+    </message>
+</context>
+<context>
+    <name>GrownUpsGate</name>
+    <message>
+        <source>おとなの かくにん</source>
+        <translation>家长确认</translation>
+    </message>
+    <message>
+        <source>この じゅんに おしてください:</source>
+        <translation>请按顺序按下：</translation>
+    </message>
+    <message>
+        <source>とじる</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>いち</source>
+        <extracomment>The number 1 written out, as a grown-up reads it to press 1</extracomment>
+        <translation>一</translation>
+    </message>
+    <message>
+        <source>に</source>
+        <extracomment>The number 2 written out, as a grown-up reads it to press 2</extracomment>
+        <translation>二</translation>
+    </message>
+    <message>
+        <source>さん</source>
+        <extracomment>The number 3 written out, as a grown-up reads it to press 3</extracomment>
+        <translation>三</translation>
+    </message>
+    <message>
+        <source>よん</source>
+        <extracomment>The number 4 written out, as a grown-up reads it to press 4</extracomment>
+        <translation>四</translation>
+    </message>
+    <message>
+        <source>ご</source>
+        <extracomment>The number 5 written out, as a grown-up reads it to press 5</extracomment>
+        <translation>五</translation>
+    </message>
+    <message>
+        <source>ろく</source>
+        <extracomment>The number 6 written out, as a grown-up reads it to press 6</extracomment>
+        <translation>六</translation>
+    </message>
+    <message>
+        <source>なな</source>
+        <extracomment>The number 7 written out, as a grown-up reads it to press 7</extracomment>
+        <translation>七</translation>
+    </message>
+    <message>
+        <source>はち</source>
+        <extracomment>The number 8 written out, as a grown-up reads it to press 8</extracomment>
+        <translation>八</translation>
+    </message>
+    <message>
+        <source>きゅう</source>
+        <extracomment>The number 9 written out, as a grown-up reads it to press 9</extracomment>
+        <translation>九</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <extracomment>Between the numbers written out, which are pressed in this order</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 <context>

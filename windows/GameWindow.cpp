@@ -1,6 +1,7 @@
 // What the player does, in the order a game goes, handed to the puzzle;
 // after each, the window shows what the puzzle says.
 #include "GameWindow.h"
+#include "GrownUpsGate.h"
 #include "GrownUpsWindow.h"
 #include "progress/ProgressLocation.h"
 #include "platform/core/Random.h"
@@ -14,6 +15,7 @@ GameWindow::GameWindow(LevelStore *store)
 {
     setAcceptsFiles(true);
     seedForStart = [] { return secondsSinceMidnight(); };
+    seedForGrownUpQuestion = [] { return secondsSinceMidnight(); };
     adultButton.onClick = [this] { chooseAdultMode(); };
     childButton.onClick = [this] { chooseChildMode(); };
     startButton.onClick = [this] { start(seedForStart()); };
@@ -28,7 +30,7 @@ GameWindow::GameWindow(LevelStore *store)
         thumbnail.onClick = [this, slot] { choosePicture(m_puzzle.onThumbnail(slot).picture); };
     });
     pageButton.onClick = [this] { turnPage(); };
-    grownUpsButton.onHeld = [this] { openGrownUpsCorner(); };
+    grownUpsButton.onHeld = [this] { askForGrownUp(seedForGrownUpQuestion()); };
     pieces.setWiring([this](PictureBox &box, Integer piece) {
         box.onPress = [this, piece](Twips x, Twips y) { pickUp(piece, x, y); };
         box.onMove = [this, piece](Twips x, Twips y) { carry(piece, x, y); };
@@ -104,6 +106,18 @@ void GameWindow::tick()
 {
     m_puzzle.tick();
     showControls();
+}
+
+void GameWindow::askForGrownUp(float seed)
+{
+    if (!m_gate) {
+        m_gate = std::make_unique<GrownUpsGate>([this] { openGrownUpsCorner(); });
+        m_gate->onUnloaded = [this] { m_puzzle.resume(); };
+    }
+    // The game waits while a grown-up is asked the way in, its clock too.
+    if (!m_gate->isLoaded())
+        m_puzzle.pause();
+    m_gate->ask(seed);
 }
 
 void GameWindow::restart()

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class GrownUpsGate;
 class GrownUpsWindow;
 
 class GameWindow : public GameWindowDesign, private PuzzleEvents, private PictureShelf {
@@ -56,8 +57,16 @@ public:
     // The next page of thumbnails: the seven, then the family's own, seven
     // to a page.
     void turnPage();
+    // The corner's button held long enough: the question only a grown-up
+    // answers, drawn from `seed`; the right answer opens the corner.
+    void askForGrownUp(float seed);
+    // Where the held button's question takes its seed: the time of day.
+    std::function<float()> seedForGrownUpQuestion;
+    // The question, once it has been asked.
+    GrownUpsGate *grownUpsGate() const { return m_gate.get(); }
     // The grown-ups' corner, where a parent adds and removes the family's
-    // pictures; held open by its button, a tap does nothing.
+    // pictures; its button opens it only when held and the question is
+    // answered.
     void openGrownUpsCorner();
     // Photos a parent hands the game, dropped on it or named on the command
     // line: added to the family's pictures, and shown in the corner.
@@ -111,4 +120,5 @@ private:
     bool m_focusToGuide = false; // the phase moved on since the window last showed it
     std::array<QString, rules::pictureCount + 1> m_slotPictures; // what each family thumbnail shows
     std::unique_ptr<GrownUpsWindow> m_grownUps;
+    std::unique_ptr<GrownUpsGate> m_gate;
 };
