@@ -46,7 +46,79 @@ void turningPoints(double p0, double p1, double p2, double p3, Use use)
     inside((-b - root) / (2 * a));
 }
 
+// How a step crosses the line y = point.y right of the point: +1 going
+// down, -1 going up, 0 not at all. Each range of y is taken from its top
+// and without its bottom, so where two steps meet the line is crossed once.
+int crossingOf(double x0, double y0, double x1, double y1, TwipsPoint point)
+{
+    if (y0 == y1)
+        return 0;
+    const bool down = y0 < y1;
+    if (down ? !(y0 <= point.y && point.y < y1) : !(y1 <= point.y && point.y < y0))
+        return 0;
+    const double x = x0 + (point.y - y0) * (x1 - x0) / (y1 - y0);
+    return x > point.x ? (down ? 1 : -1) : 0;
+}
+
+int windingOfCurve(TwipsPoint from, const OutlineStep &step, TwipsPoint point)
+{
+    const double xs[4] = {from.x, step.control1.x, step.control2.x, step.to.x};
+    const double ys[4] = {from.y, step.control1.y, step.control2.y, step.to.y};
+    // The curve lies within its control points.
+    if (point.y < std::min({ys[0], ys[1], ys[2], ys[3]}) || point.y > std::max({ys[0], ys[1], ys[2], ys[3]})
+        || point.x >= std::max({xs[0], xs[1], xs[2], xs[3]}))
+        return 0;
+    // Cut where y turns, so that each part goes only down or only up.
+    double cuts[4] = {0, 1, 1, 1};
+    int count = 1;
+    turningPoints(ys[0], ys[1], ys[2], ys[3], [&](double t) { cuts[count++] = t; });
+    std::sort(cuts + 1, cuts + count);
+    cuts[count++] = 1;
+    const auto x = [&](double t) { return cubicAt(xs[0], xs[1], xs[2], xs[3], t); };
+    const auto y = [&](double t) { return cubicAt(ys[0], ys[1], ys[2], ys[3], t); };
+    int winding = 0;
+    for (int i = 0; i + 1 < count; ++i) {
+        double low = cuts[i], high = cuts[i + 1];
+        const double yLow = y(low), yHigh = y(high);
+        if (yLow == yHigh)
+            continue;
+        const bool down = yLow < yHigh;
+        if (down ? !(yLow <= point.y && point.y < yHigh) : !(yHigh <= point.y && point.y < yLow))
+            continue;
+        // Left of every control point: the part meets the line right of
+        // the point, wherever that is.
+        if (point.x < std::min({xs[0], xs[1], xs[2], xs[3]})) {
+            winding += down ? 1 : -1;
+            continue;
+        }
+        // Where the part meets the line, halving until the halves are one.
+        for (int k = 0; k < 80 && low < high; ++k) {
+            const double middle = (low + high) / 2;
+            if (middle <= low || middle >= high)
+                break;
+            ((y(middle) < point.y) == down ? low : high) = middle;
+        }
+        if (x((low + high) / 2) > point.x)
+            winding += down ? 1 : -1;
+    }
+    return winding;
+}
+
 } // namespace
+
+bool encloses(const Outline &outline, TwipsPoint point)
+{
+    int winding = 0;
+    TwipsPoint from = outline.start;
+    for (const OutlineStep &step : outline.steps) {
+        winding += step.kind == OutlineStep::Kind::Curve ? windingOfCurve(from, step, point)
+                                                        : crossingOf(from.x, from.y, step.to.x, step.to.y, point);
+        from = step.to;
+    }
+    // The outline closes itself.
+    winding += crossingOf(from.x, from.y, outline.start.x, outline.start.y, point);
+    return winding != 0;
+}
 
 TwipsBox boxOf(const Outline &outline)
 {

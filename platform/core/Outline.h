@@ -49,4 +49,10 @@ struct TwipsBox {
 // their control points).
 TwipsBox boxOf(const Outline &outline);
 
+// Whether the point lies inside the outline (nonzero winding). A point on
+// an edge shared by two outlines that go round it in opposite directions
+// lies in exactly one of them: the edge's left and top sides count as
+// inside, as a pixel's centre does when pictures are filled.
+bool encloses(const Outline &outline, TwipsPoint point);
+
 } // namespace platform
