@@ -28,6 +28,8 @@ struct Growth {
     int largest = 0;         // it never grows past this size
     int grid = 0;            // the size the child plays now
     int finishedInARow = 0;  // puzzles finished one after another at that size
+
+    bool operator==(const Growth &) const = default;
 };
 
 struct ChildPuzzleChoice {
