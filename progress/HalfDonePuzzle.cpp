@@ -28,7 +28,8 @@ constexpr int Version = 1;
 // A loose piece lies where a 16-bit position can say.
 constexpr double Farthest = 32767;
 
-QString tr(const char *text)
+// Texts are marked where they stand (QT_TRANSLATE_NOOP) and translated here.
+QString said(const char *text)
 {
     return QCoreApplication::translate("progress", text);
 }
@@ -91,23 +92,23 @@ HalfDoneParse parseHalfDoneText(const QByteArray &text, const PlayablePuzzles &p
 {
     HalfDoneParse result;
     const auto refuse = [&](const char *reason) {
-        result.reason = tr(reason);
+        result.reason = said(reason);
         return result;
     };
     if (text.size() > MaxHalfDoneFileRead)
-        return refuse("ファイルが大きすぎます。");
+        return refuse(QT_TRANSLATE_NOOP("progress", "ファイルが大きすぎます。"));
     if (!text.endsWith('\n') || text.contains('\r') || text.contains('\0'))
-        return refuse("ファイルがこわれています。");
+        return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
     const QList<QByteArray> lines = text.chopped(1).split('\n');
     if (lines.size() < 7 || lines[0] != Heading)
-        return refuse("途中のパズルのファイルではありません。");
+        return refuse(QT_TRANSLATE_NOOP("progress", "途中のパズルのファイルではありません。"));
     const QList<QByteArray> version = lines[1].split(' ');
     if (version.size() != 2 || version[0] != "version" || !wholeNumber(version[1], 1000000))
-        return refuse("ファイルがこわれています。");
+        return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
     if (*wholeNumber(version[1], 1000000) > Version)
-        return refuse("新しいゲームのファイルです。");
+        return refuse(QT_TRANSLATE_NOOP("progress", "新しいゲームのファイルです。"));
     if (*wholeNumber(version[1], 1000000) != Version)
-        return refuse("ファイルがこわれています。");
+        return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
 
     HalfDonePuzzle puzzle;
     const QList<QByteArray> picture = lines[2].split(' ');
@@ -117,40 +118,40 @@ HalfDoneParse parseHalfDoneText(const QByteArray &text, const PlayablePuzzles &p
              && familyIdNamesAFile(QString::fromLatin1(picture[2])))
         puzzle.picture.family = QString::fromLatin1(picture[2]);
     else
-        return refuse("ファイルがこわれています。");
+        return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
     if (puzzle.picture.family.isEmpty() && puzzle.picture.builtIn < 1)
-        return refuse("ファイルがこわれています。");
+        return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
 
     const QList<QByteArray> grid = lines[3].split(' ');
     if (grid.size() != 2 || grid[0] != "grid" || !wholeNumber(grid[1], 1000))
-        return refuse("ファイルがこわれています。");
+        return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
     puzzle.grid = *wholeNumber(grid[1], 1000);
     if (!playable.sizes.knows(puzzle.grid))
-        return refuse("このゲームにない大きさのパズルです。");
+        return refuse(QT_TRANSLATE_NOOP("progress", "このゲームにない大きさのパズルです。"));
 
     if (lines[4] == "shape square")
         puzzle.shape = PieceShape::Square;
     else if (lines[4] == "shape jigsaw")
         puzzle.shape = PieceShape::Jigsaw;
     else
-        return refuse("ファイルがこわれています。");
+        return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
 
     const QList<QByteArray> seed = lines[5].split(' ');
     const std::optional<double> seedValue = seed.size() == 2 && seed[0] == "seed" ? decimal(seed[1]) : std::nullopt;
     if (!seedValue || std::abs(*seedValue) > 1e30)
-        return refuse("ファイルがこわれています。");
+        return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
     puzzle.seed = float(*seedValue);
 
     const int count = puzzle.grid * puzzle.grid;
     if (lines.size() != 6 + count + 1 || lines.last() != "end")
-        return refuse("ファイルがこわれています。");
+        return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
     std::vector<bool> seen(std::size_t(count) + 1, false);
     for (int i = 6; i < 6 + count; ++i) {
         const QList<QByteArray> words = lines[i].split(' ');
         PlacedPiece piece;
         const std::optional<int> which = words.size() >= 2 ? wholeNumber(words[1], count) : std::nullopt;
         if (!which || *which < 1 || seen[std::size_t(*which)])
-            return refuse("ファイルがこわれています。");
+            return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
         piece.number = *which;
         seen[std::size_t(*which)] = true;
         if (words.size() == 2 && words[0] == "home") {
@@ -158,17 +159,17 @@ HalfDoneParse parseHalfDoneText(const QByteArray &text, const PlayablePuzzles &p
         } else if (words.size() == 4 && words[0] == "loose") {
             const std::optional<double> left = decimal(words[2]), top = decimal(words[3]);
             if (!left || !top || std::abs(*left) > Farthest || std::abs(*top) > Farthest)
-                return refuse("ファイルがこわれています。");
+                return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
             piece.left = *left;
             piece.top = *top;
         } else {
-            return refuse("ファイルがこわれています。");
+            return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
         }
         puzzle.pieces.push_back(piece);
     }
     // Asked last: only a sound file says which picture it is for.
     if (!playable.pictureThere || !playable.pictureThere(puzzle.picture))
-        return refuse("パズルの絵がもうありません。");
+        return refuse(QT_TRANSLATE_NOOP("progress", "パズルの絵がもうありません。"));
     result.puzzle = puzzle;
     return result;
 }
@@ -204,13 +205,13 @@ std::optional<QByteArray> readStart(const QString &path, QString *reason)
 #ifdef Q_OS_UNIX
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        *reason = errno == ELOOP ? tr("通常のファイルではありません（シンボリックリンク）。") : QString::fromLocal8Bit(std::strerror(errno));
+        *reason = errno == ELOOP ? said(QT_TRANSLATE_NOOP("progress", "通常のファイルではありません（シンボリックリンク）。")) : QString::fromLocal8Bit(std::strerror(errno));
         return std::nullopt;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        *reason = tr("通常のファイルではありません。");
+        *reason = said(QT_TRANSLATE_NOOP("progress", "通常のファイルではありません。"));
         return std::nullopt;
     }
     QByteArray content(MaxHalfDoneFileRead + 1, Qt::Uninitialized);
@@ -265,16 +266,16 @@ HalfDoneRead readHalfDone(const QString &path, const PuzzlePicture &picture, con
     if (standing == Standing::Missing)
         return {};
     if (standing == Standing::Other) // a folder, a pipe: never moved, never waited on
-        return {HalfDoneRead::Outcome::None, {}, tr("通常のファイルではありません。")};
+        return {HalfDoneRead::Outcome::None, {}, said(QT_TRANSLATE_NOOP("progress", "通常のファイルではありません。"))};
     QString reason;
     const std::optional<QByteArray> content = standing == Standing::Link ? std::nullopt : readStart(path, &reason);
     if (!content)
-        return setAside(path, reason.isEmpty() ? tr("通常のファイルではありません（シンボリックリンク）。") : reason);
+        return setAside(path, reason.isEmpty() ? said(QT_TRANSLATE_NOOP("progress", "通常のファイルではありません（シンボリックリンク）。")) : reason);
     const HalfDoneParse parsed = parseHalfDoneText(*content, playable);
     if (!parsed.puzzle)
         return setAside(path, parsed.reason);
     if (!(parsed.puzzle->picture == picture))
-        return setAside(path, tr("ほかの絵のパズルです。"));
+        return setAside(path, said(QT_TRANSLATE_NOOP("progress", "ほかの絵のパズルです。")));
     if (isFinished(*parsed.puzzle)) {
         QFile::remove(path);
         return {};
@@ -330,7 +331,7 @@ HalfDoneWrite keepHalfDone(const HalfDonePuzzle &puzzle)
 {
     const QString path = halfDoneFile(puzzle.picture);
     if (path.isEmpty())
-        return {false, tr("ファイルの名前にできない絵です。")};
+        return {false, said(QT_TRANSLATE_NOOP("progress", "ファイルの名前にできない絵です。"))};
     return keepHalfDone(path, puzzle);
 }
 
