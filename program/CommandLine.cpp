@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Language.h"
+#include "game/ChildPuzzleRules.h"
 #include "platform/Zoom.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QLocale>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,6 +45,25 @@ QString zoomRefusal(const QString &value)
 QString languageRefusal(const QString &value)
 {
     return QStringLiteral("tanapiko: --lang takes one of %1, not '%2'").arg(language::codes().join(QLatin1String(", ")), value);
+}
+
+// The child's puzzles by their number of pieces: 4, 9, ... 100.
+QStringList pieceCounts()
+{
+    QStringList counts;
+    for (int grid = rules::childPuzzle::smallestGrid; grid <= rules::childPuzzle::largestGrid; ++grid)
+        counts << QString::number(rules::childPuzzle::pieceCount(grid));
+    return counts;
+}
+
+QString piecesRefusal(const QString &value)
+{
+    return QStringLiteral("tanapiko: --pieces takes one of %1, not '%2'").arg(pieceCounts().join(QLatin1String(", ")), value);
+}
+
+QString shapeRefusal(const QString &value)
+{
+    return QStringLiteral("tanapiko: --shape takes square or jigsaw, not '%1'").arg(value);
 }
 
 // An option's value: after "=" in the same argument, or the next argument.
@@ -109,6 +130,33 @@ CommandLine parseCommandLine(const QStringList &arguments)
             line.language = value;
             continue;
         }
+        if (argument == QLatin1String("--pieces") || argument.startsWith(QLatin1String("--pieces="))) {
+            const QString value = valueOf(arguments, i, 8);
+            // Only the digits a player types: "16", not "+16", " 16" or "0x10".
+            const bool digits = !value.isEmpty() && value.size() <= 3
+                                && std::all_of(value.begin(), value.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+            const std::optional<int> grid = digits ? rules::childPuzzle::gridOfPieceCount(value.toInt()) : std::nullopt;
+            if (!grid || value.startsWith(QLatin1Char('0'))) {
+                line.action = CommandLine::Action::RefuseValue;
+                line.error = piecesRefusal(value);
+                return line;
+            }
+            line.childGrid = grid;
+            continue;
+        }
+        if (argument == QLatin1String("--shape") || argument.startsWith(QLatin1String("--shape="))) {
+            const QString value = valueOf(arguments, i, 7);
+            if (value == QLatin1String("square")) {
+                line.childShape = PieceShape::Square;
+            } else if (value == QLatin1String("jigsaw")) {
+                line.childShape = PieceShape::Jigsaw;
+            } else {
+                line.action = CommandLine::Action::RefuseValue;
+                line.error = shapeRefusal(value);
+                return line;
+            }
+            continue;
+        }
         if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
             if (QtOptionsWithValue.contains(name)) {
@@ -152,6 +200,10 @@ QString usageText()
            + line("--lang CODE", QCoreApplication::translate("CommandLine", "the game's language: %1")
                                      .arg(language::codes().join(QLatin1String(", "))))
            + line("", QCoreApplication::translate("CommandLine", "(ja is its own Japanese; without it, your first language it speaks)"))
+           + line("--pieces N", QCoreApplication::translate("CommandLine", "cut the child's puzzle into N pieces this time: %1")
+                                    .arg(pieceCounts().join(QLatin1String(", "))))
+           + line("--shape S", QCoreApplication::translate("CommandLine", "the child's pieces this time: square or jigsaw"))
+           + line("", QCoreApplication::translate("CommandLine", "(the choice kept in the grown-ups' corner stays as it is)"))
            + line("PHOTO...", QCoreApplication::translate("CommandLine", "add these photos to the family's own pictures"))
            + line("-h, --help", QCoreApplication::translate("CommandLine", "show this help and end"))
            + line("--version", QCoreApplication::translate("CommandLine", "show the version and end"))

@@ -1,6 +1,8 @@
 #pragma once
 // What the program is asked to do on its command line. Qt's own options
 // (-platform, -style, ...) are left for Qt.
+#include "progress/ChildPuzzleChoice.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,6 +18,9 @@ struct CommandLine {
     Action action = Action::Play;
     std::optional<double> zoom; // --zoom F
     std::optional<QString> language; // --lang CODE: "ja" or a translation
+    // The child's puzzle for this run only, whatever the grown-up chose:
+    std::optional<int> childGrid;         // --pieces N, N = childGrid x childGrid
+    std::optional<PieceShape> childShape; // --shape square|jigsaw
     QStringList photos;         // photos for the family's pictures, absolute paths
     QString error;              // one line, for the refusals
 };

@@ -47,6 +47,18 @@
         <source>and hands it the photos named.</source>
         <translation>und übergibt ihm die genannten Fotos.</translation>
     </message>
+    <message>
+        <source>cut the child&apos;s puzzle into N pieces this time: %1</source>
+        <translation>das Kinderpuzzle diesmal in N Teile schneiden: %1</translation>
+    </message>
+    <message>
+        <source>the child&apos;s pieces this time: square or jigsaw</source>
+        <translation>die Teile des Kindes diesmal: square oder jigsaw</translation>
+    </message>
+    <message>
+        <source>(the choice kept in the grown-ups&apos; corner stays as it is)</source>
+        <translation>(die Wahl in der Ecke für Erwachsene bleibt, wie sie ist)</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -498,6 +510,38 @@
     <message>
         <source>読めなかった中身を %1 に残せないため、書きかえませんでした：%2</source>
         <translation>Nicht ersetzt, weil der unlesbare Inhalt nicht in %1 aufbewahrt werden kann: %2</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。</source>
+        <translation>Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>ファイルがこわれています。</source>
+        <translation>Die Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>途中のパズルのファイルではありません。</source>
+        <translation>Es ist keine Datei eines halb fertigen Puzzles.</translation>
+    </message>
+    <message>
+        <source>新しいゲームのファイルです。</source>
+        <translation>Die Datei stammt von einem neueren Spiel.</translation>
+    </message>
+    <message>
+        <source>このゲームにない大きさのパズルです。</source>
+        <translation>Ein Puzzle dieser Größe gibt es in diesem Spiel nicht.</translation>
+    </message>
+    <message>
+        <source>パズルの絵がもうありません。</source>
+        <translation>Das Bild des Puzzles gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>ほかの絵のパズルです。</source>
+        <translation>Es ist das Puzzle eines anderen Bildes.</translation>
+    </message>
+    <message>
+        <source>ファイルの名前にできない絵です。</source>
+        <translation>Nach diesem Bild kann keine Datei benannt werden.</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,18 @@
         <source>and hands it the photos named.</source>
         <translation>and hands it the photos named.</translation>
     </message>
+    <message>
+        <source>cut the child&apos;s puzzle into N pieces this time: %1</source>
+        <translation>cut the child&apos;s puzzle into N pieces this time: %1</translation>
+    </message>
+    <message>
+        <source>the child&apos;s pieces this time: square or jigsaw</source>
+        <translation>the child&apos;s pieces this time: square or jigsaw</translation>
+    </message>
+    <message>
+        <source>(the choice kept in the grown-ups&apos; corner stays as it is)</source>
+        <translation>(the choice kept in the grown-ups&apos; corner stays as it is)</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -498,6 +510,38 @@
     <message>
         <source>読めなかった中身を %1 に残せないため、書きかえませんでした：%2</source>
         <translation>Not replaced, because what could not be read cannot be kept in %1: %2</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>ファイルがこわれています。</source>
+        <translation>The file is damaged.</translation>
+    </message>
+    <message>
+        <source>途中のパズルのファイルではありません。</source>
+        <translation>It is not a file of a half-done puzzle.</translation>
+    </message>
+    <message>
+        <source>新しいゲームのファイルです。</source>
+        <translation>The file is from a newer game.</translation>
+    </message>
+    <message>
+        <source>このゲームにない大きさのパズルです。</source>
+        <translation>This game has no puzzle of that size.</translation>
+    </message>
+    <message>
+        <source>パズルの絵がもうありません。</source>
+        <translation>The puzzle&apos;s picture is no longer there.</translation>
+    </message>
+    <message>
+        <source>ほかの絵のパズルです。</source>
+        <translation>It is the puzzle of another picture.</translation>
+    </message>
+    <message>
+        <source>ファイルの名前にできない絵です。</source>
+        <translation>No file can be named after this picture.</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,18 @@
         <source>and hands it the photos named.</source>
         <translation>y le pasa las fotos indicadas.</translation>
     </message>
+    <message>
+        <source>cut the child&apos;s puzzle into N pieces this time: %1</source>
+        <translation>cortar esta vez el puzle del niño en N piezas: %1</translation>
+    </message>
+    <message>
+        <source>the child&apos;s pieces this time: square or jigsaw</source>
+        <translation>las piezas del niño esta vez: square o jigsaw</translation>
+    </message>
+    <message>
+        <source>(the choice kept in the grown-ups&apos; corner stays as it is)</source>
+        <translation>(lo elegido en el rincón de los mayores queda como está)</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -498,6 +510,38 @@
     <message>
         <source>読めなかった中身を %1 に残せないため、書きかえませんでした：%2</source>
         <translation>No se reemplazó, porque el contenido ilegible no se puede guardar en %1: %2</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。</source>
+        <translation>El archivo es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>ファイルがこわれています。</source>
+        <translation>El archivo está dañado.</translation>
+    </message>
+    <message>
+        <source>途中のパズルのファイルではありません。</source>
+        <translation>No es el archivo de un puzle a medias.</translation>
+    </message>
+    <message>
+        <source>新しいゲームのファイルです。</source>
+        <translation>El archivo es de un juego más nuevo.</translation>
+    </message>
+    <message>
+        <source>このゲームにない大きさのパズルです。</source>
+        <translation>Este juego no tiene puzles de ese tamaño.</translation>
+    </message>
+    <message>
+        <source>パズルの絵がもうありません。</source>
+        <translation>La imagen del puzle ya no está.</translation>
+    </message>
+    <message>
+        <source>ほかの絵のパズルです。</source>
+        <translation>Es el puzle de otra imagen.</translation>
+    </message>
+    <message>
+        <source>ファイルの名前にできない絵です。</source>
+        <translation>Ningún archivo puede llevar el nombre de esta imagen.</translation>
     </message>
 </context>
 </TS>

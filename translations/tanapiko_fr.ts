@@ -47,6 +47,18 @@
         <source>and hands it the photos named.</source>
         <translation>et lui transmet les photos nommées.</translation>
     </message>
+    <message>
+        <source>cut the child&apos;s puzzle into N pieces this time: %1</source>
+        <translation>découper cette fois le puzzle de l&apos;enfant en N pièces : %1</translation>
+    </message>
+    <message>
+        <source>the child&apos;s pieces this time: square or jigsaw</source>
+        <translation>les pièces de l&apos;enfant cette fois : square ou jigsaw</translation>
+    </message>
+    <message>
+        <source>(the choice kept in the grown-ups&apos; corner stays as it is)</source>
+        <translation>(le choix gardé dans le coin des grands reste tel quel)</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -498,6 +510,38 @@
     <message>
         <source>読めなかった中身を %1 に残せないため、書きかえませんでした：%2</source>
         <translation>Non remplacé, car le contenu illisible ne peut pas être gardé dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。</source>
+        <translation>Le fichier est trop grand.</translation>
+    </message>
+    <message>
+        <source>ファイルがこわれています。</source>
+        <translation>Le fichier est endommagé.</translation>
+    </message>
+    <message>
+        <source>途中のパズルのファイルではありません。</source>
+        <translation>Ce n&apos;est pas le fichier d&apos;un puzzle commencé.</translation>
+    </message>
+    <message>
+        <source>新しいゲームのファイルです。</source>
+        <translation>Le fichier vient d&apos;un jeu plus récent.</translation>
+    </message>
+    <message>
+        <source>このゲームにない大きさのパズルです。</source>
+        <translation>Ce jeu n&apos;a pas de puzzle de cette taille.</translation>
+    </message>
+    <message>
+        <source>パズルの絵がもうありません。</source>
+        <translation>L&apos;image du puzzle n&apos;est plus là.</translation>
+    </message>
+    <message>
+        <source>ほかの絵のパズルです。</source>
+        <translation>C&apos;est le puzzle d&apos;une autre image.</translation>
+    </message>
+    <message>
+        <source>ファイルの名前にできない絵です。</source>
+        <translation>Aucun fichier ne peut porter le nom de cette image.</translation>
     </message>
 </context>
 </TS>

@@ -47,6 +47,18 @@
         <source>and hands it the photos named.</source>
         <translation>并把所列的照片交给它。</translation>
     </message>
+    <message>
+        <source>cut the child&apos;s puzzle into N pieces this time: %1</source>
+        <translation>这次把孩子的拼图切成 N 块：%1</translation>
+    </message>
+    <message>
+        <source>the child&apos;s pieces this time: square or jigsaw</source>
+        <translation>这次孩子的拼图块形状：square 或 jigsaw</translation>
+    </message>
+    <message>
+        <source>(the choice kept in the grown-ups&apos; corner stays as it is)</source>
+        <translation>（大人角落里保存的选择保持不变）</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -498,6 +510,38 @@
     <message>
         <source>読めなかった中身を %1 に残せないため、書きかえませんでした：%2</source>
         <translation>未替换，因为无法将读不出的内容保存到 %1：%2</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。</source>
+        <translation>文件太大。</translation>
+    </message>
+    <message>
+        <source>ファイルがこわれています。</source>
+        <translation>文件已损坏。</translation>
+    </message>
+    <message>
+        <source>途中のパズルのファイルではありません。</source>
+        <translation>这不是未完成拼图的文件。</translation>
+    </message>
+    <message>
+        <source>新しいゲームのファイルです。</source>
+        <translation>这是较新版本游戏的文件。</translation>
+    </message>
+    <message>
+        <source>このゲームにない大きさのパズルです。</source>
+        <translation>本游戏没有这种大小的拼图。</translation>
+    </message>
+    <message>
+        <source>パズルの絵がもうありません。</source>
+        <translation>拼图的图片已经不在了。</translation>
+    </message>
+    <message>
+        <source>ほかの絵のパズルです。</source>
+        <translation>这是另一张图片的拼图。</translation>
+    </message>
+    <message>
+        <source>ファイルの名前にできない絵です。</source>
+        <translation>无法用这张图片命名文件。</translation>
     </message>
 </context>
 </TS>

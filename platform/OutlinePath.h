@@ -1,0 +1,14 @@
+#pragma once
+// A puzzle piece's outline in twips as a path in pixels, to cut the
+// piece's picture out and draw its edge.
+#include "core/Outline.h"
+
+#include <QPainterPath>
+
+namespace platform {
+
+// The outline at `zoom` (15 twips to a pixel at zoom 1), with `origin`, in
+// twips, at the path's (0, 0): a piece's own corner, for one.
+QPainterPath outlinePath(const Outline &outline, TwipsPoint origin, double zoom);
+
+} // namespace platform
