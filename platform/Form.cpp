@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "InputGate.h"
 #include "ColorQt.h"
 #include "FocusRing.h"
 #include "Forms.h"
@@ -98,7 +99,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         const int keyAscii = keyAsciiOf(event);
-        if (keyAscii < 0 || messageBoxOpen()) {
+        if (keyAscii < 0 || inputGate().isClosed()) {
             QWidget::keyPressEvent(event);
             return;
         }
@@ -120,14 +121,14 @@ protected:
 
     void dragEnterEvent(QDragEnterEvent *event) override
     {
-        if (!localFilesOf(event->mimeData()).isEmpty() && !messageBoxOpen())
+        if (!localFilesOf(event->mimeData()).isEmpty() && !inputGate().isClosed())
             event->acceptProposedAction();
     }
 
     void dropEvent(QDropEvent *event) override
     {
         const QStringList paths = localFilesOf(event->mimeData());
-        if (paths.isEmpty() || messageBoxOpen())
+        if (paths.isEmpty() || inputGate().isClosed())
             return;
         event->acceptProposedAction();
         Form *form = m_form;
@@ -138,7 +139,7 @@ protected:
     {
         // The window stays ours: the form decides whether it goes.
         event->ignore();
-        if (!m_form->m_loaded || messageBoxOpen())
+        if (!m_form->m_loaded || inputGate().isClosed())
             return;
         Form *form = m_form;
         runHandler([form] { form->onClose(); });
@@ -156,6 +157,10 @@ Form::Form()
 Form::~Form()
 {
     Forms::forget(this);
+    // Windows owned by this one are their own forms' to destroy.
+    for (QObject *child : m_widget->children())
+        if (auto *owned = dynamic_cast<FormWidget *>(child))
+            owned->setParent(nullptr);
     delete m_widget;
 }
 
@@ -277,6 +282,14 @@ void Form::setFrameStyle(Frame frame)
         m_widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
         break;
     }
+}
+
+void Form::setOwner(const Form &owner)
+{
+    // A dialog of the owner's: the window system keeps it above its owner
+    // (transient for it) and off the task bar.
+    const Qt::WindowFlags hints = m_widget->windowFlags() & ~Qt::WindowType_Mask;
+    m_widget->setParent(owner.window(), Qt::Dialog | hints);
 }
 
 void Form::setAcceptsFiles(bool accepts)

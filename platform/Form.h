@@ -51,6 +51,11 @@ public:
     // A control of this window has the focus, put there by the keyboard.
     bool focusFromKeyboard() const;
 
+    // The window belongs to `owner`: a window of it that stays above it
+    // (and above the panel it covers), with no task bar entry of its own.
+    // Set before it is first shown; the owner must outlive it.
+    void setOwner(const Form &owner);
+
     QWidget *containerWidget() const override;
     QWidget *window() const; // for the layer and tests
 

@@ -1,4 +1,5 @@
 #include "HoldButton.h"
+#include "InputGate.h"
 #include "FocusRing.h"
 #include "Fonts.h"
 #include "Runtime.h"
@@ -113,7 +114,7 @@ private:
 
     void beginHold()
     {
-        if (m_held.isValid() || messageBoxOpen())
+        if (m_held.isValid() || inputGate().isClosed())
             return;
         m_held.start();
         m_repaint.start();

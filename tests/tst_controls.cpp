@@ -3,6 +3,7 @@
 #include "support/ErrorNumber.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
+#include "platform/InputGate.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
@@ -460,7 +461,7 @@ private slots:
         int downs = 0;
         bool openSeen = false;
         testing::setMessageBoxHandler([&](const QString &) {
-            openSeen = messageBoxOpen();
+            openSeen = inputGate().isClosed();
             QTest::mousePress(box.widget(), Qt::LeftButton, {}, QPoint(5, 5));
             QTest::mouseRelease(box.widget(), Qt::LeftButton, {}, QPoint(5, 5));
         });
@@ -473,7 +474,7 @@ private slots:
         testing::setMessageBoxHandler({});
         QVERIFY(openSeen);
         QCOMPARE(downs, 1);
-        QVERIFY(!messageBoxOpen());
+        QVERIFY(!inputGate().isClosed());
     }
 
     void programFileIsInTheProgramFolder_data()

@@ -268,6 +268,7 @@ private slots:
 
         game.chooseAdultMode();
         dropFiles(game, {good, text, other});
+        QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsCorner() && !game.grownUpsCorner()->isAdding(), 20000);
         QCOMPARE(albumOf(harness).pictures().size(), 2);
         QCOMPARE(game.puzzle().familyPictures(), 2);
         QVERIFY(game.grownUpsCorner() && game.grownUpsCorner()->isLoaded());

@@ -281,6 +281,7 @@ private slots:
 
         GrownUpsWindow &window = corner.open();
         window.addButton.clickForTest();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isAdding(), 20000);
 
         QCOMPARE(corner.filters.size(), 1);
         for (const char *type : {"*.jpg", "*.jpeg", "*.png", "*.webp", "*.gif", "*.bmp"})
@@ -334,6 +335,7 @@ private slots:
 
         GrownUpsWindow &window = corner.open();
         window.addPhotos(five);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isAdding(), 20000);
         QCOMPARE(corner.album.pictures().size(), 60);
         QCOMPARE(window.pictureList.count(), 60);
         QCOMPARE(corner.harness.messages.size(), 1);
@@ -355,6 +357,7 @@ private slots:
 
         // Full: one more is counted out too, and nothing changes.
         window.addPhotos({corner.photo("more.jpg", Qt::white)});
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isAdding(), 20000);
         QCOMPARE(corner.harness.messages.size(), 2);
         QVERIFY(corner.harness.messages[1].contains(GrownUpsWindow::tr("くわえなかった しゃしん: %1 まい").arg(1)));
         QCOMPARE(corner.album.pictures().size(), 60);
@@ -694,6 +697,7 @@ private slots:
             look(window, QStringLiteral("reading"));
         });
         window.addPhotos(QStringList{corner.photo("tiny.png", Qt::gray, {100, 100})});
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isAdding(), 20000);
         QVERIFY(!readingNote.isEmpty());
         QCOMPARE(corner.album.pictures().size(), 60);
         corner.clickPicture(0);

@@ -93,6 +93,7 @@ private:
     void refreshFamilyPictures();
     void showThumbnails();
     std::vector<int> pagesOnOffer() const;
+    GrownUpsWindow &grownUps();
     platform::Picture familyThumbnail(const QString &id);
 
     ProgressFileStore m_progressFile;
