@@ -41,8 +41,14 @@ QString fileNameOf(const QString &path)
     return name.isEmpty() ? path : name;
 }
 
-// One message for a whole add: how many came in; each file that did not,
-// by name, and why; and those the full album turned away, counted.
+// Files named, each with why it did not come in, before the rest are only
+// counted: the message stays short enough to read, and its box fits a
+// netbook's screen.
+constexpr qsizetype RefusalsNamed = 5;
+
+// One message for a whole add: how many came in; the first few files that
+// did not, by name, and why, and how many more did not; and those the full
+// album turned away, counted.
 QString summaryOf(const std::vector<album::AddResult> &results)
 {
     int added = 0;
@@ -68,6 +74,12 @@ QString summaryOf(const std::vector<album::AddResult> &results)
         }
     }
     QStringList parts{GrownUpsWindow::tr("くわえた しゃしん: %1 まい").arg(added)};
+    if (notAdded.size() > RefusalsNamed) {
+        const qsizetype more = notAdded.size() - RefusalsNamed;
+        notAdded.resize(RefusalsNamed);
+        //: After the files named: how many more were not added
+        notAdded << GrownUpsWindow::tr("ほかに %1 まい").arg(more);
+    }
     if (!notAdded.isEmpty())
         parts << notAdded.join(QLatin1Char('\n'));
     if (albumFull > 0)
