@@ -268,6 +268,13 @@ private slots:
         QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
         // A later start is not taken for a second one.
         QVERIFY(!QFile::exists(runtime.filePath(QStringLiteral("tanapiko.socket"))));
+
+        // In the language asked for, still one line.
+        const ProgramRun german = runProgram(Program, {QStringLiteral("--lang"), QStringLiteral("de")}, environment);
+        QCOMPARE(german.status, 1);
+        QCOMPARE(german.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(german.err.contains(QStringLiteral("Anzeige")) && german.err.contains(QStringLiteral("WAYLAND_DISPLAY")),
+                 qPrintable(german.err));
     }
 
     // A second start while a game runs asks it to come forward and ends at

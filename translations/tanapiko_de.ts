@@ -47,6 +47,10 @@
         <source>and hands it the photos named.</source>
         <translation>und übergibt ihm die genannten Fotos.</translation>
     </message>
+    <message>
+        <source>tanapiko needs a graphical desktop: no display found (DISPLAY / WAYLAND_DISPLAY not set or not reachable).</source>
+        <translation>tanapiko braucht eine grafische Arbeitsumgebung: keine Anzeige gefunden (DISPLAY / WAYLAND_DISPLAY nicht gesetzt oder nicht erreichbar).</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -312,6 +316,11 @@
 %1</source>
         <translation>Das Foto konnte nicht gelöscht werden.
 %1</translation>
+    </message>
+    <message>
+        <source>ほかに %1 まい</source>
+        <extracomment>After the files named: how many more were not added</extracomment>
+        <translation>und %1 weitere</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,10 @@
         <source>and hands it the photos named.</source>
         <translation>and hands it the photos named.</translation>
     </message>
+    <message>
+        <source>tanapiko needs a graphical desktop: no display found (DISPLAY / WAYLAND_DISPLAY not set or not reachable).</source>
+        <translation>tanapiko needs a graphical desktop: no display found (DISPLAY / WAYLAND_DISPLAY not set or not reachable).</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -312,6 +316,11 @@
 %1</source>
         <translation>Could not remove the photo.
 %1</translation>
+    </message>
+    <message>
+        <source>ほかに %1 まい</source>
+        <extracomment>After the files named: how many more were not added</extracomment>
+        <translation>and %1 more</translation>
     </message>
 </context>
 <context>

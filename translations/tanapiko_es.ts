@@ -47,6 +47,10 @@
         <source>and hands it the photos named.</source>
         <translation>y le pasa las fotos indicadas.</translation>
     </message>
+    <message>
+        <source>tanapiko needs a graphical desktop: no display found (DISPLAY / WAYLAND_DISPLAY not set or not reachable).</source>
+        <translation>tanapiko necesita un escritorio gráfico: no se encontró ninguna pantalla (DISPLAY / WAYLAND_DISPLAY sin definir o inaccesible).</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -312,6 +316,11 @@
 %1</source>
         <translation>No se pudo borrar la foto.
 %1</translation>
+    </message>
+    <message>
+        <source>ほかに %1 まい</source>
+        <extracomment>After the files named: how many more were not added</extracomment>
+        <translation>y %1 más</translation>
     </message>
 </context>
 <context>

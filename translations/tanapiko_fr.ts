@@ -47,6 +47,10 @@
         <source>and hands it the photos named.</source>
         <translation>et lui transmet les photos nommées.</translation>
     </message>
+    <message>
+        <source>tanapiko needs a graphical desktop: no display found (DISPLAY / WAYLAND_DISPLAY not set or not reachable).</source>
+        <translation>tanapiko a besoin d’un bureau graphique : aucun affichage trouvé (DISPLAY / WAYLAND_DISPLAY non défini ou injoignable).</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -312,6 +316,11 @@
 %1</source>
         <translation>Impossible de supprimer la photo.
 %1</translation>
+    </message>
+    <message>
+        <source>ほかに %1 まい</source>
+        <extracomment>After the files named: how many more were not added</extracomment>
+        <translation>et %1 de plus</translation>
     </message>
 </context>
 <context>

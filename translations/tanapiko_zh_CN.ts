@@ -47,6 +47,10 @@
         <source>and hands it the photos named.</source>
         <translation>并把所列的照片交给它。</translation>
     </message>
+    <message>
+        <source>tanapiko needs a graphical desktop: no display found (DISPLAY / WAYLAND_DISPLAY not set or not reachable).</source>
+        <translation>tanapiko 需要图形桌面：找不到显示器（DISPLAY / WAYLAND_DISPLAY 未设置或无法连接）。</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -312,6 +316,11 @@
 %1</source>
         <translation>无法删除这张照片。
 %1</translation>
+    </message>
+    <message>
+        <source>ほかに %1 まい</source>
+        <extracomment>After the files named: how many more were not added</extracomment>
+        <translation>另有 %1 张</translation>
     </message>
 </context>
 <context>
