@@ -463,6 +463,41 @@ private slots:
         QCOMPARE(game.puzzle().phase(), Phase::ChoosingPicture);
     }
 
+    // Photos handed over while the game's start-up shows a box (its
+    // progress file unreadable) wait for the box: the corner does not open
+    // over it, nothing is read meanwhile; once it is closed they go in.
+    void photosWaitForAStartUpBox()
+    {
+        Harness harness;
+        harness.writeProgress("level three\n");
+        QTemporaryDir photos;
+        const QString photo = writePhoto(photos.path(), 1);
+        bool cornerOverTheBox = true;
+        int readMeanwhile = -1;
+        testing::setMessageBoxHandler([&](const QString &text) {
+            harness.messages << text;
+            if (harness.messages.size() > 1)
+                return;
+            GameWindow &game = harness.game();
+            game.addFamilyPhotos({photo});
+            // While the box is read, the game's events run.
+            for (int round = 0; round < 3; ++round)
+                QCoreApplication::processEvents();
+            cornerOverTheBox = game.grownUpsCorner() && game.grownUpsCorner()->isLoaded();
+            readMeanwhile = int(albumOf(harness).pictures().size());
+        });
+        GameWindow &game = harness.openGame();
+        QCOMPARE(harness.messages.size(), 1);
+        QVERIFY(harness.messages[0].startsWith(QStringLiteral("読込エラーです。")));
+        QVERIFY(!cornerOverTheBox);
+        QCOMPARE(readMeanwhile, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsCorner() && game.grownUpsCorner()->isLoaded()
+                                     && !game.grownUpsCorner()->isAdding(), 20000);
+        QCOMPARE(albumOf(harness).pictures().size(), 1);
+        QCOMPARE(game.puzzle().familyPictures(), 1);
+        QCOMPARE(harness.messages.size(), 2);
+    }
+
     // The corner's button opens it only when held: a tap does nothing, by
     // mouse or by key, and holding it fills it until it opens.
     void grownUpsButtonActsOnlyWhenHeld()
