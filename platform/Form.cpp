@@ -99,7 +99,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         const int keyAscii = keyAsciiOf(event);
-        if (keyAscii < 0 || inputGate().isClosed()) {
+        if (keyAscii < 0 || m_form->gate().isClosed()) {
             QWidget::keyPressEvent(event);
             return;
         }
@@ -121,14 +121,14 @@ protected:
 
     void dragEnterEvent(QDragEnterEvent *event) override
     {
-        if (!localFilesOf(event->mimeData()).isEmpty() && !inputGate().isClosed())
+        if (!localFilesOf(event->mimeData()).isEmpty() && !m_form->gate().isClosed())
             event->acceptProposedAction();
     }
 
     void dropEvent(QDropEvent *event) override
     {
         const QStringList paths = localFilesOf(event->mimeData());
-        if (paths.isEmpty() || inputGate().isClosed())
+        if (paths.isEmpty() || m_form->gate().isClosed())
             return;
         event->acceptProposedAction();
         Form *form = m_form;
@@ -139,7 +139,7 @@ protected:
     {
         // The window stays ours: the form decides whether it goes.
         event->ignore();
-        if (!m_form->m_loaded || inputGate().isClosed())
+        if (!m_form->m_loaded || m_form->gate().isClosed())
             return;
         Form *form = m_form;
         runHandler([form] { form->onClose(); });
@@ -149,8 +149,14 @@ private:
     Form *m_form;
 };
 
+Form::Form(InputGate &gate)
+    : m_gate(gate)
+    , m_widget(new FormWidget(this))
+{
+}
+
 Form::Form()
-    : m_widget(new FormWidget(this))
+    : Form(inputGate())
 {
 }
 

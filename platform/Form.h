@@ -15,9 +15,13 @@ class QWidget;
 namespace platform {
 
 class FormWidget;
+class InputGate;
 
 class Form : public Container {
 public:
+    // `gate`: what the window asks before it hands a person's input, a
+    // drop or its close box to the game; the program's own by default.
+    explicit Form(InputGate &gate);
     Form();
     ~Form() override;
     Form(const Form &) = delete;
@@ -56,6 +60,9 @@ public:
     // Set before it is first shown; the owner must outlive it.
     void setOwner(const Form &owner);
 
+    // The gate the window's input waits on.
+    InputGate &gate() const { return m_gate; }
+
     QWidget *containerWidget() const override;
     QWidget *window() const; // for the layer and tests
 
@@ -81,6 +88,7 @@ private:
     friend class FormWidget;
     void placeOnScreen();
 
+    InputGate &m_gate;
     FormWidget *m_widget;
     Frame m_frame = Frame::NoTitleBar;
     bool m_loaded = false;

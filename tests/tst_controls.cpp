@@ -33,6 +33,22 @@ struct TestForm : Form {
     }
 };
 
+// A window on a gate of its own, noting the keys and close box it is given.
+struct GatedForm : Form {
+    explicit GatedForm(InputGate &gate)
+        : Form(gate)
+    {
+        setWidth(3000);
+        setHeight(3000);
+    }
+    QList<int> keys;
+    int closes = 0;
+
+protected:
+    void onKeyPress(int character) override { keys << character; }
+    void onClose() override { ++closes; }
+};
+
 // Where a mouse handler was told the pointer is.
 struct MouseCall {
     Twips x, y;
@@ -449,6 +465,28 @@ private slots:
         QCOMPARE(watch.messages.size(), 1);
         QVERIFY(watch.messages.first().contains(QStringLiteral("340")));
         QCOMPARE(watch.ends, 1);
+    }
+
+    // A window asks the gate it was given: while that is held, its keys
+    // and close box do nothing; the program's own gate is not touched.
+    void windowWaitsOnItsGate()
+    {
+        InputGate gate;
+        GatedForm form(gate);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+        {
+            const InputGate::Hold box(gate, InputGate::Holder::Box);
+            QTest::keyClick(form.window(), Qt::Key_A);
+            form.window()->close();
+            QVERIFY(form.keys.isEmpty());
+            QCOMPARE(form.closes, 0);
+            QVERIFY(inputGate().isOpen());
+        }
+        QTest::keyClick(form.window(), Qt::Key_A);
+        QCOMPARE(form.keys, QList<int>{'a'});
+        form.window()->close();
+        QCOMPARE(form.closes, 1);
     }
 
     // While a message box is open the game's mouse events do not run.

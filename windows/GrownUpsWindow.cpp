@@ -94,6 +94,7 @@ GrownUpsWindow::GrownUpsWindow(album::FamilyAlbum &album, std::function<void()> 
     : m_album(album)
     , m_onAlbumChanged(std::move(onAlbumChanged))
     , m_onSoundChanged(std::move(onSoundChanged))
+    , m_reading(gate())
 {
     // Drawn for the game's 800 x 600 design: it fits that screen whole.
     setFrameStyle(Frame::NoTitleBar);
@@ -144,7 +145,7 @@ GrownUpsWindow::GrownUpsWindow(album::FamilyAlbum &album, std::function<void()> 
     setTabOrder({&pictureList, &addButton, &removeButton, &soundButton, &closeButton});
 
     // Photos that waited for a message or dialog to close go in then.
-    m_gateListening = inputGate().whenOpened([this] { takeWaitingPhotos(); });
+    m_gateListening = gate().whenOpened([this] { takeWaitingPhotos(); });
 }
 
 void GrownUpsWindow::onLoad()
@@ -207,7 +208,7 @@ void GrownUpsWindow::addPhotos(const QStringList &paths)
 // told and the gate is open.
 void GrownUpsWindow::takeWaitingPhotos()
 {
-    if (m_adding || m_waiting.empty() || inputGate().isClosed())
+    if (m_adding || m_waiting.empty() || gate().isClosed())
         return;
     Adding adding;
     for (const QStringList &paths : m_waiting)
