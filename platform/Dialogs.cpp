@@ -1,5 +1,7 @@
 #include "Dialogs.h"
-#include "RuntimeInternal.h"
+#include "Forms.h"
+#include "InputGate.h"
+#include "MessageBox.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -25,23 +27,22 @@ QString photosFolder()
 
 QStringList chooseFiles(const QString &title, const QString &nameFilter)
 {
-    const OpenMessageBox open;
+    const InputGate::Hold open(inputGate(), InputGate::Holder::Box);
     if (fileChooser)
         return fileChooser(title, nameFilter);
     // Read-only: the family's folders are only looked at from here, never
     // renamed or emptied by a slip in the dialog.
-    return QFileDialog::getOpenFileNames(QApplication::activeWindow(), title, photosFolder(), nameFilter, nullptr,
+    return QFileDialog::getOpenFileNames(Forms::frontWindow(), title, photosFolder(), nameFilter, nullptr,
                                          QFileDialog::ReadOnly);
 }
 
 bool confirm(const QString &text)
 {
-    const OpenMessageBox open;
-    if (confirmer)
+    if (confirmer) {
+        const InputGate::Hold open(inputGate(), InputGate::Holder::Box);
         return confirmer(text);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("tanapiko"), text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
+    }
+    MessageBox box(QMessageBox::Question, text);
     // The game's own words, so the answers speak its language even where
     // Qt has no translation of its own (the game's Japanese).
     QPushButton *yes = box.addButton(QCoreApplication::translate("Dialogs", "はい"), QMessageBox::YesRole);

@@ -1,7 +1,7 @@
 #pragma once
 // What a grown-up answers besides a message: photos picked in the system's
-// file dialog, and a question of yes or no. Each is modal and counts as an
-// open message box while it is shown (messageBoxOpen()).
+// file dialog, and a question of yes or no. Each is modal, a window of the
+// window in front, and holds the input gate (inputGate()) while it is shown.
 #include <QString>
 #include <QStringList>
 #include <functional>

@@ -1,4 +1,5 @@
 #include "FocusRing.h"
+#include "InputGate.h"
 #include "Runtime.h"
 
 #include <QApplication>
@@ -91,7 +92,7 @@ std::optional<Key> keyOf(const QKeyEvent *event)
 
 bool deliverKey(QEvent *event, const std::function<bool(Key)> &handler)
 {
-    if (event->type() != QEvent::KeyPress || !handler || messageBoxOpen())
+    if (event->type() != QEvent::KeyPress || !handler || inputGate().isClosed())
         return false;
     const std::optional<Key> key = keyOf(static_cast<QKeyEvent *>(event));
     if (!key)

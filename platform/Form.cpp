@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "InputGate.h"
 #include "ColorQt.h"
 #include "FocusRing.h"
 #include "Forms.h"
@@ -98,7 +99,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         const int keyAscii = keyAsciiOf(event);
-        if (keyAscii < 0 || messageBoxOpen()) {
+        if (keyAscii < 0 || m_form->gate().isClosed()) {
             QWidget::keyPressEvent(event);
             return;
         }
@@ -124,14 +125,14 @@ protected:
 
     void dragEnterEvent(QDragEnterEvent *event) override
     {
-        if (!localFilesOf(event->mimeData()).isEmpty() && !messageBoxOpen())
+        if (!localFilesOf(event->mimeData()).isEmpty() && !m_form->gate().isClosed())
             event->acceptProposedAction();
     }
 
     void dropEvent(QDropEvent *event) override
     {
         const QStringList paths = localFilesOf(event->mimeData());
-        if (paths.isEmpty() || messageBoxOpen())
+        if (paths.isEmpty() || m_form->gate().isClosed())
             return;
         event->acceptProposedAction();
         Form *form = m_form;
@@ -142,7 +143,7 @@ protected:
     {
         // The window stays ours: the form decides whether it goes.
         event->ignore();
-        if (!m_form->m_loaded || messageBoxOpen())
+        if (!m_form->m_loaded || m_form->gate().isClosed())
             return;
         Form *form = m_form;
         runHandler([form] { form->onClose(); });
@@ -152,14 +153,24 @@ private:
     Form *m_form;
 };
 
+Form::Form(InputGate &gate)
+    : m_gate(gate)
+    , m_widget(new FormWidget(this))
+{
+}
+
 Form::Form()
-    : m_widget(new FormWidget(this))
+    : Form(inputGate())
 {
 }
 
 Form::~Form()
 {
     Forms::forget(this);
+    // Windows owned by this one are their own forms' to destroy.
+    for (QObject *child : m_widget->children())
+        if (auto *owned = dynamic_cast<FormWidget *>(child))
+            owned->setParent(nullptr);
     delete m_widget;
 }
 
@@ -178,6 +189,8 @@ void Form::show()
     if (!m_loaded) {
         m_loaded = true;
         Forms::noteLoaded(this);
+        if (onLoaded)
+            onLoaded();
         onLoad();
         if (!m_loaded)
             return; // onLoad unloaded it again
@@ -283,6 +296,14 @@ void Form::setFrameStyle(Frame frame)
         m_widget->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
         break;
     }
+}
+
+void Form::setOwner(const Form &owner)
+{
+    // A dialog of the owner's: the window system keeps it above its owner
+    // (transient for it) and off the task bar.
+    const Qt::WindowFlags hints = m_widget->windowFlags() & ~Qt::WindowType_Mask;
+    m_widget->setParent(owner.window(), Qt::Dialog | hints);
 }
 
 void Form::setAcceptsFiles(bool accepts)

@@ -16,9 +16,13 @@ class QWidget;
 namespace platform {
 
 class FormWidget;
+class InputGate;
 
 class Form : public Container {
 public:
+    // `gate`: what the window asks before it hands a person's input, a
+    // drop or its close box to the game; the program's own by default.
+    explicit Form(InputGate &gate);
     Form();
     ~Form() override;
     Form(const Form &) = delete;
@@ -30,7 +34,9 @@ public:
     // Closes the window; when no window is loaded any more, the program ends.
     void unload();
     bool isLoaded() const { return m_loaded; }
-    // Told once the window has been unloaded, by whatever closed it.
+    // Told once the window has been loaded, before it shows, and once it
+    // has been unloaded, by whatever closed it.
+    std::function<void()> onLoaded;
     std::function<void()> onUnloaded;
 
     void setTitle(const QString &title);
@@ -53,6 +59,14 @@ public:
 
     // A control of this window has the focus, put there by the keyboard.
     bool focusFromKeyboard() const;
+
+    // The window belongs to `owner`: a window of it that stays above it
+    // (and above the panel it covers), with no task bar entry of its own.
+    // Set before it is first shown; the owner must outlive it.
+    void setOwner(const Form &owner);
+
+    // The gate the window's input waits on.
+    InputGate &gate() const { return m_gate; }
 
     QWidget *containerWidget() const override;
     QWidget *window() const; // for the layer and tests
@@ -81,6 +95,7 @@ private:
     friend class FormWidget;
     void placeOnScreen();
 
+    InputGate &m_gate;
     FormWidget *m_widget;
     Frame m_frame = Frame::NoTitleBar;
     bool m_loaded = false;

@@ -59,15 +59,25 @@ void offerActivationToken(QWidget *window, const QByteArray &token)
 }
 } // namespace
 
+QWidget *frontWindow()
+{
+    const std::vector<Form *> &forms = loaded();
+    for (auto form = forms.rbegin(); form != forms.rend(); ++form)
+        if ((*form)->window()->isVisible())
+            return (*form)->window();
+    return nullptr;
+}
+
 void bringToFront(const QByteArray &activationToken)
 {
-    if (loaded().empty())
-        return;
-    QWidget *window = loaded().back()->window();
-    restoreAndRaise(window);
+    QWidget *window = frontWindow();
     // A message box is modal: it goes above the window it belongs to, and
     // is the one activated, or the game would seem frozen under it.
     QWidget *box = QApplication::activeModalWidget();
+    if (!window && !box)
+        return;
+    if (window)
+        restoreAndRaise(window);
     QWidget *active = box && box != window ? box : window;
     if (active != window)
         restoreAndRaise(active);

@@ -1,4 +1,5 @@
 #include "HoldButton.h"
+#include "InputGate.h"
 #include "FocusRing.h"
 #include "Fonts.h"
 #include "Runtime.h"
@@ -161,7 +162,7 @@ private:
     // by: the key that holds it, 0 for the mouse or a finger.
     void beginHold(int by)
     {
-        if (m_heldSince >= 0 || messageBoxOpen())
+        if (m_heldSince >= 0 || inputGate().isClosed())
             return;
         m_heldSince = now();
         m_heldBy = by;

@@ -1,4 +1,5 @@
 #include "PictureBox.h"
+#include "InputGate.h"
 #include "ColorQt.h"
 #include "FocusRing.h"
 #include "Runtime.h"
@@ -106,7 +107,7 @@ protected:
 private:
     void deliver(const PictureBox::MouseHandler &handler, QMouseEvent *event)
     {
-        if (!handler || messageBoxOpen())
+        if (!handler || inputGate().isClosed())
             return;
         const auto x = static_cast<Twips>(toTwips(event->position().x()));
         const auto y = static_cast<Twips>(toTwips(event->position().y()));

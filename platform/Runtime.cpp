@@ -1,6 +1,8 @@
 #include "Runtime.h"
 #include "Fonts.h"
 #include "Forms.h"
+#include "InputGate.h"
+#include "MessageBox.h"
 #include "core/RuntimeError.h"
 #include "RuntimeInternal.h"
 #include "Twips.h"
@@ -18,7 +20,6 @@ std::function<void(const QString &)> messageBoxHandler;
 std::function<void()> endHandler;
 int screenWidthPx = 0;
 int screenHeightPx = 0;
-int openMessageBoxes = 0;
 bool ending = false;
 } // namespace
 
@@ -37,30 +38,14 @@ void runHandler(const std::function<void()> &handler)
 
 void showMessage(const QString &text)
 {
-    const OpenMessageBox open;
     if (messageBoxHandler) {
+        const InputGate::Hold open(inputGate(), InputGate::Holder::Box);
         messageBoxHandler(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("tanapiko"), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setWindowModality(Qt::ApplicationModal);
+    MessageBox box(QMessageBox::NoIcon, text);
+    box.setStandardButtons(QMessageBox::Ok);
     box.exec();
-}
-
-OpenMessageBox::OpenMessageBox()
-{
-    ++openMessageBoxes;
-}
-
-OpenMessageBox::~OpenMessageBox()
-{
-    --openMessageBoxes;
-}
-
-bool messageBoxOpen()
-{
-    return openMessageBoxes > 0;
 }
 
 void endProgram()

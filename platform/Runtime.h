@@ -13,11 +13,11 @@ namespace platform {
 // shown in a message box and ends the program.
 void runHandler(const std::function<void()> &handler);
 
-// A modal message box with an OK button only, titled "tanapiko".
+// A modal message box with an OK button only, titled "tanapiko": a window
+// of the window in front, above it, and never larger than its screen (a
+// line too long is shortened in its middle, lines past what fits are left
+// out). It holds the input gate (inputGate()) while it is open.
 void showMessage(const QString &text);
-
-// True while a message box is open: events of the game wait for it.
-bool messageBoxOpen();
 
 // End the program after an error: every window goes, the event loop stops.
 void endProgram();

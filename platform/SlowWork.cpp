@@ -1,73 +1,62 @@
 #include "SlowWork.h"
-#include "RuntimeInternal.h"
+#include "Runtime.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QThread>
-
-#include <exception>
-#include <memory>
 
 namespace platform {
 
-namespace {
-// Drops the keys, clicks, touches and wheel turns of the wait, rather than
-// keeping them for after it: a second press on "add" while the first is
-// read must not open the dialog again.
-class InputDropper : public QObject {
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::Close:
-            return true;
-        default:
-            return false;
-        }
-    }
-};
-} // namespace
-
-void doSlowWork(const std::function<void()> &work)
+SlowWork::SlowWork(InputGate &gate)
+    : m_gate(gate)
+    , m_receiver(std::make_unique<QObject>())
 {
-    const OpenMessageBox waiting;
-    InputDropper dropper;
-    qApp->installEventFilter(&dropper);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
 
-    std::exception_ptr failure;
-    QEventLoop loop;
-    const std::unique_ptr<QThread> thread(QThread::create([&work, &failure] {
+SlowWork::~SlowWork()
+{
+    if (!m_thread)
+        return;
+    m_thread->wait();
+    m_thread.reset();
+    m_hold.reset();
+    QApplication::restoreOverrideCursor();
+}
+
+bool SlowWork::start(std::function<void()> work, std::function<void(std::exception_ptr)> done)
+{
+    if (m_thread)
+        return false;
+    m_failure = nullptr;
+    m_done = std::move(done);
+    m_hold = std::make_unique<InputGate::Hold>(m_gate, InputGate::Holder::Wait);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_thread.reset(QThread::create([this, work = std::move(work)] {
         try {
             work();
         } catch (...) {
-            failure = std::current_exception();
+            m_failure = std::current_exception();
         }
     }));
-    // Queued to this thread: the loop ends even when the work is done
-    // before it begins.
-    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    thread->start();
-    loop.exec();
-    thread->wait();
+    // Queued to this thread: reported from the event loop, even when the
+    // work is done before this returns.
+    QObject::connect(m_thread.get(), &QThread::finished, m_receiver.get(), [this] { finish(); },
+                     Qt::QueuedConnection);
+    m_thread->start();
+    return true;
+}
 
+void SlowWork::finish()
+{
+    if (!m_thread)
+        return;
+    m_thread->wait();
+    m_thread.reset();
     QApplication::restoreOverrideCursor();
-    qApp->removeEventFilter(&dropper);
-    if (failure)
-        std::rethrow_exception(failure);
+    m_hold.reset();
+    const std::function<void(std::exception_ptr)> done = std::exchange(m_done, {});
+    const std::exception_ptr failure = std::exchange(m_failure, nullptr);
+    if (done)
+        runHandler([&] { done(failure); });
 }
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "TickTimer.h"
+#include "InputGate.h"
 #include "Runtime.h"
 
 #include <QTimer>
@@ -12,7 +13,7 @@ TickTimer::TickTimer()
     QObject::connect(m_timer.get(), &QTimer::timeout, m_timer.get(), [this] {
         // A tick that falls while a message box waits is dropped, not made
         // up later: every handler runs to its end before the next.
-        if (m_enabled && onTick && !messageBoxOpen())
+        if (m_enabled && onTick && !inputGate().isClosed())
             runHandler(onTick);
     });
 }

@@ -216,6 +216,12 @@ QString usageText()
            + QStringLiteral("\n");
 }
 
+QString noDisplayText()
+{
+    return QCoreApplication::translate(
+        "CommandLine", "tanapiko needs a graphical desktop: no display found (DISPLAY / WAYLAND_DISPLAY not set or not reachable).");
+}
+
 QString versionText()
 {
     return QStringLiteral("tanapiko " TANAPIKO_VERSION "\n");

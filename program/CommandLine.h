@@ -31,3 +31,5 @@ CommandLine parseCommandLine(const QStringList &arguments);
 // In the language of the translation installed, if any.
 QString usageText();
 QString versionText();
+// One line: the program was started where no display can be reached.
+QString noDisplayText();

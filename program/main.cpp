@@ -2,6 +2,7 @@
 #include "DesignZoom.h"
 #include "Language.h"
 #include "StartProgram.h"
+#include "platform/DisplayCheck.h"
 #include "platform/Forms.h"
 #include "platform/Runtime.h"
 #include "platform/SingleInstance.h"
@@ -25,14 +26,19 @@ QByteArray launcherActivationToken()
     return wayland.isEmpty() ? qgetenv("DESKTOP_STARTUP_ID") : wayland;
 }
 
-// The usage in the game's language, which needs an application but no display.
-QString usageInLanguage(int &argc, char **argv, const QString &translation)
+// A text in the game's language, which needs an application but no display.
+QString inLanguage(int &argc, char **argv, const QString &translation, QString (*text)())
 {
     QCoreApplication application(argc, argv);
     language::install(translation);
-    const QString usage = usageText();
+    const QString translated = text();
     language::install({});
-    return usage;
+    return translated;
+}
+
+QString usageInLanguage(int &argc, char **argv, const QString &translation)
+{
+    return inLanguage(argc, argv, translation, usageText);
 }
 } // namespace
 
@@ -72,6 +78,12 @@ int main(int argc, char **argv)
         if (!instance.answered())
             print(stderr, QStringLiteral("tanapiko: the running game does not answer\n"));
         return 0;
+    }
+
+    // Said plainly, before Qt would abort for want of one.
+    if (!platform::displayReachable(arguments)) {
+        print(stderr, inLanguage(argc, argv, translation, noDisplayText) + QLatin1Char('\n'));
+        return 1;
     }
 
     return platform::run(argc, argv, [&] {

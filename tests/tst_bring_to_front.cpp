@@ -9,7 +9,10 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -22,6 +25,37 @@ public:
         setHeight(4000);
     }
 };
+
+// A window whose start-up, before it is first shown, does `duringLoad`
+// (the game's puts up a box when its progress file cannot be read).
+class LoadingWindow : public platform::Form {
+public:
+    std::function<void()> duringLoad;
+
+protected:
+    void onLoad() override
+    {
+        if (duringLoad)
+            duringLoad();
+    }
+};
+
+// Once a message box is up and has the focus, `act` on it.
+void whenBoxShown(const std::function<void(QMessageBox *)> &act)
+{
+    QTimer::singleShot(10, [act] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !QApplication::focusWidget()) {
+            whenBoxShown(act);
+            return;
+        }
+        act(box);
+        if (box->isVisible()) {
+            QTest::qFail("the box was left open", __FILE__, __LINE__);
+            box->reject();
+        }
+    });
+}
 
 // The top-level windows in the order they were raised.
 class RaiseLog : public QObject {
@@ -122,6 +156,42 @@ private slots:
             QCOMPARE(QApplication::activeModalWidget(), &box);
         }
         box.close();
+    }
+
+    // A second start while a window's start-up has a box open (the game's
+    // "読込エラー"): the window still loading is not shown early; the
+    // window on the screen comes forward and the box, a window of it, above
+    // it, the one activated; it still closes with Return.
+    void startUpBoxStaysOnTop()
+    {
+        PlainWindow splash;
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(splash.window()));
+        LoadingWindow game;
+        bool shownEarly = true, boxRaisedLast = false, boxActive = false, boxBelongs = false, closed = false;
+        game.duringLoad = [&] {
+            whenBoxShown([&](QMessageBox *box) {
+                RaiseLog log;
+                qApp->installEventFilter(&log);
+                platform::Forms::bringToFront("launcher-token");
+                qApp->removeEventFilter(&log);
+                shownEarly = game.window()->isVisible();
+                boxRaisedLast = !log.raised.isEmpty() && log.raised.last() == box
+                                && log.raised.lastIndexOf(splash.window()) < log.raised.lastIndexOf(box);
+                boxActive = QTest::qWaitFor([box] { return QApplication::activeWindow() == box; }, 5000);
+                boxBelongs = box->parentWidget() == splash.window();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                closed = !box->isVisible();
+            });
+            platform::showMessage(QStringLiteral("読込エラーです。"));
+        };
+        game.show();
+        QVERIFY(!shownEarly);
+        QVERIFY(boxRaisedLast);
+        QVERIFY(boxActive);
+        QVERIFY(boxBelongs);
+        QVERIFY(closed);
+        QVERIFY(game.window()->isVisible());
     }
 
     // No window loaded (the program is ending): nothing to bring forward,

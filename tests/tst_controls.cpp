@@ -3,6 +3,7 @@
 #include "support/ErrorNumber.h"
 #include "platform/ControlArray.h"
 #include "platform/Form.h"
+#include "platform/InputGate.h"
 #include "platform/Label.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
@@ -30,6 +31,22 @@ struct TestForm : Form {
         setWidth(9000); // 600 x 600 pixels
         setHeight(9000);
     }
+};
+
+// A window on a gate of its own, noting the keys and close box it is given.
+struct GatedForm : Form {
+    explicit GatedForm(InputGate &gate)
+        : Form(gate)
+    {
+        setWidth(3000);
+        setHeight(3000);
+    }
+    QList<int> keys;
+    int closes = 0;
+
+protected:
+    void onKeyPress(int character) override { keys << character; }
+    void onClose() override { ++closes; }
 };
 
 // Where a mouse handler was told the pointer is.
@@ -450,6 +467,28 @@ private slots:
         QCOMPARE(watch.ends, 1);
     }
 
+    // A window asks the gate it was given: while that is held, its keys
+    // and close box do nothing; the program's own gate is not touched.
+    void windowWaitsOnItsGate()
+    {
+        InputGate gate;
+        GatedForm form(gate);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.window()));
+        {
+            const InputGate::Hold box(gate, InputGate::Holder::Box);
+            QTest::keyClick(form.window(), Qt::Key_A);
+            form.window()->close();
+            QVERIFY(form.keys.isEmpty());
+            QCOMPARE(form.closes, 0);
+            QVERIFY(inputGate().isOpen());
+        }
+        QTest::keyClick(form.window(), Qt::Key_A);
+        QCOMPARE(form.keys, QList<int>{'a'});
+        form.window()->close();
+        QCOMPARE(form.closes, 1);
+    }
+
     // While a message box is open the game's mouse events do not run.
     void noMouseWhileMessageBoxOpen()
     {
@@ -460,7 +499,7 @@ private slots:
         int downs = 0;
         bool openSeen = false;
         testing::setMessageBoxHandler([&](const QString &) {
-            openSeen = messageBoxOpen();
+            openSeen = inputGate().isClosed();
             QTest::mousePress(box.widget(), Qt::LeftButton, {}, QPoint(5, 5));
             QTest::mouseRelease(box.widget(), Qt::LeftButton, {}, QPoint(5, 5));
         });
@@ -473,7 +512,7 @@ private slots:
         testing::setMessageBoxHandler({});
         QVERIFY(openSeen);
         QCOMPARE(downs, 1);
-        QVERIFY(!messageBoxOpen());
+        QVERIFY(!inputGate().isClosed());
     }
 
     void programFileIsInTheProgramFolder_data()

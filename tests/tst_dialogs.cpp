@@ -5,6 +5,7 @@
 #include "program/Language.h"
 #include "platform/Dialogs.h"
 #include "platform/Runtime.h"
+#include "platform/InputGate.h"
 #include "platform/SlowWork.h"
 
 #include <QApplication>
@@ -72,24 +73,24 @@ private slots:
         bool openWhileAsked = false;
         testing::setConfirmer([&](const QString &text) {
             asked << text;
-            openWhileAsked = messageBoxOpen();
+            openWhileAsked = inputGate().isClosed();
             return text == QLatin1String("yes?");
         });
         QVERIFY(confirm(QStringLiteral("yes?")));
         QVERIFY(!confirm(QStringLiteral("no?")));
         QCOMPARE(asked, (QStringList{"yes?", "no?"}));
         QVERIFY(openWhileAsked);
-        QVERIFY(!messageBoxOpen());
+        QVERIFY(!inputGate().isClosed());
 
         testing::setFileChooser([&](const QString &title, const QString &filter) {
-            openWhileAsked = messageBoxOpen();
+            openWhileAsked = inputGate().isClosed();
             return QStringList{title, filter};
         });
         openWhileAsked = false;
         QCOMPARE(chooseFiles(QStringLiteral("pick"), QStringLiteral("Photos (*.jpg)")),
                  (QStringList{"pick", "Photos (*.jpg)"}));
         QVERIFY(openWhileAsked);
-        QVERIFY(!messageBoxOpen());
+        QVERIFY(!inputGate().isClosed());
     }
 
     // The real question: titled "tanapiko", two answers in the game's
@@ -117,7 +118,7 @@ private slots:
             text = box->text();
             for (QAbstractButton *button : box->buttons())
                 answers << button->text();
-            open = messageBoxOpen();
+            open = inputGate().isClosed();
             for (const int key : keys)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         });
@@ -127,7 +128,7 @@ private slots:
         answers.sort();
         QCOMPARE(answers, (QStringList{"いいえ", "はい"}));
         QVERIFY(open);
-        QVERIFY(!messageBoxOpen());
+        QVERIFY(!inputGate().isClosed());
     }
 
     // In another language the answers are that language's.
@@ -168,7 +169,7 @@ private slots:
                 filters = dialog->nameFilters();
                 several = dialog->fileMode() == QFileDialog::ExistingFiles;
                 readOnly = dialog->testOption(QFileDialog::ReadOnly);
-                open = messageBoxOpen();
+                open = inputGate().isClosed();
                 if (cancel) {
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
                     return;
@@ -184,7 +185,7 @@ private slots:
             QVERIFY(several);
             QVERIFY(readOnly);
             QVERIFY(open);
-            QVERIFY(!messageBoxOpen());
+            QVERIFY(!inputGate().isClosed());
             if (cancel)
                 QCOMPARE(chosen, QStringList());
             else
@@ -193,10 +194,11 @@ private slots:
         }
     }
 
-    // Slow work runs on a thread of its own; meanwhile timers run (the
-    // windows paint), the game's events wait as under a message box, the
-    // wait cursor shows, and a key pressed is dropped, not kept for later.
-    // What the work throws comes out of it.
+    // Slow work runs on a thread of its own and start returns at once;
+    // meanwhile timers run (the windows paint), the game's events wait as
+    // under a message box, the wait cursor shows, and a key pressed is
+    // dropped, not kept for later. Its end is told from the event loop,
+    // with what the work threw.
     void slowWorkRunsAside()
     {
         QPushButton button(QStringLiteral("add"));
@@ -209,7 +211,7 @@ private slots:
         bool openMeanwhile = false;
         bool waitCursor = false;
         QTimer::singleShot(0, [&] {
-            openMeanwhile = messageBoxOpen();
+            openMeanwhile = inputGate().isClosed();
             waitCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
             button.setFocus();
             QTest::keyClick(&button, Qt::Key_Space);
@@ -218,28 +220,131 @@ private slots:
         });
         const QThread *mainThread = QThread::currentThread();
         const QThread *workThread = nullptr;
-        doSlowWork([&] {
-            workThread = QThread::currentThread();
-            QDeadlineTimer deadline(30000);
-            while (!release && !deadline.hasExpired())
-                QThread::msleep(1);
-        });
+        const QThread *doneThread = nullptr;
+        bool done = false;
+        std::exception_ptr failure = std::make_exception_ptr(0);
+        SlowWork work;
+        QVERIFY(work.start(
+            [&] {
+                workThread = QThread::currentThread();
+                QDeadlineTimer deadline(30000);
+                while (!release && !deadline.hasExpired())
+                    QThread::msleep(1);
+            },
+            [&](std::exception_ptr thrown) {
+                done = true;
+                doneThread = QThread::currentThread();
+                failure = thrown;
+            }));
+        QVERIFY(!done);
+        QVERIFY(work.isRunning());
+        QVERIFY(!work.start([] {}, [](std::exception_ptr) {})); // one at a time
+        QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
         QVERIFY(release);
         QVERIFY(workThread && workThread != mainThread);
+        QCOMPARE(doneThread, mainThread);
+        QVERIFY(!failure);
         QVERIFY(openMeanwhile);
         QVERIFY(waitCursor);
         QCoreApplication::processEvents();
         QCOMPARE(clicks, 0);
-        QVERIFY(!messageBoxOpen());
+        QVERIFY(!inputGate().isClosed());
+        QVERIFY(!work.isRunning());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
         // The same button works again afterwards.
         QTest::keyClick(&button, Qt::Key_Space);
         QCOMPARE(clicks, 1);
 
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, doSlowWork([] { throw std::runtime_error("disk gone"); }));
-        QVERIFY(!messageBoxOpen());
+        done = false;
+        QVERIFY(work.start([] { throw std::runtime_error("disk gone"); }, [&](std::exception_ptr thrown) {
+            done = true;
+            failure = thrown;
+        }));
+        QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, std::rethrow_exception(failure));
+        QVERIFY(!inputGate().isClosed());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    // A message box that opens while slow work runs takes its own keys at
+    // once, and closes with Return; once it is gone the wait drops keys
+    // again, and once the work is done the gate opens and tells so.
+    void boxDuringSlowWorkTakesItsKeys()
+    {
+        QPushButton button(QStringLiteral("add"));
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        int clicks = 0;
+        connect(&button, &QPushButton::clicked, [&] { ++clicks; });
+        int openings = 0;
+        const InputGate::Listening listening = inputGate().whenOpened([&] { ++openings; });
+
+        std::atomic<bool> release{false};
+        bool done = false;
+        SlowWork work;
+        QVERIFY(work.start(
+            [&] {
+                QDeadlineTimer deadline(30000);
+                while (!release && !deadline.hasExpired())
+                    QThread::msleep(1);
+            },
+            [&](std::exception_ptr) { done = true; }));
+        bool closedByReturn = false;
+        QTimer::singleShot(0, [&] {
+            whenShown<QMessageBox>([&](QMessageBox *box) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                closedByReturn = !box->isVisible();
+            });
+            showMessage(QStringLiteral("during the wait"));
+            // Back to the wait: the button hears nothing.
+            QTest::keyClick(&button, Qt::Key_Space);
+            release = true;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(done, 30000);
+        QVERIFY(closedByReturn);
+        QCOMPARE(clicks, 0);
+        QTRY_COMPARE(openings, 1);
+        QTest::keyClick(&button, Qt::Key_Space);
+        QCOMPARE(clicks, 1);
+    }
+
+    // However long the message, the box fits the small screen it is on,
+    // its OK button in sight, and the start of what it says is shown.
+    void messageFitsASmallScreen_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("lineLength");
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("80 refused files, 1024 x 600") << 80 << 40 << QSize(1024, 600);
+        QTest::newRow("3000 paths, 1024 x 768") << 3000 << 60 << QSize(1024, 768);
+        QTest::newRow("a path of 4000 letters, 640 x 480") << 2 << 4000 << QSize(640, 480);
+    }
+    void messageFitsASmallScreen()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, lineLength);
+        QFETCH(QSize, screen);
+        testing::setScreenPixels(screen.width(), screen.height());
+        auto back = qScopeGuard([] { testing::setScreenPixels(0, 0); });
+        QStringList text{QStringLiteral("くわえた しゃしん: 0 まい")};
+        for (int i = 1; i < lines; ++i)
+            text << QStringLiteral("/home/family/photos/%1").arg(i).leftJustified(lineLength, QLatin1Char('x'));
+        QRect box, ok;
+        QString shown;
+        whenShown<QMessageBox>([&](QMessageBox *shownBox) {
+            box = shownBox->frameGeometry();
+            QAbstractButton *button = shownBox->button(QMessageBox::Ok);
+            ok = QRect(button->mapTo(shownBox, QPoint(0, 0)), button->size());
+            shown = shownBox->text();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        showMessage(text.join(QLatin1Char('\n')));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect usable(area.topLeft(), area.size().boundedTo(screen));
+        QVERIFY2(usable.contains(box), qPrintable(QStringLiteral("%1 x %2 at %3, %4").arg(box.width()).arg(box.height()).arg(box.x()).arg(box.y())));
+        QVERIFY(QRect(QPoint(0, 0), box.size()).contains(ok));
+        QVERIFY2(shown.startsWith(text[0]), qPrintable(shown.left(200)));
     }
 };
 

@@ -7,7 +7,10 @@
 #include "support/Harness.h"
 #include "support/LoadedPieces.h"
 #include "support/Pieces.h"
+#include "support/PhotoFixtures.h"
 #include "platform/Forms.h"
+#include "platform/InputGate.h"
+#include "platform/Runtime.h"
 #include "platform/SingleInstance.h"
 #include "platform/Zoom.h"
 #include "program/StartProgram.h"
@@ -19,7 +22,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QProcess>
 #include <QUrl>
@@ -101,6 +106,60 @@ QList<int> visibleThumbnails(GameWindow &game)
         if (game.thumbnails[n].isVisible())
             shown << n;
     return shown;
+}
+
+// A camera's photo, large enough that reading it takes a while; `number`
+// makes it a photo of its own (the album keeps the same photo once).
+QString writeCameraPhoto(const QString &folder, int number)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("camera-%1.jpg").arg(number));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(photos::cameraJpeg(QSize(3000 + 16 * number, 2250), photos::Exif{1, "Camera", "Model", true}));
+    return path;
+}
+
+// A person in front of the game who answers every message box the moment
+// it shows, with Return on the button that has the focus.
+class BoxAnswerer {
+public:
+    BoxAnswerer()
+    {
+        m_look.callOnTimeout([this] { answer(); });
+        m_look.start(20);
+    }
+    QStringList texts;      // of every box, in order
+    int closedByReturn = 0; // of them
+    int stuck = 0;          // boxes Return did not close
+
+private:
+    void answer()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QWidget *focus = QApplication::focusWidget();
+        if (!box || !box->isVisible() || !focus || !box->isAncestorOf(focus))
+            return;
+        texts << box->text();
+        QTest::keyClick(focus, Qt::Key_Return);
+        if (box->isVisible()) {
+            ++stuck;
+            box->done(0);
+        } else {
+            ++closedByReturn;
+        }
+    }
+    QTimer m_look;
+};
+
+// The photos each message says came in, added up.
+int photosAddedIn(const QStringList &messages)
+{
+    const QRegularExpression added(QStringLiteral("くわえた しゃしん: (\\d+) まい"));
+    int total = 0;
+    for (const QString &message : messages)
+        total += added.match(message).captured(1).toInt();
+    return total;
 }
 
 } // namespace
@@ -278,6 +337,7 @@ private slots:
 
         game.chooseAdultMode();
         dropFiles(game, {good, text, other});
+        QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsCorner() && !game.grownUpsCorner()->isAdding(), 20000);
         QCOMPARE(albumOf(harness).pictures().size(), 2);
         QCOMPARE(game.puzzle().familyPictures(), 2);
         QVERIFY(game.grownUpsCorner() && game.grownUpsCorner()->isLoaded());
@@ -327,6 +387,125 @@ private slots:
         QTRY_COMPARE(game.puzzle().familyPictures(), 2);
         QCOMPARE(albumOf(harness).pictures().size(), 2);
         QVERIFY(game.grownUpsCorner() && game.grownUpsCorner()->isLoaded());
+    }
+
+    // Hand-overs that overlap, as when photos are opened in a file manager
+    // one after another, or many at once: each add runs to its end and its
+    // message, what comes meanwhile waits and goes in after it, in order.
+    // Every photo handed over is kept once and shown; every message closes
+    // with Return the moment it shows, and the game takes a click after.
+    void overlappingHandOversAddEveryPhotoOnce_data()
+    {
+        QTest::addColumn<int>("atStart");   // photos on the game's own command line
+        QTest::addColumn<int>("starts");    // later starts, one photo each
+        QTest::addColumn<bool>("duringAdd"); // the later ones only once an add is under way
+        QTest::newRow("two, the second while the first is read") << 0 << 2 << true;
+        QTest::newRow("three at start, one handed over meanwhile") << 3 << 1 << true;
+        QTest::newRow("twelve at once") << 0 << 12 << false;
+    }
+    void overlappingHandOversAddEveryPhotoOnce()
+    {
+        QFETCH(int, atStart);
+        QFETCH(int, starts);
+        QFETCH(bool, duringAdd);
+        Harness harness;
+        testing::setMessageBoxHandler({}); // real boxes, answered by a person
+        QTemporaryDir photos;
+        QStringList paths;
+        for (int n = 0; n < atStart + starts; ++n)
+            paths << writeCameraPhoto(photos.path(), n);
+        QVERIFY(!paths.contains(QString()));
+
+        SingleInstance instance(QStringLiteral("tanapiko"));
+        QVERIFY(!instance.anotherIsRunning({}));
+        int whileAdding = 0; // hand-overs that came while an add was under way
+        instance.listen([&whileAdding](const SingleInstance::Request &asked) {
+            const GameWindow *game = defaultWindow<GameWindow>();
+            whileAdding += game && game->grownUpsCorner() && game->grownUpsCorner()->isAdding();
+            Forms::bringToFront(asked.activationToken);
+            handOverPhotos(asked.files);
+        });
+        BoxAnswerer person;
+        startProgram(paths.mid(0, atStart));
+        QTest::keyClick(defaultWindow<SplashWindow>()->window(), Qt::Key_Space);
+        QTRY_VERIFY(windowOpen<GameWindow>());
+        GameWindow &game = *defaultWindow<GameWindow>();
+        if (atStart > 0)
+            QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsCorner() && game.grownUpsCorner()->isAdding(), 20000);
+
+        std::vector<std::unique_ptr<QProcess>> later;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (int n = atStart; n < paths.size(); ++n) {
+            if (duringAdd && n > 0)
+                QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsCorner() && game.grownUpsCorner()->isAdding(), 20000);
+            later.push_back(std::make_unique<QProcess>());
+            later.back()->setProcessEnvironment(environment);
+            later.back()->start(Program, {paths[n]});
+            if (duringAdd)
+                QTRY_COMPARE_WITH_TIMEOUT(later.back()->state(), QProcess::NotRunning, 20000);
+        }
+        for (const auto &start : later) {
+            QTRY_COMPARE_WITH_TIMEOUT(start->state(), QProcess::NotRunning, 20000);
+            QCOMPARE(start->exitCode(), 0);
+            QCOMPARE(start->readAllStandardError(), QByteArray());
+        }
+
+        // The photos are slow enough to read that the hand-overs overlap.
+        const int overlapping = !duringAdd ? 1 : atStart > 0 ? starts : starts - 1;
+        QVERIFY2(whileAdding >= overlapping, qPrintable(QString::number(whileAdding)));
+        QTRY_COMPARE_WITH_TIMEOUT(albumOf(harness).pictures().size(), paths.size(), 120000);
+        GrownUpsWindow &corner = *game.grownUpsCorner();
+        QTRY_VERIFY_WITH_TIMEOUT(!corner.isAdding(), 60000);
+        QCOMPARE(photosAddedIn(person.texts), int(paths.size()));
+        QCOMPARE(person.stuck, 0);
+        QCOMPARE(person.closedByReturn, int(person.texts.size()));
+        QCOMPARE(corner.shownPictures(), albumOf(harness).pictures());
+        QCOMPARE(game.puzzle().familyPictures(), int(paths.size()));
+        QVERIFY(inputGate().isOpen());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+        // Nothing is left holding the game: its windows take clicks.
+        QTest::mouseClick(corner.closeButton.widget(), Qt::LeftButton);
+        QVERIFY(!corner.isLoaded());
+        QCOMPARE(game.puzzle().phase(), Phase::ChoosingMode);
+        QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
+        QCOMPARE(game.puzzle().phase(), Phase::ChoosingPicture);
+    }
+
+    // Photos handed over while the game's start-up shows a box (its
+    // progress file unreadable) wait for the box: the corner does not open
+    // over it, nothing is read meanwhile; once it is closed they go in.
+    void photosWaitForAStartUpBox()
+    {
+        Harness harness;
+        harness.writeProgress("level three\n");
+        QTemporaryDir photos;
+        const QString photo = writePhoto(photos.path(), 1);
+        bool cornerOverTheBox = true;
+        int readMeanwhile = -1;
+        testing::setMessageBoxHandler([&](const QString &text) {
+            harness.messages << text;
+            if (harness.messages.size() > 1)
+                return;
+            GameWindow &game = harness.game();
+            game.addFamilyPhotos({photo});
+            // While the box is read, the game's events run.
+            for (int round = 0; round < 3; ++round)
+                QCoreApplication::processEvents();
+            cornerOverTheBox = game.grownUpsCorner() && game.grownUpsCorner()->isLoaded();
+            readMeanwhile = int(albumOf(harness).pictures().size());
+        });
+        GameWindow &game = harness.openGame();
+        QCOMPARE(harness.messages.size(), 1);
+        QVERIFY(harness.messages[0].startsWith(QStringLiteral("読込エラーです。")));
+        QVERIFY(!cornerOverTheBox);
+        QCOMPARE(readMeanwhile, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsCorner() && game.grownUpsCorner()->isLoaded()
+                                     && !game.grownUpsCorner()->isAdding(), 20000);
+        QCOMPARE(albumOf(harness).pictures().size(), 1);
+        QCOMPARE(game.puzzle().familyPictures(), 1);
+        QCOMPARE(harness.messages.size(), 2);
     }
 
     // The corner's button opens it only when held: a tap does nothing, by

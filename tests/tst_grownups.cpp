@@ -287,6 +287,7 @@ private slots:
 
         GrownUpsWindow &window = corner.open();
         window.addButton.clickForTest();
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isAdding(), 20000);
 
         QCOMPARE(corner.filters.size(), 1);
         for (const char *type : {"*.jpg", "*.jpeg", "*.png", "*.webp", "*.gif", "*.bmp"})
@@ -340,6 +341,7 @@ private slots:
 
         GrownUpsWindow &window = corner.open();
         window.addPhotos(five);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isAdding(), 20000);
         QCOMPARE(corner.album.pictures().size(), 60);
         QCOMPARE(window.pictureList.count(), 60);
         QCOMPARE(corner.harness.messages.size(), 1);
@@ -361,10 +363,54 @@ private slots:
 
         // Full: one more is counted out too, and nothing changes.
         window.addPhotos({corner.photo("more.jpg", Qt::white)});
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isAdding(), 20000);
         QCOMPARE(corner.harness.messages.size(), 2);
         QVERIFY(corner.harness.messages[1].contains(GrownUpsWindow::tr("くわえなかった しゃしん: %1 まい").arg(1)));
         QCOMPARE(corner.album.pictures().size(), 60);
         QCOMPARE(corner.albumChanges, 1);
+    }
+
+    // Many files refused at once (a folder of documents picked by mistake):
+    // the message names the first five with why, counts the rest in one
+    // line, and still says how many came in.
+    void manyRefusalsAreCounted_data()
+    {
+        QTest::addColumn<int>("refused");
+        QTest::addColumn<int>("named");
+        QTest::addColumn<int>("more"); // counted, not named; 0: no such line
+        QTest::newRow("five: each named") << 5 << 5 << 0;
+        QTest::newRow("six: five named, one more") << 6 << 5 << 1;
+        QTest::newRow("eighty: five named, 75 more") << 80 << 5 << 75;
+    }
+    void manyRefusalsAreCounted()
+    {
+        QFETCH(int, refused);
+        QFETCH(int, named);
+        QFETCH(int, more);
+        Corner corner;
+        QStringList paths{corner.photo("red.jpg", QColor(220, 30, 30))};
+        for (int i = 0; i < refused; ++i)
+            paths << corner.file(QStringLiteral("notes-%1.jpg").arg(i, 2, 10, QLatin1Char('0')), "not a photo\n");
+        GrownUpsWindow &window = corner.open();
+        window.addPhotos(paths);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isAdding(), 60000);
+        QCOMPARE(corner.album.pictures().size(), 1);
+        QCOMPARE(corner.harness.messages.size(), 1);
+        const QString message = corner.harness.messages[0];
+        QVERIFY(message.contains(GrownUpsWindow::tr("くわえた しゃしん: %1 まい").arg(1)));
+        int namedLines = 0;
+        for (int i = 0; i < refused; ++i) {
+            const QString line = lineNaming(message, QStringLiteral("notes-%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+            if (line.isEmpty())
+                continue;
+            ++namedLines;
+            QVERIFY2(i < named, qPrintable(line + " named out of order"));
+            QVERIFY2(line.contains(album::refusalText(Refusal::NotAPicture)), qPrintable(line));
+        }
+        QCOMPARE(namedLines, named);
+        const QString moreLine = GrownUpsWindow::tr("ほかに %1 まい").arg(more);
+        QCOMPARE(message.split(QLatin1Char('\n')).contains(moreLine), more > 0);
+        QVERIFY2(message.count(QLatin1Char('\n')) <= 3 + named, qPrintable(message));
     }
 
     // "けす" asks first: no keeps every file of the picture; yes deletes
@@ -703,6 +749,7 @@ private slots:
             look(window, QStringLiteral("reading"));
         });
         window.addPhotos(QStringList{corner.photo("tiny.png", Qt::gray, {100, 100})});
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isAdding(), 20000);
         QVERIFY(!readingNote.isEmpty());
         QCOMPARE(corner.album.pictures().size(), 60);
         corner.clickPicture(0);

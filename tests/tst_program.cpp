@@ -232,6 +232,51 @@ private slots:
         QVERIFY(!QFile::exists(runtime.filePath(QStringLiteral("tanapiko.socket"))));
     }
 
+    // Started where no display answers (none named, or one that is not
+    // there), the program says so on one line and ends with status 1,
+    // rather than letting Qt abort; nothing of the game is left running.
+    void noDisplaySaysSo_data()
+    {
+        QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM; empty: unset
+        QTest::addColumn<QString>("display");  // DISPLAY; empty: unset
+        QTest::addColumn<QString>("wayland");  // WAYLAND_DISPLAY; empty: unset
+        QTest::newRow("nothing set") << "" << "" << "";
+        QTest::newRow("X11 asked, no display") << "xcb" << "" << "";
+        QTest::newRow("X11 at a display that is not there") << "xcb" << ":9999" << "";
+        QTest::newRow("Wayland at a socket that is not there") << "wayland" << "" << "no-such-wayland";
+        QTest::newRow("either, neither there") << "wayland;xcb" << ":9999" << "no-such-wayland";
+    }
+    void noDisplaySaysSo()
+    {
+        QFETCH(QString, platform);
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QTemporaryDir runtime;
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment environment = withoutDisplay(runtime.path());
+        if (!platform.isEmpty())
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (!display.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        if (!wayland.isEmpty())
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+        environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
+        const ProgramRun result = runProgram(Program, {}, environment);
+        QCOMPARE(result.status, 1);
+        QCOMPARE(result.err, QStringLiteral("tanapiko needs a graphical desktop: no display found "
+                                            "(DISPLAY / WAYLAND_DISPLAY not set or not reachable).\n"));
+        QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
+        // A later start is not taken for a second one.
+        QVERIFY(!QFile::exists(runtime.filePath(QStringLiteral("tanapiko.socket"))));
+
+        // In the language asked for, still one line.
+        const ProgramRun german = runProgram(Program, {QStringLiteral("--lang"), QStringLiteral("de")}, environment);
+        QCOMPARE(german.status, 1);
+        QCOMPARE(german.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(german.err.contains(QStringLiteral("Anzeige")) && german.err.contains(QStringLiteral("WAYLAND_DISPLAY")),
+                 qPrintable(german.err));
+    }
+
     // A second start while a game runs asks it to come forward and ends at
     // once; a game elsewhere (another runtime folder) is not seen; a game that
     // was killed stops no one.

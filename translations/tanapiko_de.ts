@@ -56,8 +56,12 @@
         <translation>die Teile des Kindes diesmal: square oder jigsaw</translation>
     </message>
     <message>
+        <source>tanapiko needs a graphical desktop: no display found (DISPLAY / WAYLAND_DISPLAY not set or not reachable).</source>
+        <translation>tanapiko braucht eine grafische Arbeitsumgebung: keine Anzeige gefunden (DISPLAY / WAYLAND_DISPLAY nicht gesetzt oder nicht erreichbar).</translation>
+    </message>
+    <message>
         <source>(the choice kept in the grown-ups&apos; corner stays as it is)</source>
-        <translation>(die Wahl in der Ecke für Erwachsene bleibt, wie sie ist)</translation>
+        <translation>(die Wahl in der Elternecke bleibt, wie sie ist)</translation>
     </message>
 </context>
 <context>
@@ -389,6 +393,11 @@
 %1</source>
         <translation>Das Foto konnte nicht gelöscht werden.
 %1</translation>
+    </message>
+    <message>
+        <source>ほかに %1 まい</source>
+        <extracomment>After the files named: how many more were not added</extracomment>
+        <translation>und %1 weitere</translation>
     </message>
 </context>
 <context>

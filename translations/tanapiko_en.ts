@@ -56,8 +56,12 @@
         <translation>the child&apos;s pieces this time: square or jigsaw</translation>
     </message>
     <message>
+        <source>tanapiko needs a graphical desktop: no display found (DISPLAY / WAYLAND_DISPLAY not set or not reachable).</source>
+        <translation>tanapiko needs a graphical desktop: no display found (DISPLAY / WAYLAND_DISPLAY not set or not reachable).</translation>
+    </message>
+    <message>
         <source>(the choice kept in the grown-ups&apos; corner stays as it is)</source>
-        <translation>(the choice kept in the grown-ups&apos; corner stays as it is)</translation>
+        <translation>(the choice kept in the parents&apos; corner stays as it is)</translation>
     </message>
 </context>
 <context>
@@ -389,6 +393,11 @@
 %1</source>
         <translation>Could not remove the photo.
 %1</translation>
+    </message>
+    <message>
+        <source>ほかに %1 まい</source>
+        <extracomment>After the files named: how many more were not added</extracomment>
+        <translation>and %1 more</translation>
     </message>
 </context>
 <context>

@@ -56,8 +56,12 @@
         <translation>las piezas del niño esta vez: square o jigsaw</translation>
     </message>
     <message>
+        <source>tanapiko needs a graphical desktop: no display found (DISPLAY / WAYLAND_DISPLAY not set or not reachable).</source>
+        <translation>tanapiko necesita un escritorio gráfico: no se encontró ninguna pantalla (DISPLAY / WAYLAND_DISPLAY sin definir o inaccesible).</translation>
+    </message>
+    <message>
         <source>(the choice kept in the grown-ups&apos; corner stays as it is)</source>
-        <translation>(lo elegido en el rincón de los mayores queda como está)</translation>
+        <translation>(lo elegido en el rincón de los padres queda como está)</translation>
     </message>
 </context>
 <context>
@@ -389,6 +393,11 @@
 %1</source>
         <translation>No se pudo borrar la foto.
 %1</translation>
+    </message>
+    <message>
+        <source>ほかに %1 まい</source>
+        <extracomment>After the files named: how many more were not added</extracomment>
+        <translation>y %1 más</translation>
     </message>
 </context>
 <context>

@@ -56,8 +56,12 @@
         <translation>les pièces de l&apos;enfant cette fois : square ou jigsaw</translation>
     </message>
     <message>
+        <source>tanapiko needs a graphical desktop: no display found (DISPLAY / WAYLAND_DISPLAY not set or not reachable).</source>
+        <translation>tanapiko a besoin d’un bureau graphique : aucun affichage trouvé (DISPLAY / WAYLAND_DISPLAY non défini ou injoignable).</translation>
+    </message>
+    <message>
         <source>(the choice kept in the grown-ups&apos; corner stays as it is)</source>
-        <translation>(le choix gardé dans le coin des grands reste tel quel)</translation>
+        <translation>(le choix gardé dans le coin des parents reste tel quel)</translation>
     </message>
 </context>
 <context>
@@ -389,6 +393,11 @@
 %1</source>
         <translation>Impossible de supprimer la photo.
 %1</translation>
+    </message>
+    <message>
+        <source>ほかに %1 まい</source>
+        <extracomment>After the files named: how many more were not added</extracomment>
+        <translation>et %1 de plus</translation>
     </message>
 </context>
 <context>

@@ -56,8 +56,12 @@
         <translation>这次孩子的拼图块形状：square 或 jigsaw</translation>
     </message>
     <message>
+        <source>tanapiko needs a graphical desktop: no display found (DISPLAY / WAYLAND_DISPLAY not set or not reachable).</source>
+        <translation>tanapiko 需要图形桌面：找不到显示器（DISPLAY / WAYLAND_DISPLAY 未设置或无法连接）。</translation>
+    </message>
+    <message>
         <source>(the choice kept in the grown-ups&apos; corner stays as it is)</source>
-        <translation>（大人角落里保存的选择保持不变）</translation>
+        <translation>（家长专区里保存的选择保持不变）</translation>
     </message>
 </context>
 <context>
@@ -389,6 +393,11 @@
 %1</source>
         <translation>无法删除这张照片。
 %1</translation>
+    </message>
+    <message>
+        <source>ほかに %1 まい</source>
+        <extracomment>After the files named: how many more were not added</extracomment>
+        <translation>另有 %1 张</translation>
     </message>
 </context>
 <context>

@@ -17,24 +17,34 @@ void GameWindow::onFilesDropped(const QStringList &paths)
     addFamilyPhotos(paths);
 }
 
-void GameWindow::openGrownUpsCorner()
+// Made once, a window of the game's: above it and its panel, with no task
+// bar entry of its own.
+GrownUpsWindow &GameWindow::grownUps()
 {
     if (!m_grownUps) {
         m_grownUps = std::make_unique<GrownUpsWindow>(
             m_album, [this] { refreshFamilyPictures(); }, m_soundSwitch);
+        m_grownUps->setOwner(*this);
+        // The game waits while a grown-up is in the corner, its clock too.
+        m_grownUps->onLoaded = [this] { m_puzzle.pause(); };
         m_grownUps->onUnloaded = [this] { m_puzzle.resume(); };
     }
-    // The game waits while a grown-up is in the corner, its clock too.
-    if (!m_grownUps->isLoaded())
-        m_puzzle.pause();
-    m_grownUps->refresh();
-    m_grownUps->show();
+    return *m_grownUps;
 }
 
+void GameWindow::openGrownUpsCorner()
+{
+    GrownUpsWindow &corner = grownUps();
+    if (!corner.isLoaded())
+        corner.refresh();
+    corner.show();
+}
+
+// The corner opens for the photos once no message or dialog is open (one
+// at the game's start, say): it never hides a box.
 void GameWindow::addFamilyPhotos(const QStringList &paths)
 {
     if (paths.isEmpty())
         return;
-    openGrownUpsCorner();
-    m_grownUps->addPhotos(paths);
+    grownUps().addPhotos(paths);
 }

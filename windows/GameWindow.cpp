@@ -121,11 +121,10 @@ void GameWindow::askForGrownUp(float seed)
 {
     if (!m_gate) {
         m_gate = std::make_unique<GrownUpsGate>([this] { openGrownUpsCorner(); });
+        // The game waits while a grown-up is asked the way in, its clock too.
+        m_gate->onLoaded = [this] { m_puzzle.pause(); };
         m_gate->onUnloaded = [this] { m_puzzle.resume(); };
     }
-    // The game waits while a grown-up is asked the way in, its clock too.
-    if (!m_gate->isLoaded())
-        m_puzzle.pause();
     m_gate->ask(seed);
 }
 

@@ -113,6 +113,7 @@ private:
     QString picturePath(int picture) const;
     void refreshFamilyPictures();
     void showThumbnails();
+    GrownUpsWindow &grownUps();
     platform::Picture familyThumbnail(const QString &id);
     // A message over the game, which waits until it is closed.
     void showMessageOverGame(const QString &text);

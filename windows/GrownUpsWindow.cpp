@@ -1,6 +1,7 @@
 #include "GrownUpsWindow.h"
 #include "platform/Color.h"
 #include "platform/Dialogs.h"
+#include "platform/InputGate.h"
 #include "platform/Runtime.h"
 #include "platform/SlowWork.h"
 #include "platform/core/RuntimeError.h"
@@ -38,8 +39,14 @@ QString fileNameOf(const QString &path)
     return name.isEmpty() ? path : name;
 }
 
-// One message for a whole add: how many came in; each file that did not,
-// by name, and why; and those the full album turned away, counted.
+// Files named, each with why it did not come in, before the rest are only
+// counted: the message stays short enough to read, and its box fits a
+// netbook's screen.
+constexpr qsizetype RefusalsNamed = 5;
+
+// One message for a whole add: how many came in; the first few files that
+// did not, by name, and why, and how many more did not; and those the full
+// album turned away, counted.
 QString summaryOf(const std::vector<album::AddResult> &results)
 {
     int added = 0;
@@ -65,6 +72,12 @@ QString summaryOf(const std::vector<album::AddResult> &results)
         }
     }
     QStringList parts{GrownUpsWindow::tr("くわえた しゃしん: %1 まい").arg(added)};
+    if (notAdded.size() > RefusalsNamed) {
+        const qsizetype more = notAdded.size() - RefusalsNamed;
+        notAdded.resize(RefusalsNamed);
+        //: After the files named: how many more were not added
+        notAdded << GrownUpsWindow::tr("ほかに %1 まい").arg(more);
+    }
     if (!notAdded.isEmpty())
         parts << notAdded.join(QLatin1Char('\n'));
     if (albumFull > 0)
@@ -79,6 +92,7 @@ GrownUpsWindow::GrownUpsWindow(album::FamilyAlbum &album, std::function<void()> 
     : m_album(album)
     , m_onAlbumChanged(std::move(onAlbumChanged))
     , m_soundSwitch(soundSwitch)
+    , m_reading(gate())
 {
     // Drawn for the game's 800 x 600 design: it fits that screen whole.
     setFrameStyle(Frame::NoTitleBar);
@@ -127,6 +141,9 @@ GrownUpsWindow::GrownUpsWindow(album::FamilyAlbum &album, std::function<void()> 
     closeButton.onClick = [this] { unload(); };
 
     setTabOrder({&pictureList, &addButton, &removeButton, &soundButton, &closeButton});
+
+    // Photos that waited for a message or dialog to close go in then.
+    m_gateListening = gate().whenOpened([this] { takeWaitingPhotos(); });
 }
 
 void GrownUpsWindow::onLoad()
@@ -179,15 +196,59 @@ void GrownUpsWindow::addPhotos(const QStringList &paths)
 {
     if (paths.isEmpty())
         return;
-    const QStringList before = m_album.pictures();
-    std::vector<album::AddResult> results;
-    results.reserve(std::size_t(paths.size()));
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        noteLabel.setText(tr("しゃしんを よんでいます… %1 / %2").arg(i + 1).arg(paths.size()));
-        const QString &path = paths[i];
-        doSlowWork([&] { results.push_back(m_album.add(path)); });
+    m_waiting.push_back(paths);
+    takeWaitingPhotos();
+}
+
+// One add at a time, and never under an open message or dialog: what waits
+// is taken, all of it in the order it came, once the add before has been
+// told and the gate is open.
+void GrownUpsWindow::takeWaitingPhotos()
+{
+    if (m_adding || m_waiting.empty() || gate().isClosed())
+        return;
+    Adding adding;
+    for (const QStringList &paths : m_waiting)
+        adding.paths << paths;
+    m_waiting.clear();
+    if (!isLoaded())
+        show();
+    adding.before = m_album.pictures();
+    adding.results.reserve(std::size_t(adding.paths.size()));
+    m_adding = std::move(adding);
+    readNextPhoto();
+}
+
+void GrownUpsWindow::readNextPhoto()
+{
+    const qsizetype next = qsizetype(m_adding->results.size());
+    noteLabel.setText(tr("しゃしんを よんでいます… %1 / %2").arg(next + 1).arg(m_adding->paths.size()));
+    auto result = std::make_shared<std::optional<album::AddResult>>();
+    album::FamilyAlbum &album = m_album;
+    const QString path = m_adding->paths[next];
+    m_reading.start([&album, path, result] { *result = album.add(path); },
+                    [this, result](std::exception_ptr failure) { photoRead(*result, failure); });
+}
+
+void GrownUpsWindow::photoRead(std::optional<album::AddResult> result, std::exception_ptr failure)
+{
+    if (failure) {
+        // Ends the program with the error: nothing more is added.
+        m_adding.reset();
+        m_waiting.clear();
+        std::rethrow_exception(failure);
     }
+    m_adding->results.push_back(*result);
+    if (m_adding->results.size() < std::size_t(m_adding->paths.size()))
+        readNextPhoto();
+    else
+        finishAdding();
+}
+
+void GrownUpsWindow::finishAdding()
+{
     refresh();
+    const std::vector<album::AddResult> &results = m_adding->results;
     // The last one added is picked and in view: the parent sees it came in.
     for (auto result = results.rbegin(); result != results.rend(); ++result)
         if (result->outcome == album::AddResult::Added && m_ids.contains(result->id)) {
@@ -195,8 +256,13 @@ void GrownUpsWindow::addPhotos(const QStringList &paths)
             showPicked();
             break;
         }
-    tellIfChanged(before);
-    showMessage(summaryOf(results));
+    tellIfChanged(m_adding->before);
+    // The add ends when the parent has read what came of it: photos handed
+    // over meanwhile wait for the message to close.
+    const QString summary = summaryOf(results);
+    showMessage(summary);
+    m_adding.reset();
+    takeWaitingPhotos();
 }
 
 void GrownUpsWindow::removePicked()

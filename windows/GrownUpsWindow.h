@@ -9,11 +9,14 @@
 #include "platform/Label.h"
 #include "platform/ModalForm.h"
 #include "platform/PictureList.h"
+#include "platform/SlowWork.h"
 #include "platform/SoundButton.h"
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class GrownUpsWindow : public platform::ModalForm {
@@ -27,9 +30,15 @@ public:
     // "くわえる": the file dialog, then addPhotos with what was picked.
     void choosePhotos();
     // Adds the photos, then says in one message what came of them: how many
-    // were added, each file refused by name and why, and how many found the
-    // album full. For photos dropped on the game or handed to it too.
+    // were added, the first files refused by name and why (and how many
+    // more), and how many found the album full. For photos dropped on the
+    // game or handed to it too. Returns at once: the photos are read aside,
+    // one add at a time; photos handed over meanwhile, or while a message
+    // or dialog is open, wait in order and are added together once it is
+    // done. The corner opens for an add.
     void addPhotos(const QStringList &paths);
+    // An add is under way, or photos wait for one.
+    bool isAdding() const { return m_adding.has_value() || !m_waiting.empty(); }
     // "けす": the picked picture's files deleted, once a grown-up says yes.
     void removePicked();
     // The sound on or off, for the whole game and kept for the player.
@@ -54,6 +63,17 @@ protected:
     void onKeyPress(int character) override;
 
 private:
+    // One add: the photos in order, what came of each so far, and the
+    // album's pictures before it.
+    struct Adding {
+        QStringList paths;
+        std::vector<album::AddResult> results;
+        QStringList before;
+    };
+    void takeWaitingPhotos();
+    void readNextPhoto();
+    void photoRead(std::optional<album::AddResult> result, std::exception_ptr failure);
+    void finishAdding();
     void showPicked();
     void tellIfChanged(const QStringList &before);
 
@@ -61,4 +81,8 @@ private:
     std::function<void()> m_onAlbumChanged;
     SoundSwitch &m_soundSwitch;
     QStringList m_ids;
+    std::deque<QStringList> m_waiting; // photos handed over, not yet taken
+    std::optional<Adding> m_adding;
+    platform::SlowWork m_reading;
+    platform::InputGate::Listening m_gateListening;
 };
