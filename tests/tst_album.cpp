@@ -210,6 +210,13 @@ private slots:
             QTest::addRow("JPEG %dx%d, EXIF orientation %d", upright.width(), upright.height(), orientation)
                 << QStringLiteral("turned.jpg") << cameraJpeg(upright, Exif{orientation, {}, {}, false}) << Colours;
         }
+        // Wherever the EXIF block stands among the headers.
+        const QImage sideways = storedForOrientation(uprightDesign(QSize(900, 1200)), 6);
+        const QByteArray exif = exifSegment(Exif{6, "TanapikoTestCam", {}, false});
+        QTest::newRow("EXIF orientation 6, XMP block before the EXIF block")
+            << QStringLiteral("edited.jpg") << withSegments(encoded(sideways, "JPEG"), xmpSegment(6) + exif) << Colours;
+        QTest::newRow("EXIF orientation 6, EXIF block before the XMP block")
+            << QStringLiteral("edited.jpg") << withSegments(encoded(sideways, "JPEG"), exif + xmpSegment(6)) << Colours;
         QTest::newRow("tall panorama 500 x 3000")
             << QStringLiteral("tall.jpg") << encoded(uprightDesign(QSize(500, 3000)), "JPEG") << Colours;
         QTest::newRow("wide panorama 3000 x 700, progressive")
@@ -343,6 +350,39 @@ private slots:
         QVERIFY(!stored.colorSpace().isValid() || stored.colorSpace() == QColorSpace(QColorSpace::SRgb));
         const QRgb found = stored.pixel(189, 189);
         QVERIFY2(closeTo(found, expected, 6), qPrintable(colourName(found) + QStringLiteral(" is not ") + colourName(expected)));
+    }
+
+    // A CMYK JPEG is one picture to the whole game: put in place of a
+    // puzzle picture, the game's loader shows the colours the album keeps
+    // of it, large as it is (decoded whole, it would take 17 MB).
+    void cmykIsReadAlikeByTheGameAndTheAlbum()
+    {
+        const QSize size(2400, 1800);
+        const QString path = writePhoto(QStringLiteral("print.jpg"), cmykJpeg(uprightDesign(size)));
+        platform::Picture picture;
+        try {
+            picture = platform::loadPicture(path);
+        } catch (const platform::RuntimeError &error) {
+            QFAIL(qPrintable(QStringLiteral("the game's loader refused it: %1").arg(error.number())));
+        }
+        QCOMPARE(picture.pixelWidth(), size.width());
+        QCOMPARE(picture.pixelHeight(), size.height());
+        const QImage shown = picture.scaledTo(size / 2);
+        QCOMPARE(shown.size(), size / 2);
+        const QRect square(150, 0, 900, 900); // the design's centred square
+        const QPointF samples[] = {{0.5, 0.04}, {0.04, 0.5}, {0.5, 0.5}, {0.9, 0.9}};
+
+        FamilyAlbum album(freshFolder());
+        const AddResult result = album.add(path);
+        QCOMPARE(result.outcome, AddResult::Added);
+        const QImage kept(album.pictureFile(result.id));
+        for (const QPointF &at : samples) {
+            const QRgb inGame = shown.pixel(square.left() + int(at.x() * square.width()), int(at.y() * square.height()));
+            const QRgb inAlbum = kept.pixel(int(at.x() * kept.width()), int(at.y() * kept.height()));
+            QVERIFY2(closeTo(inGame, inAlbum, 12), qPrintable(colourName(inGame) + QStringLiteral(" in the game, ")
+                                                               + colourName(inAlbum) + QStringLiteral(" in the album")));
+        }
+        QVERIFY2(closeTo(shown.pixel(square.center()), Colours.body), qPrintable(colourName(shown.pixel(square.center()))));
     }
 
     void refusals_data()
