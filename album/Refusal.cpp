@@ -5,8 +5,16 @@
 
 namespace album {
 
-QString refusalText(Refusal refusal)
+QString refusalText(Refusal refusal, platform::FileProblem problem)
 {
+    if (problem != platform::FileProblem::None) {
+        //: %1: why, e.g. "No permission to read or write."
+        if (refusal == Refusal::Vanished)
+            return QCoreApplication::translate("FamilyAlbum", "ファイルを読めませんでした。%1").arg(platform::fileProblemText(problem));
+        //: %1: why, e.g. "The disk is full."
+        if (refusal == Refusal::CannotStore)
+            return QCoreApplication::translate("FamilyAlbum", "写真を保存できませんでした。%1").arg(platform::fileProblemText(problem));
+    }
     switch (refusal) {
     case Refusal::None:
         return {};
