@@ -1,6 +1,7 @@
 #include "PhotoReading.h"
 #include "AlbumRules.h"
 #include "ExifOrientation.h"
+#include "HeifSquare.h"
 #include "PhotoFormat.h"
 #include "jpeg/JpegReader.h"
 
@@ -151,6 +152,10 @@ UprightSquare readUprightSquare(const QByteArray &bytes, int atLeast)
         return refused(Refusal::UnsupportedType);
     case PhotoFormat::Jpeg:
         return readJpeg(bytes, atLeast);
+    case PhotoFormat::Heif: {
+        const HeifSquare square = decodeHeifSquare(bytes);
+        return {square.image, square.refusal};
+    }
     case PhotoFormat::Png:
     case PhotoFormat::WebP:
     case PhotoFormat::Gif:

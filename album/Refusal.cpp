@@ -27,8 +27,7 @@ QString refusalText(Refusal refusal, platform::FileProblem problem)
     case Refusal::NotAPicture:
         return QCoreApplication::translate("FamilyAlbum", "写真のファイルではありません。");
     case Refusal::UnsupportedType:
-        return QCoreApplication::translate("FamilyAlbum", "この種類の画像は読めません（iPhone などの HEIC も読めません）。"
-                  "JPEG か PNG で保存してから選んでください。");
+        return QCoreApplication::translate("FamilyAlbum", "この種類の画像は読めません。JPEG か PNG で保存してから選んでください。");
     case Refusal::Corrupt:
         return QCoreApplication::translate("FamilyAlbum", "ファイルが壊れているか、途中で切れています。");
     case Refusal::TooLarge:

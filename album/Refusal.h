@@ -12,7 +12,7 @@ enum class Refusal {
     Vanished,        // gone, or unreadable, by the time it was read
     FileTooBig,      // over rules::MaxFileBytes
     NotAPicture,     // no picture format at all
-    UnsupportedType, // a picture the game cannot read: HEIC from a phone, AVIF, TIFF
+    UnsupportedType, // a picture the game cannot read: TIFF, JPEG XL, a HEIF whose codec is missing here
     Corrupt,         // cut short or broken
     TooLarge,        // declares more pixels than may be decoded
     TooSmall,        // shorter side under the board's 1x size
