@@ -9,7 +9,8 @@ QString refusalText(Refusal refusal, platform::FileProblem problem)
 {
     if (problem != platform::FileProblem::None) {
         //: %1: why, e.g. "No permission to read or write."
-        if (refusal == Refusal::Vanished)
+        // Gone is what the plain sentence says already.
+        if (refusal == Refusal::Vanished && problem != platform::FileProblem::Gone)
             return QCoreApplication::translate("FamilyAlbum", "ファイルを読めませんでした。%1").arg(platform::fileProblemText(problem));
         //: %1: why, e.g. "The disk is full."
         if (refusal == Refusal::CannotStore)

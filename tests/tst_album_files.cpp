@@ -383,7 +383,8 @@ private slots:
         QCOMPARE(FileProblem(answer[1] - '0'), FileProblem::NoPermission);
         const QString text = album::refusalText(Refusal::Vanished, FileProblem::NoPermission);
         QVERIFY(text.contains(platform::fileProblemText(FileProblem::NoPermission)));
-        QVERIFY(text != album::refusalText(Refusal::Vanished, FileProblem::Gone));
+        QCOMPARE(album::refusalText(Refusal::Vanished, FileProblem::Gone), album::refusalText(Refusal::Vanished));
+        QVERIFY(text != album::refusalText(Refusal::Vanished));
     }
 };
 
