@@ -11,7 +11,19 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <utility>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#else
+#include <QLockFile>
+#endif
 
 namespace album {
 
@@ -25,11 +37,12 @@ const QRegularExpression &idPattern()
     return pattern;
 }
 
-// Any of a picture's files, or a temporary file of one being written.
+// Any of a picture's files, or the temporary file of one being written
+// (six letters or digits after it): nothing else is the album's to delete.
 const QRegularExpression &storedFilePattern()
 {
     static const QRegularExpression pattern(
-        QStringLiteral("^(\\d{4,9}-[0-9a-f]{16})(@2x|@3x|-thumb)?\\.jpg(\\..+)?$"));
+        QStringLiteral("^(\\d{4,9}-[0-9a-f]{16})(@2x|@3x|-thumb)?\\.jpg(\\.[A-Za-z0-9]{6})?$"));
     return pattern;
 }
 
@@ -55,9 +68,9 @@ QString makeId(int order, const QString &hash)
     return QStringLiteral("%1-%2").arg(order, 4, 10, QLatin1Char('0')).arg(hash);
 }
 
-AddResult refused(const QString &file, Refusal refusal)
+AddResult refused(const QString &file, Refusal refusal, platform::FileProblem problem = platform::FileProblem::None)
 {
-    return {file, AddResult::Refused, refusal, QString()};
+    return {file, AddResult::Refused, refusal, QString(), problem};
 }
 
 bool makeFolder(const QString &folder)
@@ -70,6 +83,73 @@ bool makeFolder(const QString &folder)
     // The family's pictures are theirs: for the user alone.
     return QDir().mkdir(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
            || QFileInfo(path).isDir();
+}
+
+// The album's folder held for one writer at a time, across threads and
+// processes alike: a lock on the folder itself (each hold opens it anew,
+// and such locks belong to what was opened), so no file of its own is
+// added to it, and the system lets go of it when a writer dies.
+class FolderHold {
+public:
+    explicit FolderHold(const QString &folder)
+    {
+#ifdef Q_OS_UNIX
+        do {
+            m_fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        } while (m_fd < 0 && errno == EINTR);
+        if (m_fd < 0) {
+            m_problem = platform::fileProblemOf(errno);
+            return;
+        }
+        int held = -1;
+        do {
+            held = ::flock(m_fd, LOCK_EX);
+        } while (held != 0 && errno == EINTR);
+        if (held != 0) {
+            m_problem = platform::fileProblemOf(errno);
+            ::close(m_fd);
+            m_fd = -1;
+        }
+#else
+        m_lock = std::make_unique<QLockFile>(QDir(folder).filePath(QStringLiteral(".tanapiko-album-lock")));
+        m_lock->setStaleLockTime(0);
+        if (!m_lock->lock())
+            m_problem = platform::FileProblem::Other;
+#endif
+    }
+    ~FolderHold()
+    {
+#ifdef Q_OS_UNIX
+        if (m_fd >= 0)
+            ::close(m_fd); // lets go of the lock
+#endif
+    }
+    FolderHold(const FolderHold &) = delete;
+    FolderHold &operator=(const FolderHold &) = delete;
+
+    // Why the folder could not be held; None while it is.
+    platform::FileProblem problem() const { return m_problem; }
+
+private:
+    platform::FileProblem m_problem = platform::FileProblem::None;
+#ifdef Q_OS_UNIX
+    int m_fd = -1;
+#else
+    std::unique_ptr<QLockFile> m_lock;
+#endif
+};
+
+// Regular files only: a link, a pipe or a folder under the album's names
+// is not the album's.
+bool isRegularFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+#else
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+#endif
 }
 
 } // namespace
@@ -111,24 +191,27 @@ AddResult FamilyAlbum::add(const QString &photoPath)
 
 std::vector<AddResult> FamilyAlbum::add(const QStringList &photoPaths)
 {
-    deleteLeftovers();
-    const QStringList stored = pictures();
+    // A first look, for refusing unread what cannot come in: the look that
+    // counts is taken again with the folder held.
+    QStringList stored = pictures();
     QHash<QString, QString> idOfHash;
-    for (const QString &id : stored)
-        idOfHash.insert(hashOf(id), id);
-    qsizetype count = stored.size();
-    int nextOrder = stored.isEmpty() ? 1 : orderOf(stored.last()) + 1;
+    auto lookAgain = [&] {
+        idOfHash.clear();
+        for (const QString &id : stored)
+            idOfHash.insert(hashOf(id), id);
+    };
+    lookAgain();
 
     std::vector<AddResult> results;
     results.reserve(size_t(photoPaths.size()));
     for (const QString &path : photoPaths) {
-        if (count >= MaxPictures) {
+        if (stored.size() >= MaxPictures) {
             results.push_back(refused(path, Refusal::AlbumFull));
             continue;
         }
         const PhotoFile photo = readPhotoFile(path);
         if (photo.refusal != Refusal::None) {
-            results.push_back(refused(path, photo.refusal));
+            results.push_back(refused(path, photo.refusal, photo.problem));
             continue;
         }
         const QString hash = QString::fromLatin1(
@@ -142,17 +225,40 @@ std::vector<AddResult> FamilyAlbum::add(const QStringList &photoPaths)
             results.push_back(refused(path, square.refusal));
             continue;
         }
-        const QString id = makeId(nextOrder, hash);
-        if (!makeFolder(m_folder) || !writeStoredCopies(m_folder, id, square.image)) {
+        const std::optional<EncodedCopies> copies = encodeStoredCopies(square.image);
+        if (!copies) {
             results.push_back(refused(path, Refusal::CannotStore));
             continue;
         }
-        idOfHash.insert(hash, id);
-        ++count;
-        ++nextOrder;
-        results.push_back({path, AddResult::Added, Refusal::None, id});
+        results.push_back(store(path, hash, *copies, &stored));
+        lookAgain();
     }
     return results;
+}
+
+AddResult FamilyAlbum::store(const QString &path, const QString &hash, const EncodedCopies &copies,
+                             QStringList *stored)
+{
+    if (!makeFolder(m_folder))
+        return refused(path, Refusal::CannotStore);
+    const FolderHold hold(m_folder);
+    if (hold.problem() != platform::FileProblem::None)
+        return refused(path, Refusal::CannotStore, hold.problem());
+    // Held: what is written now is this album's alone, and what is on disk
+    // is what counts (another album may have added since the first look).
+    deleteLeftovers();
+    *stored = pictures();
+    for (const QString &id : *stored)
+        if (hashOf(id) == hash)
+            return {path, AddResult::AlreadyThere, Refusal::None, id};
+    if (stored->size() >= MaxPictures)
+        return refused(path, Refusal::AlbumFull);
+    const QString id = makeId(stored->isEmpty() ? 1 : orderOf(stored->last()) + 1, hash);
+    if (const platform::FileProblem problem = writeStoredCopies(m_folder, id, copies);
+        problem != platform::FileProblem::None)
+        return refused(path, Refusal::CannotStore, problem);
+    stored->append(id);
+    return {path, AddResult::Added, Refusal::None, id};
 }
 
 bool FamilyAlbum::remove(const QString &id)
@@ -160,6 +266,11 @@ bool FamilyAlbum::remove(const QString &id)
     if (!isId(id))
         return false;
     const QDir dir(m_folder);
+    if (!dir.exists())
+        return false;
+    const FolderHold hold(m_folder);
+    if (hold.problem() != platform::FileProblem::None)
+        return false;
     const bool listed = dir.exists(storedFileName(id, StoredCopy::Thumbnail));
     // The thumbnail first: from then on the picture is no longer listed,
     // and whatever a crash leaves is a leftover.
@@ -185,7 +296,7 @@ void FamilyAlbum::deleteLeftovers() const
         if (!match.hasMatch())
             continue;
         const bool temporary = match.capturedLength(3) > 0;
-        if (temporary || !listed.contains(match.captured(1)))
+        if ((temporary || !listed.contains(match.captured(1))) && isRegularFile(dir.filePath(name)))
             QFile::remove(dir.filePath(name));
     }
 }

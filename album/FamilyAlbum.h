@@ -5,13 +5,17 @@
 // board's 1x, 2x and 3x and as a thumbnail, in JPEG files holding nothing
 // but pixels. The photo itself is only ever read.
 //
-// One FamilyAlbum at a time for a folder, used from one thread at a time.
+// Each FamilyAlbum is used from one thread at a time; any number of them,
+// in any number of threads and processes, may share a folder: each picture
+// is written while the folder is held for it alone, under a number no other
+// picture has, and nothing another is writing is taken for a leftover.
 // add() sets Qt's image reader allocation limit, which is one for the whole
 // process, for the length of each read of a PNG, WebP, GIF or BMP: no other
 // thread should read pictures through QImageReader meanwhile (the game's
 // own JPEGs are read by libjpeg and are not affected).
 #include "album/AlbumRules.h"
 #include "album/Refusal.h"
+#include "album/StoredCopies.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,6 +34,9 @@ struct AddResult {
     Outcome outcome = Refused;
     Refusal refusal = Refusal::None;
     QString id; // empty when refused
+    // Why the photo could not be read (Vanished) or stored (CannotStore),
+    // when the system said.
+    platform::FileProblem problem = platform::FileProblem::None;
 };
 
 class FamilyAlbum {
@@ -66,8 +73,12 @@ public:
     bool remove(const QString &id);
 
 private:
+    // Writes the photo's copies with the folder held, under the next number.
+    // `stored`: the pictures listed then.
+    AddResult store(const QString &path, const QString &hash, const EncodedCopies &copies, QStringList *stored);
     // Files of an add or a remove that did not finish (a crash, a full
-    // disk): never listed, deleted by the next add or remove.
+    // disk): never listed, deleted by the next add or remove. Only regular
+    // files named exactly as the album names its own; with the folder held.
     void deleteLeftovers() const;
 
     QString m_folder;

@@ -1,5 +1,6 @@
 #include "PhotoFile.h"
 #include "AlbumRules.h"
+#include "platform/core/FileNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,9 +18,9 @@ namespace album {
 
 namespace {
 
-PhotoFile refused(Refusal refusal)
+PhotoFile refused(Refusal refusal, platform::FileProblem problem = platform::FileProblem::None)
 {
-    return {QByteArray(), refusal};
+    return {QByteArray(), refusal, problem};
 }
 
 #ifdef Q_OS_UNIX
@@ -29,7 +30,7 @@ PhotoFile readOpenedFile(int fd)
 {
     struct stat status {};
     if (::fstat(fd, &status) != 0)
-        return refused(Refusal::Vanished);
+        return refused(Refusal::Vanished, platform::fileProblemOf(errno));
     if (!S_ISREG(status.st_mode))
         return refused(Refusal::NotAFile);
     if (status.st_size > rules::MaxFileBytes)
@@ -49,7 +50,7 @@ PhotoFile readOpenedFile(int fd)
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
-            return refused(Refusal::Vanished);
+            return refused(Refusal::Vanished, platform::fileProblemOf(errno));
         if (got == 0)
             break;
         filled += got;
@@ -63,35 +64,41 @@ PhotoFile readOpenedFile(int fd)
 
 PhotoFile readPhotoFile(const QString &path)
 {
-    const QFileInfo info(path); // follows a link to the photo itself
-    if (!info.exists())
-        return refused(Refusal::Vanished);
-    if (!info.isFile())
-        return refused(Refusal::NotAFile);
-    if (info.size() > rules::MaxFileBytes)
-        return refused(Refusal::FileTooBig);
-
 #ifdef Q_OS_UNIX
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = platform::fileNameBytes(path);
+    struct stat seen {};
+    if (::stat(name.constData(), &seen) != 0) // follows a link to the photo itself
+        return refused(Refusal::Vanished, platform::fileProblemOf(errno));
+    if (!S_ISREG(seen.st_mode))
+        return refused(Refusal::NotAFile);
+    if (seen.st_size > rules::MaxFileBytes)
+        return refused(Refusal::FileTooBig);
     int fd = -1;
     do {
         fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return refused(Refusal::Vanished);
+        return refused(Refusal::Vanished, platform::fileProblemOf(errno));
     PhotoFile photo = readOpenedFile(fd);
     ::close(fd);
     return photo;
 #else
+    const QFileInfo info(path); // follows a link to the photo itself
+    if (!info.exists())
+        return refused(Refusal::Vanished, platform::FileProblem::Gone);
+    if (!info.isFile())
+        return refused(Refusal::NotAFile);
+    if (info.size() > rules::MaxFileBytes)
+        return refused(Refusal::FileTooBig);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refused(Refusal::Vanished);
+        return refused(Refusal::Vanished, platform::fileProblemOf(file.error()));
     if (file.isSequential())
         return refused(Refusal::NotAFile);
     PhotoFile photo;
     photo.bytes = file.read(rules::MaxFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return refused(Refusal::Vanished);
+        return refused(Refusal::Vanished, platform::fileProblemOf(file.error()));
     if (photo.bytes.size() > rules::MaxFileBytes)
         return refused(Refusal::FileTooBig);
     return photo;

@@ -6,6 +6,7 @@
 // or removed while it is read cannot mix two versions. The file itself is
 // only read.
 #include "Refusal.h"
+#include "platform/core/FileProblem.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,8 +16,11 @@ namespace album {
 struct PhotoFile {
     QByteArray bytes;
     Refusal refusal = Refusal::None; // NotAFile, Vanished or FileTooBig
+    platform::FileProblem problem = platform::FileProblem::None; // why it vanished
 };
 
+// The path may hold bytes that are no UTF-8 (see platform/core/FileNames.h):
+// the file is opened by the very bytes of its name.
 PhotoFile readPhotoFile(const QString &path);
 
 } // namespace album

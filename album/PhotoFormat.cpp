@@ -49,7 +49,9 @@ PhotoFormat recogniseFormat(const QByteArray &bytes)
         return PhotoFormat::Gif;
     if (bytes.startsWith("BM") && bytes.size() >= 26)
         return PhotoFormat::Bmp;
-    if (isHeifFamily(bytes) || bytes.startsWith(QByteArray("II*\0", 4)) || bytes.startsWith(QByteArray("MM\0*", 4))
+    if (isHeifFamily(bytes))
+        return PhotoFormat::Heif;
+    if (bytes.startsWith(QByteArray("II*\0", 4)) || bytes.startsWith(QByteArray("MM\0*", 4))
         || bytes.startsWith("\xFF\x0A") || bytes.startsWith(QByteArray("\0\0\0\x0CJXL \r\n\x87\n", 12))
         || bytes.startsWith("8BPS"))
         return PhotoFormat::Unsupported;
@@ -70,6 +72,7 @@ QByteArray qtFormatName(PhotoFormat format)
     case PhotoFormat::Bmp:
         return "bmp";
     case PhotoFormat::NotAPicture:
+    case PhotoFormat::Heif:
     case PhotoFormat::Unsupported:
         break;
     }

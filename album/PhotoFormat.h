@@ -11,9 +11,10 @@ enum class PhotoFormat {
     WebP,
     Gif,
     Bmp,
-    // Pictures the game cannot read: HEIC and AVIF (ISO-BMFF with an image
-    // brand, what phones take), TIFF and the camera raw files built on it,
-    // JPEG XL, Photoshop.
+    // HEIC, HEIF and AVIF: ISO-BMFF with an image brand, what phones take.
+    Heif,
+    // Pictures the game cannot read: TIFF and the camera raw files built on
+    // it, JPEG XL, Photoshop.
     Unsupported,
 };
 

@@ -1,7 +1,9 @@
 #include "PhotoReading.h"
 #include "AlbumRules.h"
-#include "JpegSquare.h"
+#include "ExifOrientation.h"
+#include "HeifSquare.h"
 #include "PhotoFormat.h"
+#include "jpeg/JpegReader.h"
 
 #include <QBuffer>
 #include <QColorSpace>
@@ -52,34 +54,30 @@ QImage turnedUpright(QImage image, QImageIOHandler::Transformations turn)
     return image;
 }
 
-// What Qt's reader knows of the header: the EXIF orientation. Nothing is
-// decoded.
-QImageIOHandler::Transformations orientationOf(const QByteArray &bytes, const QByteArray &format)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    return reader.transformation();
-}
-
 UprightSquare readJpeg(const QByteArray &bytes, int atLeast)
 {
-    const std::optional<QSize> size = jpegDeclaredSize(bytes);
+    const std::optional<QSize> size = jpeg::declaredSize(bytes);
     if (!size)
         return refused(Refusal::Corrupt);
     if (const Refusal refusal = declaredSizeRefusal(*size, rules::MaxDeclaredPixels); refusal != Refusal::None)
         return refused(refusal);
-    const JpegSquare square = decodeJpegSquare(bytes, atLeast);
+    jpeg::Request request;
+    request.part = jpeg::Request::Part::CentredSquare;
+    request.reduction = jpeg::reductionKeeping(std::min(size->width(), size->height()), atLeast);
+    request.memoryLimit = rules::MaxJpegDecoderBytes;
+    request.maxScans = rules::MaxJpegScans;
+    request.colourProfile = true;
+    request.exif = true;
+    const jpeg::Decoded square = jpeg::decode(bytes, request);
     switch (square.failure) {
-    case JpegSquare::Failure::None:
+    case jpeg::Decoded::Failure::None:
         break;
-    case JpegSquare::Failure::Corrupt:
+    case jpeg::Decoded::Failure::Corrupt:
         return refused(Refusal::Corrupt);
-    case JpegSquare::Failure::TooLarge:
+    case jpeg::Decoded::Failure::TooLarge:
         return refused(Refusal::TooLarge);
     }
-    return {turnedUpright(square.image, orientationOf(bytes, "jpeg")), Refusal::None};
+    return {turnedUpright(square.image, turnFor(exifOrientation(square.exif))), Refusal::None};
 }
 
 // Qt's readers print what libpng or libwebp say of a file cut short and
@@ -154,6 +152,10 @@ UprightSquare readUprightSquare(const QByteArray &bytes, int atLeast)
         return refused(Refusal::UnsupportedType);
     case PhotoFormat::Jpeg:
         return readJpeg(bytes, atLeast);
+    case PhotoFormat::Heif: {
+        const HeifSquare square = decodeHeifSquare(bytes);
+        return {square.image, square.refusal};
+    }
     case PhotoFormat::Png:
     case PhotoFormat::WebP:
     case PhotoFormat::Gif:

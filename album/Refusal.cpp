@@ -5,8 +5,17 @@
 
 namespace album {
 
-QString refusalText(Refusal refusal)
+QString refusalText(Refusal refusal, platform::FileProblem problem)
 {
+    if (problem != platform::FileProblem::None) {
+        //: %1: why, e.g. "No permission to read or write."
+        // Gone is what the plain sentence says already.
+        if (refusal == Refusal::Vanished && problem != platform::FileProblem::Gone)
+            return QCoreApplication::translate("FamilyAlbum", "ファイルを読めませんでした。%1").arg(platform::fileProblemText(problem));
+        //: %1: why, e.g. "The disk is full."
+        if (refusal == Refusal::CannotStore)
+            return QCoreApplication::translate("FamilyAlbum", "写真を保存できませんでした。%1").arg(platform::fileProblemText(problem));
+    }
     switch (refusal) {
     case Refusal::None:
         return {};
@@ -19,8 +28,7 @@ QString refusalText(Refusal refusal)
     case Refusal::NotAPicture:
         return QCoreApplication::translate("FamilyAlbum", "しゃしんのファイルではありません。");
     case Refusal::UnsupportedType:
-        return QCoreApplication::translate("FamilyAlbum", "この種類の画像は読めません（iPhone などの HEIC も読めません）。"
-                  "JPEG か PNG で保存してから選んでください。");
+        return QCoreApplication::translate("FamilyAlbum", "この種類の画像は読めません。JPEG か PNG で保存してから選んでください。");
     case Refusal::Corrupt:
         return QCoreApplication::translate("FamilyAlbum", "ファイルが壊れているか、途中で切れています。");
     case Refusal::TooLarge:

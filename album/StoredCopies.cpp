@@ -1,12 +1,21 @@
 #include "StoredCopies.h"
 #include "AlbumRules.h"
 
+#include <QBuffer>
 #include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
 #include <QPainter>
 #include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace album {
 
@@ -34,20 +43,72 @@ QImage scaledTo(const QImage &image, int side)
     return image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-bool writeJpeg(const QString &path, const QImage &image)
+QByteArray jpegOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(rules::JpegQuality);
+    writer.setOptimizedWrite(true);
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+#ifdef Q_OS_UNIX
+// Written beside its place under a temporary name, put on the disk, then
+// renamed into place: a crash leaves a leftover, never half a picture.
+platform::FileProblem writeFile(const QString &path, const QByteArray &bytes)
+{
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const QByteArray name = QFile::encodeName(path);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = name + '.';
+        for (int i = 0; i < 6; ++i)
+            temporary += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return platform::fileProblemOf(errno);
+    }
+    if (fd < 0)
+        return platform::FileProblem::Other;
+    int error = 0;
+    for (qsizetype done = 0; done < bytes.size() && error == 0;) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            error = n == 0 ? EIO : errno;
+        else
+            done += n;
+    }
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), name.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        return platform::fileProblemOf(error);
+    }
+    return platform::FileProblem::None;
+}
+#else
+platform::FileProblem writeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "jpeg");
-    writer.setQuality(rules::JpegQuality);
-    writer.setOptimizedWrite(true);
-    if (!writer.write(image)) {
+        return platform::fileProblemOf(file.error());
+    if (file.write(bytes) != bytes.size() || !file.commit()) {
+        const platform::FileProblem problem = platform::fileProblemOf(file.error());
         file.cancelWriting();
-        return false;
+        return problem == platform::FileProblem::None ? platform::FileProblem::Other : problem;
     }
-    return file.commit();
+    return platform::FileProblem::None;
 }
+#endif
 
 } // namespace
 
@@ -85,7 +146,7 @@ QImage pixelsOnly(const QImage &picture)
     return fresh;
 }
 
-bool writeStoredCopies(const QString &folder, const QString &id, const QImage &uprightSquare)
+std::optional<EncodedCopies> encodeStoredCopies(const QImage &uprightSquare)
 {
     // Each from the one before, the largest from the square itself; the
     // pixels are taken out once it is down to that size.
@@ -94,21 +155,33 @@ bool writeStoredCopies(const QString &folder, const QString &id, const QImage &u
     const QImage board = scaledTo(sharper2, sideOf(StoredCopy::Board));
     const QImage thumbnail = scaledTo(sharper2, sideOf(StoredCopy::Thumbnail));
     if (sharper3.isNull() || sharper2.isNull() || board.isNull() || thumbnail.isNull())
-        return false;
-
-    const QDir dir(folder);
-    for (const StoredCopy copy : WritingOrder) {
+        return std::nullopt;
+    EncodedCopies encoded;
+    for (std::size_t i = 0; i < WritingOrder.size(); ++i) {
+        const StoredCopy copy = WritingOrder[i];
         const QImage &image = copy == StoredCopy::Board      ? board
                               : copy == StoredCopy::Sharper2 ? sharper2
                               : copy == StoredCopy::Sharper3 ? sharper3
                                                              : thumbnail;
-        if (!writeJpeg(dir.filePath(storedFileName(id, copy)), image)) {
+        encoded[i] = jpegOf(image);
+        if (encoded[i].isEmpty())
+            return std::nullopt;
+    }
+    return encoded;
+}
+
+platform::FileProblem writeStoredCopies(const QString &folder, const QString &id, const EncodedCopies &copies)
+{
+    const QDir dir(folder);
+    for (std::size_t i = 0; i < WritingOrder.size(); ++i) {
+        const platform::FileProblem problem = writeFile(dir.filePath(storedFileName(id, WritingOrder[i])), copies[i]);
+        if (problem != platform::FileProblem::None) {
             for (const StoredCopy written : WritingOrder)
                 QFile::remove(dir.filePath(storedFileName(id, written)));
-            return false;
+            return problem;
         }
     }
-    return true;
+    return platform::FileProblem::None;
 }
 
 } // namespace album

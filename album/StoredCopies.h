@@ -4,10 +4,14 @@
 // for the picture loader's sharper copies, "<id>-thumb.jpg" for the
 // picture choice. Only pixels are written: no EXIF, no GPS position, no
 // camera, no comment, no colour profile.
+#include "platform/core/FileProblem.h"
+
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace album {
 
@@ -26,10 +30,16 @@ QString storedFileName(const QString &id, StoredCopy copy);
 // (text, colour profile) stays behind; transparency lies on white.
 QImage pixelsOnly(const QImage &picture);
 
+// In WritingOrder, each copy's JPEG file.
+using EncodedCopies = std::array<QByteArray, 4>;
+
 // Makes every copy from the upright square (at least the largest copy's
-// side where the photo had it) and writes each through a temporary file
-// and a rename. False when any could not be written; then none of them is
-// left.
-bool writeStoredCopies(const QString &folder, const QString &id, const QImage &uprightSquare);
+// side where the photo had it), as the JPEG files to be written. Nothing
+// when one cannot be made.
+std::optional<EncodedCopies> encodeStoredCopies(const QImage &uprightSquare);
+
+// Writes each through a temporary file and a rename. Why not, when any
+// could not be written; then none of them is left.
+platform::FileProblem writeStoredCopies(const QString &folder, const QString &id, const EncodedCopies &copies);
 
 } // namespace album

@@ -1,14 +1,17 @@
 // How long a parent waits for a camera photo to become a puzzle picture
 // (a 24-megapixel JPEG added to an empty album: read, checked, reduced
-// while decoded, four copies written), and what listing a full album
+// while decoded, four copies written), and for a phone's 12-megapixel
+// HEIC (decoded whole: libheif offers no reduction), and what listing a full album
 // costs the game's start. Also the decoding alone, three ways, to show
 // what reading the JPEG reduced saves.
 #include "album/AlbumRules.h"
 #include "album/FamilyAlbum.h"
-#include "album/JpegSquare.h"
 #include "album/PhotoFile.h"
 #include "album/PhotoReading.h"
 #include "album/StoredCopies.h"
+#include "jpeg/JpegReader.h"
+
+#include <libheif/heif.h>
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -91,6 +94,88 @@ void AddCameraPhoto(benchmark::State &state)
     state.counters["photo_MB"] = double(cameraBytes().size()) / (1024 * 1024);
 }
 
+// 4032 x 3024, what a phone takes, in HEVC as a phone writes it (the
+// grain of the camera photo, quality 80), made once with libheif's own
+// encoder; empty when this machine's libheif cannot write HEVC.
+QByteArray phoneHeic()
+{
+    if (!heif_have_encoder_for_format(heif_compression_HEVC))
+        return {};
+    const int width = 4032, height = 3024;
+    heif_context *context = heif_context_alloc();
+    heif_encoder *encoder = nullptr;
+    heif_context_get_encoder_for_format(context, heif_compression_HEVC, &encoder);
+    heif_encoder_set_lossy_quality(encoder, 80);
+    heif_encoder_set_parameter_string(encoder, "preset", "ultrafast");
+    heif_image *image = nullptr;
+    heif_image_create(width, height, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
+    heif_image_add_plane(image, heif_channel_interleaved, width, height, 8);
+    int stride = 0;
+    uint8_t *plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+    quint32 grainState = 2463534242u;
+    for (int y = 0; y < height; ++y) {
+        uint8_t *out = plane + qsizetype(y) * stride;
+        for (int x = 0; x < width; ++x, out += 3) {
+            grainState ^= grainState << 13;
+            grainState ^= grainState >> 17;
+            grainState ^= grainState << 5;
+            const int grain = int(grainState & 15);
+            out[0] = uint8_t((x / 23 + grain) & 255);
+            out[1] = uint8_t((y / 17 + grain) & 255);
+            out[2] = uint8_t(((x + y) / 41 + grain) & 255);
+        }
+    }
+    heif_encoding_options *options = heif_encoding_options_alloc();
+    options->image_orientation = heif_orientation_rotate_90_cw; // held upright, as most are
+    heif_context_encode_image(context, image, encoder, options, nullptr);
+    heif_encoding_options_free(options);
+    heif_image_release(image);
+    heif_encoder_release(encoder);
+    QByteArray bytes;
+    heif_writer writer{};
+    writer.writer_api_version = 1;
+    writer.write = [](heif_context *, const void *data, size_t size, void *userdata) {
+        static_cast<QByteArray *>(userdata)->append(static_cast<const char *>(data), qsizetype(size));
+        return heif_error{heif_error_Ok, heif_suberror_Unspecified, "ok"};
+    };
+    heif_context_write(context, &writer, &bytes);
+    heif_context_free(context);
+    return bytes;
+}
+
+const QByteArray &heicBytes()
+{
+    static const QByteArray bytes = phoneHeic();
+    return bytes;
+}
+
+void AddPhoneHeic(benchmark::State &state)
+{
+    if (heicBytes().isEmpty()) {
+        state.SkipWithError("no HEVC encoder here to make the photo with");
+        return;
+    }
+    const QString photo = workFolder().filePath(QStringLiteral("IMG_0002.HEIC"));
+    {
+        QFile out(photo);
+        out.open(QIODevice::WriteOnly);
+        out.write(heicBytes());
+    }
+    int run = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString folder = workFolder().filePath(QStringLiteral("heic-album-%1").arg(++run));
+        state.ResumeTiming();
+        const album::AddResult result = album::FamilyAlbum(folder).add(photo);
+        state.PauseTiming();
+        if (result.outcome != album::AddResult::Added)
+            state.SkipWithError("the photo was not added");
+        QDir(folder).removeRecursively();
+        state.ResumeTiming();
+    }
+    state.counters["photo_MB"] = double(heicBytes().size()) / (1024 * 1024);
+}
+
 // The add's steps one by one: where its time goes.
 void AddStepReadAndHash(benchmark::State &state)
 {
@@ -115,7 +200,10 @@ void AddStepWriteCopies(benchmark::State &state)
         const QString folder = workFolder().filePath(QStringLiteral("copies-%1").arg(++run));
         QDir().mkpath(folder);
         state.ResumeTiming();
-        if (!album::writeStoredCopies(folder, QStringLiteral("0001-0123456789abcdef"), square))
+        const std::optional<album::EncodedCopies> copies = album::encodeStoredCopies(square);
+        if (!copies
+            || album::writeStoredCopies(folder, QStringLiteral("0001-0123456789abcdef"), *copies)
+                   != platform::FileProblem::None)
             state.SkipWithError("the copies were not written");
         state.PauseTiming();
         QDir(folder).removeRecursively();
@@ -172,7 +260,13 @@ void DecodeSquare(benchmark::State &state, Decoder decoder)
     for (auto _ : state) {
         QImage image;
         if (decoder == Decoder::Album) {
-            image = album::decodeJpegSquare(bytes, album::rules::LargestCopySide).image;
+            jpeg::Request request;
+            request.part = jpeg::Request::Part::CentredSquare;
+            request.reduction = jpeg::reductionKeeping(side, album::rules::LargestCopySide);
+            request.memoryLimit = album::rules::MaxJpegDecoderBytes;
+            request.colourProfile = true;
+            request.exif = true;
+            image = jpeg::decode(bytes, request).image;
         } else {
             QBuffer buffer;
             buffer.setData(bytes);
@@ -192,6 +286,7 @@ void DecodeSquare(benchmark::State &state, Decoder decoder)
 } // namespace
 
 BENCHMARK(AddCameraPhoto)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(AddPhoneHeic)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(AddStepReadAndHash)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(AddStepUprightSquare)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(AddStepWriteCopies)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -1,4 +1,5 @@
 #include "SingleInstance.h"
+#include "platform/core/FileNames.h"
 
 #include <QDeadlineTimer>
 #include <QObject>
@@ -75,7 +76,7 @@ QByteArray encodeRequest(const SingleInstance::Request &request)
     if (!request.activationToken.isEmpty() && acceptableToken(request.activationToken))
         appendField(body, 'T', request.activationToken);
     for (const QString &file : request.files) {
-        const QByteArray path = file.toUtf8();
+        const QByteArray path = fileNameBytes(file); // the name's own bytes, UTF-8 or not
         // Files beyond what a request may hold are left out.
         if (body.size() + 5 + path.size() > qsizetype(MaxRequestBody))
             break;
@@ -114,7 +115,7 @@ Parse parseRequest(const QByteArray &bytes, SingleInstance::Request *request)
         if (tag == 'T' && acceptableToken(value)) {
             request->activationToken = value;
         } else if (tag == 'F' && value.startsWith('/') && !value.contains('\0')) {
-            request->files << QString::fromUtf8(value);
+            request->files << fileNameFromBytes(value);
         }
     }
     return Parse::Complete;

@@ -7,6 +7,7 @@
 #include "platform/Runtime.h"
 #include "platform/SingleInstance.h"
 #include "platform/Zoom.h"
+#include "platform/core/FileNames.h"
 
 #include <QCoreApplication>
 
@@ -45,9 +46,10 @@ QString usageInLanguage(int &argc, char **argv, const QString &translation)
 int main(int argc, char **argv)
 {
     // Answered before anything needs a display.
+    // A photo's name may be no UTF-8: its bytes are kept.
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << platform::fileNameFromBytes(argv[i]);
     const CommandLine line = parseCommandLine(arguments);
     const QString translation = line.language ? language::translationOfCode(*line.language)
                                               : language::chooseTranslation(language::userLanguages());

@@ -1,6 +1,7 @@
 #include "ProgressFile.h"
 #include "LevelText.h"
 #include "ProgressLocation.h"
+#include "platform/core/FileProblem.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,9 +91,11 @@ void judgeContent(Examined &examined, const QByteArray &content, LevelRange rang
 
 #ifdef Q_OS_UNIX
 
+// What the system said, in the game's own words.
 QString systemReason(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    const platform::FileProblem problem = platform::fileProblemOf(error);
+    return platform::fileProblemText(problem == platform::FileProblem::None ? platform::FileProblem::Other : problem);
 }
 
 Kind kindOf(mode_t mode)
@@ -333,6 +335,13 @@ Replaced keepCopy(const QString &path, int mode)
 
 #else
 
+// What Qt's file said, in the game's own words.
+QString systemReason(QFileDevice::FileError error)
+{
+    const platform::FileProblem problem = platform::fileProblemOf(error);
+    return platform::fileProblemText(problem == platform::FileProblem::None ? platform::FileProblem::Other : problem);
+}
+
 // Elsewhere: Qt's own file functions, with the same rules.
 Examined examine(const QString &path, LevelRange range)
 {
@@ -354,12 +363,12 @@ Examined examine(const QString &path, LevelRange range)
     examined.size = info.size();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        read.reason = file.errorString();
+        read.reason = systemReason(file.error());
         return examined;
     }
     const QByteArray content = file.read(MaxLevelFileRead);
     if (file.error() != QFileDevice::NoError) {
-        read.reason = file.errorString();
+        read.reason = systemReason(file.error());
         return examined;
     }
     judgeContent(examined, content, range);
@@ -387,7 +396,7 @@ Replaced writeText(const QString &path, int, const QByteArray &text)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
         return {true, {}};
-    const QString reason = file.errorString();
+    const QString reason = systemReason(file.error());
     file.cancelWriting();
     return {false, reason};
 }
@@ -396,7 +405,7 @@ Replaced keepCopy(const QString &path, int mode)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {false, file.errorString()};
+        return {false, systemReason(file.error())};
     return writeText(unreadableCopyOf(path), mode, file.readAll());
 }
 

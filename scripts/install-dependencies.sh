@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-  libjpeg62-turbo-dev libpulse-dev
+  libjpeg62-turbo-dev libheif-dev libpulse-dev
   fonts-ipafont-gothic fonts-wqy-microhei
   pulseaudio pulseaudio-utils
   xvfb xauth xdotool imagemagick openbox tint2 x11-utils

@@ -5,6 +5,7 @@
 #include "support/Files.h"
 #include "support/PeakMemory.h"
 #include "support/PeakMemoryReset.h"
+#include "support/HeifFixtures.h"
 #include "support/PhotoFixtures.h"
 
 #include "album/FamilyAlbum.h"
@@ -210,6 +211,13 @@ private slots:
             QTest::addRow("JPEG %dx%d, EXIF orientation %d", upright.width(), upright.height(), orientation)
                 << QStringLiteral("turned.jpg") << cameraJpeg(upright, Exif{orientation, {}, {}, false}) << Colours;
         }
+        // Wherever the EXIF block stands among the headers.
+        const QImage sideways = storedForOrientation(uprightDesign(QSize(900, 1200)), 6);
+        const QByteArray exif = exifSegment(Exif{6, "TanapikoTestCam", {}, false});
+        QTest::newRow("EXIF orientation 6, XMP block before the EXIF block")
+            << QStringLiteral("edited.jpg") << withSegments(encoded(sideways, "JPEG"), xmpSegment(6) + exif) << Colours;
+        QTest::newRow("EXIF orientation 6, EXIF block before the XMP block")
+            << QStringLiteral("edited.jpg") << withSegments(encoded(sideways, "JPEG"), exif + xmpSegment(6)) << Colours;
         QTest::newRow("tall panorama 500 x 3000")
             << QStringLiteral("tall.jpg") << encoded(uprightDesign(QSize(500, 3000)), "JPEG") << Colours;
         QTest::newRow("wide panorama 3000 x 700, progressive")
@@ -345,6 +353,120 @@ private slots:
         QVERIFY2(closeTo(found, expected, 6), qPrintable(colourName(found) + QStringLiteral(" is not ") + colourName(expected)));
     }
 
+    // A phone's HEIC (or AVIF) is kept as any photo: turned upright by the
+    // file's own transform (its EXIF orientation, the same, is not applied
+    // again), its centred square, with nothing of the phone's metadata.
+    void heifPhotosAreKeptUprightAndBare_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<bool>("seeThrough");
+        QTest::newRow("HEIC 1200 x 1600, turned a quarter clockwise, EXIF, XMP, P3")
+            << int(heif_compression_HEVC) << QSize(1200, 1600) << 6 << false;
+        QTest::newRow("HEIC 1000 x 760, turned half round") << int(heif_compression_HEVC) << QSize(1000, 760) << 3 << false;
+        QTest::newRow("HEIC 760 x 1000, mirrored") << int(heif_compression_HEVC) << QSize(760, 1000) << 2 << false;
+        QTest::newRow("HEIC 800 x 600, upright, see-through") << int(heif_compression_HEVC) << QSize(800, 600) << 1 << true;
+        QTest::newRow("AVIF 900 x 1200, turned a quarter counter-clockwise")
+            << int(heif_compression_AV1) << QSize(900, 1200) << 8 << false;
+    }
+
+    void heifPhotosAreKeptUprightAndBare()
+    {
+        QFETCH(int, format);
+        QFETCH(QSize, size);
+        QFETCH(int, orientation);
+        QFETCH(bool, seeThrough);
+        if (!canEncode(heif_compression_format(format)))
+            QSKIP("this machine's libheif has no encoder for the format, so no such photo can be made here");
+        const Palette palette = seeThrough ? SeeThrough : Colours;
+        const QByteArray photo =
+            heifPhoto(uprightDesign(size, palette), {heif_compression_format(format), orientation, true, seeThrough});
+        QVERIFY(!photo.isEmpty());
+        for (const QByteArray &text : HeifPersonal) // else the test would prove nothing
+            QVERIFY2(photo.contains(text), text.constData());
+
+        FamilyAlbum album(freshFolder());
+        const AddResult result = album.add(writePhoto(QStringLiteral("IMG_0007.HEIC"), photo));
+        QCOMPARE(result.outcome, AddResult::Added);
+        for (const StoredFile &file : storedFiles(album, result.id)) {
+            const QString wrong = notTheSquare(file.path, file.side, palette);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            const QByteArray stored = readAll(file.path);
+            const QString beyond = markersBeyondPixels(stored);
+            QVERIFY2(beyond.isEmpty(), qPrintable(file.path + QStringLiteral(": ") + beyond));
+            for (const QByteArray &text : HeifPersonal)
+                QVERIFY2(!stored.contains(text), qPrintable(file.path + QStringLiteral(" holds ") + text));
+        }
+    }
+
+    // A HEIC the game cannot use is refused with its reason, and nothing
+    // is written.
+    void heifRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("photo");
+        QTest::addColumn<Refusal>("refusal");
+        if (!canEncode(heif_compression_HEVC))
+            return;
+        const QByteArray heic = heifPhoto(uprightDesign(QSize(800, 600)), {heif_compression_HEVC, 6, false, false});
+        QTest::newRow("HEIC cut short") << heic.left(heic.size() * 2 / 3) << Refusal::Corrupt;
+        QTest::newRow("HEIC cut within its headers") << heic.left(300) << Refusal::Corrupt;
+        QTest::newRow("HEIC declaring 20000 x 20000") << heifClaiming(heic, 20000, 20000) << Refusal::TooLarge;
+        QTest::newRow("HEIC 500 x 300") << heifPhoto(uprightDesign(QSize(500, 300)), {}) << Refusal::TooSmall;
+        // A picture item in a codec libheif does not know is no picture to it.
+        QByteArray unknownCodec = heic;
+        unknownCodec.replace("hvc1", "xvc9");
+        QTest::newRow("HEIF whose picture is in an unknown codec") << unknownCodec << Refusal::Corrupt;
+    }
+
+    void heifRefusals()
+    {
+        if (!canEncode(heif_compression_HEVC))
+            QSKIP("this machine's libheif has no HEVC encoder, so no HEIC can be made here");
+        QFETCH(QByteArray, photo);
+        QFETCH(Refusal, refusal);
+        QVERIFY(!photo.isEmpty());
+        const QString albumFolder = freshFolder();
+        FamilyAlbum album(albumFolder);
+        const AddResult result = album.add(writePhoto(QStringLiteral("IMG_0008.HEIC"), photo));
+        QCOMPARE(result.outcome, AddResult::Refused);
+        QCOMPARE(result.refusal, refusal);
+        QVERIFY2(!QFileInfo::exists(albumFolder), "a refusal made the album's folder");
+    }
+
+    // A CMYK JPEG is one picture to the whole game: put in place of a
+    // puzzle picture, the game's loader shows the colours the album keeps
+    // of it, large as it is (decoded whole, it would take 17 MB).
+    void cmykIsReadAlikeByTheGameAndTheAlbum()
+    {
+        const QSize size(2400, 1800);
+        const QString path = writePhoto(QStringLiteral("print.jpg"), cmykJpeg(uprightDesign(size)));
+        platform::Picture picture;
+        try {
+            picture = platform::loadPicture(path);
+        } catch (const platform::RuntimeError &error) {
+            QFAIL(qPrintable(QStringLiteral("the game's loader refused it: %1").arg(error.number())));
+        }
+        QCOMPARE(picture.pixelWidth(), size.width());
+        QCOMPARE(picture.pixelHeight(), size.height());
+        const QImage shown = picture.scaledTo(size / 2);
+        QCOMPARE(shown.size(), size / 2);
+        const QRect square(150, 0, 900, 900); // the design's centred square
+        const QPointF samples[] = {{0.5, 0.04}, {0.04, 0.5}, {0.5, 0.5}, {0.9, 0.9}};
+
+        FamilyAlbum album(freshFolder());
+        const AddResult result = album.add(path);
+        QCOMPARE(result.outcome, AddResult::Added);
+        const QImage kept(album.pictureFile(result.id));
+        for (const QPointF &at : samples) {
+            const QRgb inGame = shown.pixel(square.left() + int(at.x() * square.width()), int(at.y() * square.height()));
+            const QRgb inAlbum = kept.pixel(int(at.x() * kept.width()), int(at.y() * kept.height()));
+            QVERIFY2(closeTo(inGame, inAlbum, 12), qPrintable(colourName(inGame) + QStringLiteral(" in the game, ")
+                                                               + colourName(inAlbum) + QStringLiteral(" in the album")));
+        }
+        QVERIFY2(closeTo(shown.pixel(square.center()), Colours.body), qPrintable(colourName(shown.pixel(square.center()))));
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QString>("name");
@@ -366,11 +488,12 @@ private slots:
         file("empty file", "empty.jpg", {}, Refusal::NotAPicture);
         file("a video (ISO media, not an image brand)", "movie.mp4",
              isoMediaFile("isom", {"isom", "iso2", "avc1", "mp41"}), Refusal::NotAPicture);
+        // HEIC and AVIF are read: these say they are and hold no picture.
+        file("HEIC brand, no picture", "IMG_0004.HEIC", isoMediaFile("heic", {"mif1", "heic"}), Refusal::Corrupt);
+        file("HEIF naming heic only among its brands, no picture", "IMG_0005.HEIF",
+             isoMediaFile("mif1", {"mif1", "heix"}), Refusal::Corrupt);
+        file("AVIF brand, no picture", "photo.avif", isoMediaFile("avif", {"avif", "mif1", "miaf"}), Refusal::Corrupt);
         // Pictures the game cannot read.
-        file("HEIC from a phone", "IMG_0004.HEIC", isoMediaFile("heic", {"mif1", "heic"}), Refusal::UnsupportedType);
-        file("HEIF naming heic only among its brands", "IMG_0005.HEIF", isoMediaFile("mif1", {"mif1", "heix"}),
-             Refusal::UnsupportedType);
-        file("AVIF", "photo.avif", isoMediaFile("avif", {"avif", "mif1", "miaf"}), Refusal::UnsupportedType);
         file("TIFF", "scan.tif", QByteArray("II*\0", 4) + QByteArray(4000, '\x11'), Refusal::UnsupportedType);
         // Cut short or broken.
         file("JPEG cut short", "cut.jpg", cutInPictureData(m_cameraPhoto), Refusal::Corrupt);
@@ -480,7 +603,8 @@ private slots:
         QVERIFY(album::refusalText(Refusal::TooSmall).contains(QStringLiteral("378")));
         QVERIFY(album::refusalText(Refusal::FileTooBig).contains(QStringLiteral("50")));
         QVERIFY(album::refusalText(Refusal::AlbumFull).contains(QStringLiteral("60")));
-        QVERIFY(album::refusalText(Refusal::UnsupportedType).contains(QStringLiteral("HEIC")));
+        // Phones' HEIC photos are read: no longer named among what is not.
+        QVERIFY(!album::refusalText(Refusal::UnsupportedType).contains(QStringLiteral("HEIC")));
     }
 
     void samePhotoIsKeptOnce()

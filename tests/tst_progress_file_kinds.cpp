@@ -6,6 +6,7 @@
 // never written through or into, and fails the save, left as it was.
 #include "platform/Runtime.h"
 #include "progress/ProgressFile.h"
+#include "platform/core/FileProblem.h"
 #include "game/Rules.h"
 #include "support/Files.h"
 #include "support/LevelReads.h"
@@ -19,6 +20,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -426,6 +428,59 @@ private slots:
         QVERIFY(QFileInfo(own).isSymLink());
         QVERIFY(!QFileInfo::exists(data.filePath(QStringLiteral("nowhere"))));
         QCOMPARE(contentOf(folder.file()), QByteArray("3\r\n"));
+    }
+
+    // What the system says of a failed save reaches the family in the
+    // game's own words, in their language, not the system's English.
+    void failedSaveIsToldInTheGamesWords_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<int>("problem");
+        QTest::newRow("file the player may not write") << false << int(platform::FileProblem::NoPermission);
+        QTest::newRow("disk full") << true << int(platform::FileProblem::DiskFull);
+    }
+    void failedSaveIsToldInTheGamesWords()
+    {
+        QFETCH(bool, diskFull);
+        QFETCH(int, problem);
+        ProgramFolder folder;
+        const QByteArray programFolder = QFile::encodeName(folder.path());
+        bool mounted = false;
+        auto unmount = qScopeGuard([&] {
+            if (mounted)
+                ::umount2(programFolder.constData(), MNT_DETACH);
+        });
+        if (diskFull) {
+            if (::geteuid() != 0)
+                QSKIP("mounting a small disk needs root");
+            if (::mount("tanapiko-full", programFolder.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0700") != 0)
+                QSKIP("cannot mount a small disk here");
+            mounted = true;
+            QVERIFY(writeFile(folder.file(), "2\r\n"));
+            QFile filler(folder.path() + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly));
+            const QByteArray block(1024, 'x');
+            while (filler.write(block) == block.size() && filler.flush()) {
+            }
+        } else {
+            QVERIFY(writeFile(folder.file(), "2\r\n"));
+            QCOMPARE(::chmod(programFolder.constData(), 0777), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder.file()).constData(), 0444), 0);
+        }
+        const auto report = inChild(!diskFull, NobodyId, [&] {
+            if (!QFileInfo::exists(folder.file()))
+                return reportLine(QStringLiteral("setup"), QStringLiteral("out of reach"));
+            const progress::LevelWrite write = progress::writeLevel(4, Levels);
+            return reportLine(QStringLiteral("written"), write.written ? QStringLiteral("yes") : QStringLiteral("no"))
+                   + reportLine(QStringLiteral("path"), write.path) + reportLine(QStringLiteral("reason"), write.reason);
+        });
+        if (report.value(QStringLiteral("setup")) == QLatin1String("out of reach"))
+            QSKIP("the temporary folder's parents are closed to the unprivileged user");
+        QCOMPARE(report.value(QStringLiteral("exit")), QStringLiteral("0"));
+        QCOMPARE(report.value(QStringLiteral("written")), QStringLiteral("no"));
+        QCOMPARE(report.value(QStringLiteral("path")), QDir::toNativeSeparators(folder.file()));
+        QCOMPARE(report.value(QStringLiteral("reason")), platform::fileProblemText(platform::FileProblem(problem)));
+        QCOMPARE(contentOf(folder.file()), QByteArray("2\r\n"));
     }
 
     // A save gives the file the permissions it had; a new file gets the

@@ -94,10 +94,6 @@
         <translation>Das ist keine Fotodatei.</translation>
     </message>
     <message>
-        <source>この種類の画像は読めません（iPhone などの HEIC も読めません）。JPEG か PNG で保存してから選んでください。</source>
-        <translation>Diese Art Bild kann das Spiel nicht lesen (auch kein HEIC vom Handy, etwa vom iPhone). Bitte als JPEG oder PNG speichern und dann wählen.</translation>
-    </message>
-    <message>
         <source>ファイルが壊れているか、途中で切れています。</source>
         <translation>Die Datei ist beschädigt oder unvollständig.</translation>
     </message>
@@ -116,6 +112,43 @@
     <message>
         <source>しゃしんを保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
         <translation>Das Foto ließ sich nicht speichern. Bitte freien Speicherplatz und den Ablageordner prüfen.</translation>
+    </message>
+    <message>
+        <source>ファイルを読めませんでした。%1</source>
+        <extracomment>%1: why, e.g. &quot;No permission to read or write.&quot;</extracomment>
+        <translation>Die Datei konnte nicht gelesen werden. %1</translation>
+    </message>
+    <message>
+        <source>写真を保存できませんでした。%1</source>
+        <extracomment>%1: why, e.g. &quot;The disk is full.&quot;</extracomment>
+        <translation>Das Foto konnte nicht gespeichert werden. %1</translation>
+    </message>
+    <message>
+        <source>この種類の画像は読めません。JPEG か PNG で保存してから選んでください。</source>
+        <translation>Diese Art Bild kann nicht gelesen werden. Speichern Sie es als JPEG oder PNG und wählen Sie es dann.</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>読み書きする許可がありません。</source>
+        <translation>Keine Berechtigung zum Lesen oder Schreiben.</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです。</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>書きこめない場所です（読み取り専用）。</source>
+        <translation>Hier kann nicht geschrieben werden (schreibgeschützt).</translation>
+    </message>
+    <message>
+        <source>ファイルかフォルダが見つかりません。</source>
+        <translation>Die Datei oder der Ordner wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>ファイルを読み書きできませんでした。</source>
+        <translation>Die Datei konnte nicht gelesen oder geschrieben werden.</translation>
     </message>
 </context>
 <context>

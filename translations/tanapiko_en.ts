@@ -94,10 +94,6 @@
         <translation>This is not a photo file.</translation>
     </message>
     <message>
-        <source>この種類の画像は読めません（iPhone などの HEIC も読めません）。JPEG か PNG で保存してから選んでください。</source>
-        <translation>The game cannot read this kind of picture (nor HEIC from a phone such as an iPhone). Please save it as JPEG or PNG and choose it again.</translation>
-    </message>
-    <message>
         <source>ファイルが壊れているか、途中で切れています。</source>
         <translation>The file is damaged or cut short.</translation>
     </message>
@@ -116,6 +112,43 @@
     <message>
         <source>しゃしんを保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
         <translation>The photo could not be stored. Please check the free disk space and the folder it is kept in.</translation>
+    </message>
+    <message>
+        <source>ファイルを読めませんでした。%1</source>
+        <extracomment>%1: why, e.g. &quot;No permission to read or write.&quot;</extracomment>
+        <translation>The file could not be read. %1</translation>
+    </message>
+    <message>
+        <source>写真を保存できませんでした。%1</source>
+        <extracomment>%1: why, e.g. &quot;The disk is full.&quot;</extracomment>
+        <translation>The photo could not be saved. %1</translation>
+    </message>
+    <message>
+        <source>この種類の画像は読めません。JPEG か PNG で保存してから選んでください。</source>
+        <translation>This kind of picture cannot be read. Save it as JPEG or PNG, then choose it.</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>読み書きする許可がありません。</source>
+        <translation>No permission to read or write it.</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>書きこめない場所です（読み取り専用）。</source>
+        <translation>This place cannot be written to (read-only).</translation>
+    </message>
+    <message>
+        <source>ファイルかフォルダが見つかりません。</source>
+        <translation>The file or folder cannot be found.</translation>
+    </message>
+    <message>
+        <source>ファイルを読み書きできませんでした。</source>
+        <translation>The file could not be read or written.</translation>
     </message>
 </context>
 <context>

@@ -94,10 +94,6 @@
         <translation>No es un archivo de foto.</translation>
     </message>
     <message>
-        <source>この種類の画像は読めません（iPhone などの HEIC も読めません）。JPEG か PNG で保存してから選んでください。</source>
-        <translation>El juego no puede leer este tipo de imagen (tampoco el HEIC de un móvil como el iPhone). Guárdala como JPEG o PNG y elígela de nuevo.</translation>
-    </message>
-    <message>
         <source>ファイルが壊れているか、途中で切れています。</source>
         <translation>El archivo está dañado o cortado.</translation>
     </message>
@@ -116,6 +112,43 @@
     <message>
         <source>しゃしんを保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
         <translation>No se pudo guardar la foto. Comprueba el espacio libre en el disco y la carpeta donde se guarda.</translation>
+    </message>
+    <message>
+        <source>ファイルを読めませんでした。%1</source>
+        <extracomment>%1: why, e.g. &quot;No permission to read or write.&quot;</extracomment>
+        <translation>No se pudo leer el archivo. %1</translation>
+    </message>
+    <message>
+        <source>写真を保存できませんでした。%1</source>
+        <extracomment>%1: why, e.g. &quot;The disk is full.&quot;</extracomment>
+        <translation>No se pudo guardar la foto. %1</translation>
+    </message>
+    <message>
+        <source>この種類の画像は読めません。JPEG か PNG で保存してから選んでください。</source>
+        <translation>Este tipo de imagen no se puede leer. Guárdela como JPEG o PNG y elíjala después.</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>読み書きする許可がありません。</source>
+        <translation>No hay permiso para leer o escribir.</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです。</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>書きこめない場所です（読み取り専用）。</source>
+        <translation>No se puede escribir en este lugar (solo lectura).</translation>
+    </message>
+    <message>
+        <source>ファイルかフォルダが見つかりません。</source>
+        <translation>No se encuentra el archivo o la carpeta.</translation>
+    </message>
+    <message>
+        <source>ファイルを読み書きできませんでした。</source>
+        <translation>No se pudo leer ni escribir el archivo.</translation>
     </message>
 </context>
 <context>

@@ -94,10 +94,6 @@
         <translation>Ce n&apos;est pas un fichier photo.</translation>
     </message>
     <message>
-        <source>この種類の画像は読めません（iPhone などの HEIC も読めません）。JPEG か PNG で保存してから選んでください。</source>
-        <translation>Le jeu ne sait pas lire ce type d&apos;image (ni le HEIC d&apos;un téléphone comme l&apos;iPhone). Enregistrez-la en JPEG ou PNG, puis choisissez-la.</translation>
-    </message>
-    <message>
         <source>ファイルが壊れているか、途中で切れています。</source>
         <translation>Le fichier est abîmé ou incomplet.</translation>
     </message>
@@ -116,6 +112,43 @@
     <message>
         <source>しゃしんを保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
         <translation>La photo n&apos;a pas pu être enregistrée. Vérifiez l&apos;espace libre et le dossier où elle est gardée.</translation>
+    </message>
+    <message>
+        <source>ファイルを読めませんでした。%1</source>
+        <extracomment>%1: why, e.g. &quot;No permission to read or write.&quot;</extracomment>
+        <translation>Le fichier n’a pas pu être lu. %1</translation>
+    </message>
+    <message>
+        <source>写真を保存できませんでした。%1</source>
+        <extracomment>%1: why, e.g. &quot;The disk is full.&quot;</extracomment>
+        <translation>La photo n’a pas pu être enregistrée. %1</translation>
+    </message>
+    <message>
+        <source>この種類の画像は読めません。JPEG か PNG で保存してから選んでください。</source>
+        <translation>Ce type d’image ne peut pas être lu. Enregistrez-la en JPEG ou PNG, puis choisissez-la.</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>読み書きする許可がありません。</source>
+        <translation>Pas d’autorisation de lecture ou d’écriture.</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです。</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>書きこめない場所です（読み取り専用）。</source>
+        <translation>Impossible d’écrire à cet endroit (lecture seule).</translation>
+    </message>
+    <message>
+        <source>ファイルかフォルダが見つかりません。</source>
+        <translation>Le fichier ou le dossier est introuvable.</translation>
+    </message>
+    <message>
+        <source>ファイルを読み書きできませんでした。</source>
+        <translation>Le fichier n’a pas pu être lu ou écrit.</translation>
     </message>
 </context>
 <context>

@@ -94,10 +94,6 @@
         <translation>这不是照片文件。</translation>
     </message>
     <message>
-        <source>この種類の画像は読めません（iPhone などの HEIC も読めません）。JPEG か PNG で保存してから選んでください。</source>
-        <translation>游戏读不了这种图片（也读不了 iPhone 等手机的 HEIC）。请先存成 JPEG 或 PNG 再选择。</translation>
-    </message>
-    <message>
         <source>ファイルが壊れているか、途中で切れています。</source>
         <translation>文件已损坏或不完整。</translation>
     </message>
@@ -116,6 +112,43 @@
     <message>
         <source>しゃしんを保存できませんでした。ディスクの空きか、保存先のフォルダーを確かめてください。</source>
         <translation>无法保存照片。请检查磁盘空间和保存的文件夹。</translation>
+    </message>
+    <message>
+        <source>ファイルを読めませんでした。%1</source>
+        <extracomment>%1: why, e.g. &quot;No permission to read or write.&quot;</extracomment>
+        <translation>无法读取文件。%1</translation>
+    </message>
+    <message>
+        <source>写真を保存できませんでした。%1</source>
+        <extracomment>%1: why, e.g. &quot;The disk is full.&quot;</extracomment>
+        <translation>无法保存照片。%1</translation>
+    </message>
+    <message>
+        <source>この種類の画像は読めません。JPEG か PNG で保存してから選んでください。</source>
+        <translation>无法读取这种图片。请先另存为 JPEG 或 PNG，再选择。</translation>
+    </message>
+</context>
+<context>
+    <name>FileProblem</name>
+    <message>
+        <source>読み書きする許可がありません。</source>
+        <translation>没有读写权限。</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです。</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <source>書きこめない場所です（読み取り専用）。</source>
+        <translation>此位置无法写入（只读）。</translation>
+    </message>
+    <message>
+        <source>ファイルかフォルダが見つかりません。</source>
+        <translation>找不到文件或文件夹。</translation>
+    </message>
+    <message>
+        <source>ファイルを読み書きできませんでした。</source>
+        <translation>无法读写文件。</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "platform/InputGate.h"
 #include "platform/Runtime.h"
 #include "platform/SlowWork.h"
+#include "platform/core/FileNames.h"
 #include "platform/core/RuntimeError.h"
 
 #include <QDir>
@@ -35,8 +36,9 @@ Picture readablePicture(const album::FamilyAlbum &album, const QString &id)
 
 QString fileNameOf(const QString &path)
 {
-    const QString name = QFileInfo(path).fileName();
-    return name.isEmpty() ? path : name;
+    // A name that is no UTF-8 shows its odd bytes as file managers do.
+    const QString name = readableFileName(QFileInfo(path).fileName());
+    return name.isEmpty() ? readableFileName(path) : name;
 }
 
 // Files named, each with why it did not come in, before the rest are only
@@ -67,7 +69,7 @@ QString summaryOf(const std::vector<album::AddResult> &results)
                 ++albumFull;
             else
                 //: A photo's file name, then why it was not added
-                notAdded << GrownUpsWindow::tr("%1: %2").arg(name, album::refusalText(result.refusal));
+                notAdded << GrownUpsWindow::tr("%1: %2").arg(name, album::refusalText(result.refusal, result.problem));
             break;
         }
     }
@@ -184,7 +186,7 @@ void GrownUpsWindow::showPicked()
 
 void GrownUpsWindow::choosePhotos()
 {
-    const QString photos = QStringLiteral("*.jpg *.jpeg *.png *.webp *.gif *.bmp");
+    const QString photos = QStringLiteral("*.jpg *.jpeg *.heic *.heif *.avif *.png *.webp *.gif *.bmp");
     // Cameras write JPG in capitals; the system's dialog may tell them apart.
     //: The file dialog's choice of photo files
     const QString filter = tr("しゃしん") + QStringLiteral(" (") + photos + QLatin1Char(' ') + photos.toUpper()

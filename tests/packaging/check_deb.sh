@@ -65,7 +65,7 @@ if command -v desktop-file-validate >/dev/null 2>&1; then
     report=$(desktop-file-validate "$installed" 2>&1) || fail "the installed desktop entry: $report"
 fi
 grep -qx 'Exec=tanapiko %F' "$installed" || fail "the installed entry does not hand over files: $(grep '^Exec=' "$installed")"
-for type in image/jpeg image/png image/webp image/gif image/bmp; do
+for type in image/jpeg image/heic image/heif image/avif image/png image/webp image/gif image/bmp; do
     grep '^MimeType=' "$installed" | tr '=;' '\n\n' | grep -qx "$type" || fail "the installed entry does not open $type"
 done
 [ "$(readlink -f "$root/usr/games/tanapiko")" = "$(readlink -f "$root/usr/lib/tanapiko/tanapiko")" ] \

@@ -31,7 +31,7 @@ value 'Comment\[ja\]' | grep -q '[^ -~]' || fail "no Japanese Comment[ja]"
 [ -n "$(value Comment)" ] || fail "no English Comment"
 # Opened with photos from a file manager: each photo's path, one argument each.
 [ "$(value Exec)" = 'tanapiko %F' ] || fail "Exec is '$(value Exec)', the launcher is tanapiko with the files (%F)"
-for type in image/jpeg image/png image/webp image/gif image/bmp; do
+for type in image/jpeg image/heic image/heif image/avif image/png image/webp image/gif image/bmp; do
     tr ';' '\n' <<<"$(value MimeType)" | grep -qx "$type" || fail "MimeType '$(value MimeType)' lacks $type"
 done
 [ "$(value Categories)" = 'Game;Education;KidsGame;' ] || fail "Categories are '$(value Categories)'"

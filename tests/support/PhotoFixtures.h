@@ -292,6 +292,19 @@ inline QByteArray exifSegment(const Exif &exif)
     return segment(0xE1, QByteArray("Exif\0\0", 6) + exifTiff(exif));
 }
 
+// An XMP block as editors and phones write it, in an APP1 segment of its
+// own (as the EXIF block is): what a program looking only at the first
+// APP1 takes for the EXIF.
+inline QByteArray xmpSegment(int orientation)
+{
+    const QByteArray packet = "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
+                              "<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+                              "<rdf:Description xmlns:tiff='http://ns.adobe.com/tiff/1.0/' tiff:Orientation='"
+                              + QByteArray::number(orientation)
+                              + "'/></rdf:RDF></x:xmpmeta><?xpacket end='w'?>";
+    return segment(0xE1, QByteArray("http://ns.adobe.com/xap/1.0/\0", 29) + packet);
+}
+
 inline QByteArray commentSegment(const QByteArray &text)
 {
     return segment(0xFE, text);
