@@ -14,7 +14,7 @@ QString refusalText(Refusal refusal, platform::FileProblem problem)
             return QCoreApplication::translate("FamilyAlbum", "ファイルを読めませんでした。%1").arg(platform::fileProblemText(problem));
         //: %1: why, e.g. "The disk is full."
         if (refusal == Refusal::CannotStore)
-            return QCoreApplication::translate("FamilyAlbum", "写真を保存できませんでした。%1").arg(platform::fileProblemText(problem));
+            return QCoreApplication::translate("FamilyAlbum", "しゃしんを保存できませんでした。%1").arg(platform::fileProblemText(problem));
     }
     switch (refusal) {
     case Refusal::None:

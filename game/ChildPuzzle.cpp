@@ -14,8 +14,15 @@ void Puzzle::setChildPuzzleChoice(const progress::ChildPuzzleChoice &choice)
     if (!rules::childPuzzle::knownGrid(m_childChoice.grid))
         m_childChoice.grid = rules::childPuzzle::usualGrid;
     m_growth = GrowingPuzzle(choice.growth);
-    if (largestChanged)
+    if (largestChanged && rules::childPuzzle::knownGrid(choice.growth.largest))
         m_growth.setLargest(choice.growth.largest);
+    keepChoice();
+}
+
+void Puzzle::setChildPuzzleGrowthBack()
+{
+    const Call call(*this);
+    m_growth.setBack();
     keepChoice();
 }
 

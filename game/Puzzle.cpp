@@ -63,7 +63,10 @@ void Puzzle::open()
     m_level.load();
     m_childChoice = m_childPuzzles ? m_childPuzzles->choice(rules::childPuzzle::sizes)
                                    : progress::ChildPuzzleChoice{rules::childPuzzle::usualGrid};
+    if (!rules::childPuzzle::knownGrid(m_childChoice.grid))
+        m_childChoice.grid = rules::childPuzzle::usualGrid;
     m_growth = GrowingPuzzle(m_childChoice.growth);
+    m_childChoice.growth = m_growth.state();
     m_piecesHome = 0;
     m_carried = 0;
 }

@@ -123,6 +123,8 @@ public:
     // The child's puzzle as a grown-up set it, and set anew (kept at once).
     const progress::ChildPuzzleChoice &childPuzzleChoice() const { return m_childChoice; }
     void setChildPuzzleChoice(const progress::ChildPuzzleChoice &choice);
+    // A puzzle that grows by itself starts again from the smallest size.
+    void setChildPuzzleGrowthBack();
     // A size or shape for this run only, whatever is kept.
     void setChildPuzzleForThisRun(std::optional<int> grid, std::optional<PieceShape> shape);
     // The size (pieces per side) and shape of the child's next new puzzle.

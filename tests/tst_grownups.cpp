@@ -586,7 +586,7 @@ private slots:
         } while (focused() != window.pictureList.widget() && round.size() < 16);
         QCOMPARE(round, (QList<QWidget *>{window.pictureList.widget(), window.addButton.widget(),
                                            window.removeButton.widget(), window.soundButton.widget(),
-                                           window.closeButton.widget()}));
+                                           window.childPuzzleButton.widget(), window.closeButton.widget()}));
         QTest::keyClick(focused(), Qt::Key_Backtab);
         QCOMPARE(focused(), window.closeButton.widget());
         QVERIFY(tabTo(window.pictureList));

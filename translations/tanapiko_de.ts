@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="ja">
 <context>
+    <name>ChildPuzzleWindow</name>
+    <message>
+        <source>こどもの パズル</source>
+        <translation>Kinderpuzzle</translation>
+    </message>
+    <message>
+        <source>かけらの かず</source>
+        <translation>Teile</translation>
+    </message>
+    <message>
+        <source>かけらを へらす</source>
+        <translation>Weniger Teile</translation>
+    </message>
+    <message>
+        <source>かけらを ふやす</source>
+        <translation>Mehr Teile</translation>
+    </message>
+    <message>
+        <source>じぶんで ふえる</source>
+        <translation>Wächst mit</translation>
+    </message>
+    <message>
+        <source>いちばん おおきく</source>
+        <translation>Höchstens</translation>
+    </message>
+    <message>
+        <source>いちばん おおきい かずを へらす</source>
+        <translation>Größte Zahl verringern</translation>
+    </message>
+    <message>
+        <source>いちばん おおきい かずを ふやす</source>
+        <translation>Größte Zahl erhöhen</translation>
+    </message>
+    <message>
+        <source>はじめから</source>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>じぶんで ふえるのを はじめから</source>
+        <translation>Mitwachsen wieder bei 4 Teilen beginnen</translation>
+    </message>
+    <message>
+        <source>かたち</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>おてほん（うすく えを しく）</source>
+        <translation>Vorlage (Bild blass darunter)</translation>
+    </message>
+    <message>
+        <source>とじる</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 こ</source>
+        <translation>%1 Teile</translation>
+    </message>
+    <message>
+        <source>する</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>しない</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>いま %1・つづけて できた かず %2 / %3</source>
+        <translation>Jetzt %1, am Stück geschafft %2 / %3</translation>
+    </message>
+    <message>
+        <source>ジグソー</source>
+        <translation>Puzzleteile</translation>
+    </message>
+    <message>
+        <source>しかく</source>
+        <translation>Quadrate</translation>
+    </message>
+    <message>
+        <source>あり</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>Aus</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A jigsaw-puzzle game for children from three years old and their parents.</source>
@@ -119,13 +206,13 @@
         <translation>Die Datei konnte nicht gelesen werden. %1</translation>
     </message>
     <message>
-        <source>写真を保存できませんでした。%1</source>
-        <extracomment>%1: why, e.g. &quot;The disk is full.&quot;</extracomment>
-        <translation>Das Foto konnte nicht gespeichert werden. %1</translation>
-    </message>
-    <message>
         <source>この種類の画像は読めません。JPEG か PNG で保存してから選んでください。</source>
         <translation>Diese Art Bild kann nicht gelesen werden. Speichern Sie es als JPEG oder PNG und wählen Sie es dann.</translation>
+    </message>
+    <message>
+        <source>しゃしんを保存できませんでした。%1</source>
+        <extracomment>%1: why, e.g. &quot;The disk is full.&quot;</extracomment>
+        <translation>Das Foto konnte nicht gespeichert werden. %1</translation>
     </message>
 </context>
 <context>
@@ -431,6 +518,14 @@
         <source>ほかに %1 まい</source>
         <extracomment>After the files named: how many more were not added</extracomment>
         <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>こどもの パズル</source>
+        <translation>Kinderpuzzle</translation>
+    </message>
+    <message>
+        <source>パズル</source>
+        <translation>Puzzle</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>ChildPuzzleWindow</name>
+    <message>
+        <source>こどもの パズル</source>
+        <translation>Child&apos;s puzzle</translation>
+    </message>
+    <message>
+        <source>かけらの かず</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>かけらを へらす</source>
+        <translation>Fewer pieces</translation>
+    </message>
+    <message>
+        <source>かけらを ふやす</source>
+        <translation>More pieces</translation>
+    </message>
+    <message>
+        <source>じぶんで ふえる</source>
+        <translation>Grows by itself</translation>
+    </message>
+    <message>
+        <source>いちばん おおきく</source>
+        <translation>Up to</translation>
+    </message>
+    <message>
+        <source>いちばん おおきい かずを へらす</source>
+        <translation>Lower the largest size</translation>
+    </message>
+    <message>
+        <source>いちばん おおきい かずを ふやす</source>
+        <translation>Raise the largest size</translation>
+    </message>
+    <message>
+        <source>はじめから</source>
+        <translation>Start over</translation>
+    </message>
+    <message>
+        <source>じぶんで ふえるのを はじめから</source>
+        <translation>Start growing again from 4 pieces</translation>
+    </message>
+    <message>
+        <source>かたち</source>
+        <translation>Shape</translation>
+    </message>
+    <message>
+        <source>おてほん（うすく えを しく）</source>
+        <translation>Guide (picture faintly underneath)</translation>
+    </message>
+    <message>
+        <source>とじる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 こ</source>
+        <translation>%1 pieces</translation>
+    </message>
+    <message>
+        <source>する</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>しない</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>いま %1・つづけて できた かず %2 / %3</source>
+        <translation>Now %1, done in a row %2 / %3</translation>
+    </message>
+    <message>
+        <source>ジグソー</source>
+        <translation>Jigsaw</translation>
+    </message>
+    <message>
+        <source>しかく</source>
+        <translation>Squares</translation>
+    </message>
+    <message>
+        <source>あり</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>Off</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A jigsaw-puzzle game for children from three years old and their parents.</source>
@@ -119,13 +206,13 @@
         <translation>The file could not be read. %1</translation>
     </message>
     <message>
-        <source>写真を保存できませんでした。%1</source>
-        <extracomment>%1: why, e.g. &quot;The disk is full.&quot;</extracomment>
-        <translation>The photo could not be saved. %1</translation>
-    </message>
-    <message>
         <source>この種類の画像は読めません。JPEG か PNG で保存してから選んでください。</source>
         <translation>This kind of picture cannot be read. Save it as JPEG or PNG, then choose it.</translation>
+    </message>
+    <message>
+        <source>しゃしんを保存できませんでした。%1</source>
+        <extracomment>%1: why, e.g. &quot;The disk is full.&quot;</extracomment>
+        <translation>The photo could not be saved. %1</translation>
     </message>
 </context>
 <context>
@@ -431,6 +518,14 @@
         <source>ほかに %1 まい</source>
         <extracomment>After the files named: how many more were not added</extracomment>
         <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>こどもの パズル</source>
+        <translation>Child&apos;s puzzle</translation>
+    </message>
+    <message>
+        <source>パズル</source>
+        <translation>Puzzle</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="ja">
 <context>
+    <name>ChildPuzzleWindow</name>
+    <message>
+        <source>こどもの パズル</source>
+        <translation>Puzle del niño</translation>
+    </message>
+    <message>
+        <source>かけらの かず</source>
+        <translation>Piezas</translation>
+    </message>
+    <message>
+        <source>かけらを へらす</source>
+        <translation>Menos piezas</translation>
+    </message>
+    <message>
+        <source>かけらを ふやす</source>
+        <translation>Más piezas</translation>
+    </message>
+    <message>
+        <source>じぶんで ふえる</source>
+        <translation>Crece solo</translation>
+    </message>
+    <message>
+        <source>いちばん おおきく</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>いちばん おおきい かずを へらす</source>
+        <translation>Bajar el tamaño máximo</translation>
+    </message>
+    <message>
+        <source>いちばん おおきい かずを ふやす</source>
+        <translation>Subir el tamaño máximo</translation>
+    </message>
+    <message>
+        <source>はじめから</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>じぶんで ふえるのを はじめから</source>
+        <translation>Volver a crecer desde 4 piezas</translation>
+    </message>
+    <message>
+        <source>かたち</source>
+        <translation>Forma</translation>
+    </message>
+    <message>
+        <source>おてほん（うすく えを しく）</source>
+        <translation>Guía (imagen tenue debajo)</translation>
+    </message>
+    <message>
+        <source>とじる</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 こ</source>
+        <translation>%1 piezas</translation>
+    </message>
+    <message>
+        <source>する</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>しない</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>いま %1・つづけて できた かず %2 / %3</source>
+        <translation>Ahora %1, seguidos %2 / %3</translation>
+    </message>
+    <message>
+        <source>ジグソー</source>
+        <translation>Puzle</translation>
+    </message>
+    <message>
+        <source>しかく</source>
+        <translation>Cuadrados</translation>
+    </message>
+    <message>
+        <source>あり</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A jigsaw-puzzle game for children from three years old and their parents.</source>
@@ -119,13 +206,13 @@
         <translation>No se pudo leer el archivo. %1</translation>
     </message>
     <message>
-        <source>写真を保存できませんでした。%1</source>
-        <extracomment>%1: why, e.g. &quot;The disk is full.&quot;</extracomment>
-        <translation>No se pudo guardar la foto. %1</translation>
-    </message>
-    <message>
         <source>この種類の画像は読めません。JPEG か PNG で保存してから選んでください。</source>
         <translation>Este tipo de imagen no se puede leer. Guárdela como JPEG o PNG y elíjala después.</translation>
+    </message>
+    <message>
+        <source>しゃしんを保存できませんでした。%1</source>
+        <extracomment>%1: why, e.g. &quot;The disk is full.&quot;</extracomment>
+        <translation>No se pudo guardar la foto. %1</translation>
     </message>
 </context>
 <context>
@@ -431,6 +518,14 @@
         <source>ほかに %1 まい</source>
         <extracomment>After the files named: how many more were not added</extracomment>
         <translation>y %1 más</translation>
+    </message>
+    <message>
+        <source>こどもの パズル</source>
+        <translation>Puzle del niño</translation>
+    </message>
+    <message>
+        <source>パズル</source>
+        <translation>Puzle</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="ja">
 <context>
+    <name>ChildPuzzleWindow</name>
+    <message>
+        <source>こどもの パズル</source>
+        <translation>Puzzle de l&apos;enfant</translation>
+    </message>
+    <message>
+        <source>かけらの かず</source>
+        <translation>Pièces</translation>
+    </message>
+    <message>
+        <source>かけらを へらす</source>
+        <translation>Moins de pièces</translation>
+    </message>
+    <message>
+        <source>かけらを ふやす</source>
+        <translation>Plus de pièces</translation>
+    </message>
+    <message>
+        <source>じぶんで ふえる</source>
+        <translation>Grandit seul</translation>
+    </message>
+    <message>
+        <source>いちばん おおきく</source>
+        <translation>Jusqu&apos;à</translation>
+    </message>
+    <message>
+        <source>いちばん おおきい かずを へらす</source>
+        <translation>Réduire la plus grande taille</translation>
+    </message>
+    <message>
+        <source>いちばん おおきい かずを ふやす</source>
+        <translation>Augmenter la plus grande taille</translation>
+    </message>
+    <message>
+        <source>はじめから</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>じぶんで ふえるのを はじめから</source>
+        <translation>Recommencer à grandir depuis 4 pièces</translation>
+    </message>
+    <message>
+        <source>かたち</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <source>おてほん（うすく えを しく）</source>
+        <translation>Modèle (image pâle dessous)</translation>
+    </message>
+    <message>
+        <source>とじる</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>%1 こ</source>
+        <translation>%1 pièces</translation>
+    </message>
+    <message>
+        <source>する</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>しない</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>いま %1・つづけて できた かず %2 / %3</source>
+        <translation>Maintenant %1, réussis de suite %2 / %3</translation>
+    </message>
+    <message>
+        <source>ジグソー</source>
+        <translation>Puzzle</translation>
+    </message>
+    <message>
+        <source>しかく</source>
+        <translation>Carrés</translation>
+    </message>
+    <message>
+        <source>あり</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>Non</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A jigsaw-puzzle game for children from three years old and their parents.</source>
@@ -119,13 +206,13 @@
         <translation>Le fichier n’a pas pu être lu. %1</translation>
     </message>
     <message>
-        <source>写真を保存できませんでした。%1</source>
-        <extracomment>%1: why, e.g. &quot;The disk is full.&quot;</extracomment>
-        <translation>La photo n’a pas pu être enregistrée. %1</translation>
-    </message>
-    <message>
         <source>この種類の画像は読めません。JPEG か PNG で保存してから選んでください。</source>
         <translation>Ce type d’image ne peut pas être lu. Enregistrez-la en JPEG ou PNG, puis choisissez-la.</translation>
+    </message>
+    <message>
+        <source>しゃしんを保存できませんでした。%1</source>
+        <extracomment>%1: why, e.g. &quot;The disk is full.&quot;</extracomment>
+        <translation>La photo n’a pas pu être enregistrée. %1</translation>
     </message>
 </context>
 <context>
@@ -431,6 +518,14 @@
         <source>ほかに %1 まい</source>
         <extracomment>After the files named: how many more were not added</extracomment>
         <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>こどもの パズル</source>
+        <translation>Puzzle de l&apos;enfant</translation>
+    </message>
+    <message>
+        <source>パズル</source>
+        <translation>Puzzle</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,93 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="ja">
 <context>
+    <name>ChildPuzzleWindow</name>
+    <message>
+        <source>こどもの パズル</source>
+        <translation>孩子的拼图</translation>
+    </message>
+    <message>
+        <source>かけらの かず</source>
+        <translation>块数</translation>
+    </message>
+    <message>
+        <source>かけらを へらす</source>
+        <translation>减少块数</translation>
+    </message>
+    <message>
+        <source>かけらを ふやす</source>
+        <translation>增加块数</translation>
+    </message>
+    <message>
+        <source>じぶんで ふえる</source>
+        <translation>自动增加</translation>
+    </message>
+    <message>
+        <source>いちばん おおきく</source>
+        <translation>最多</translation>
+    </message>
+    <message>
+        <source>いちばん おおきい かずを へらす</source>
+        <translation>减少最大块数</translation>
+    </message>
+    <message>
+        <source>いちばん おおきい かずを ふやす</source>
+        <translation>增加最大块数</translation>
+    </message>
+    <message>
+        <source>はじめから</source>
+        <translation>从头开始</translation>
+    </message>
+    <message>
+        <source>じぶんで ふえるのを はじめから</source>
+        <translation>自动增加从 4 块重新开始</translation>
+    </message>
+    <message>
+        <source>かたち</source>
+        <translation>形状</translation>
+    </message>
+    <message>
+        <source>おてほん（うすく えを しく）</source>
+        <translation>底图（淡淡地铺上图片）</translation>
+    </message>
+    <message>
+        <source>とじる</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>%1 こ</source>
+        <translation>%1 块</translation>
+    </message>
+    <message>
+        <source>する</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>しない</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>いま %1・つづけて できた かず %2 / %3</source>
+        <translation>现在 %1，连续完成 %2 / %3</translation>
+    </message>
+    <message>
+        <source>ジグソー</source>
+        <translation>拼图形</translation>
+    </message>
+    <message>
+        <source>しかく</source>
+        <translation>方块</translation>
+    </message>
+    <message>
+        <source>あり</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>关</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>A jigsaw-puzzle game for children from three years old and their parents.</source>
@@ -119,13 +206,13 @@
         <translation>无法读取文件。%1</translation>
     </message>
     <message>
-        <source>写真を保存できませんでした。%1</source>
-        <extracomment>%1: why, e.g. &quot;The disk is full.&quot;</extracomment>
-        <translation>无法保存照片。%1</translation>
-    </message>
-    <message>
         <source>この種類の画像は読めません。JPEG か PNG で保存してから選んでください。</source>
         <translation>无法读取这种图片。请先另存为 JPEG 或 PNG，再选择。</translation>
+    </message>
+    <message>
+        <source>しゃしんを保存できませんでした。%1</source>
+        <extracomment>%1: why, e.g. &quot;The disk is full.&quot;</extracomment>
+        <translation>无法保存照片。%1</translation>
     </message>
 </context>
 <context>
@@ -431,6 +518,14 @@
         <source>ほかに %1 まい</source>
         <extracomment>After the files named: how many more were not added</extracomment>
         <translation>另有 %1 张</translation>
+    </message>
+    <message>
+        <source>こどもの パズル</source>
+        <translation>孩子的拼图</translation>
+    </message>
+    <message>
+        <source>パズル</source>
+        <translation>拼图</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // The family's own pictures in the game window: added by dropping photos on
 // the game, by naming them on the command line, or in the grown-ups' corner.
 #include "GameWindow.h"
+#include "ChildPuzzleWindow.h"
 #include "GrownUpsWindow.h"
 
 using namespace platform;
@@ -28,6 +29,7 @@ GrownUpsWindow &GameWindow::grownUps()
         // The game waits while a grown-up is in the corner, its clock too.
         m_grownUps->onLoaded = [this] { m_puzzle.pause(); };
         m_grownUps->onUnloaded = [this] { m_puzzle.resume(); };
+        m_grownUps->onChildPuzzle = [this] { openChildPuzzleSettings(); };
     }
     return *m_grownUps;
 }
@@ -47,4 +49,20 @@ void GameWindow::addFamilyPhotos(const QStringList &paths)
     if (paths.isEmpty())
         return;
     grownUps().addPhotos(paths);
+}
+
+// Over the corner, which stays open under it.
+void GameWindow::openChildPuzzleSettings()
+{
+    if (!m_childPuzzleWindow) {
+        m_childPuzzleWindow = std::make_unique<ChildPuzzleWindow>(m_puzzle, [this] { showChildPuzzleChoice(); });
+        m_childPuzzleWindow->setOwner(grownUps());
+    }
+    m_childPuzzleWindow->show();
+}
+
+// What the board shows of the grown-up's choice: the guide.
+void GameWindow::showChildPuzzleChoice()
+{
+    showGuide();
 }

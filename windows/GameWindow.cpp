@@ -1,6 +1,7 @@
 // What the player does, in the order a game goes, handed to the puzzle;
 // after each, the window shows what the puzzle says.
 #include "GameWindow.h"
+#include "ChildPuzzleWindow.h"
 #include "GrownUpsGate.h"
 #include "GrownUpsWindow.h"
 #include "progress/ProgressLocation.h"

@@ -12,6 +12,7 @@
 #include <memory>
 
 class GrownUpsGate;
+class ChildPuzzleWindow;
 class GrownUpsWindow;
 
 class GameWindow : public GameWindowDesign, private PuzzleEvents, private PictureShelf {
@@ -78,6 +79,8 @@ public:
     void addFamilyPhotos(const QStringList &paths);
     // The corner, once it has been opened.
     GrownUpsWindow *grownUpsCorner() const { return m_grownUps.get(); }
+    // The child's puzzle settings, once opened from the corner.
+    ChildPuzzleWindow *childPuzzleSettings() const { return m_childPuzzleWindow.get(); }
 
 protected:
     void onLoad() override;
@@ -114,6 +117,9 @@ private:
     void refreshFamilyPictures();
     void showThumbnails();
     GrownUpsWindow &grownUps();
+    void openChildPuzzleSettings();
+    void showChildPuzzleChoice();
+    void showGuide();
     platform::Picture familyThumbnail(const QString &id);
     // A message over the game, which waits until it is closed.
     void showMessageOverGame(const QString &text);
@@ -128,5 +134,6 @@ private:
     bool m_focusToGuide = false; // the phase moved on since the window last showed it
     std::array<QString, rules::pictureCount + 1> m_slotPictures; // what each family thumbnail shows
     std::unique_ptr<GrownUpsWindow> m_grownUps;
+    std::unique_ptr<ChildPuzzleWindow> m_childPuzzleWindow;
     std::unique_ptr<GrownUpsGate> m_gate;
 };

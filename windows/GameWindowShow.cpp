@@ -136,3 +136,9 @@ void GameWindow::pieceMoved(int piece)
     const Piece &moved = m_puzzle.piece(piece);
     pieces[Integer(piece)].move(moved.left, moved.top);
 }
+
+// The picture laid faintly on the board under the child's pieces, when the
+// grown-up asked for it.
+void GameWindow::showGuide()
+{
+}

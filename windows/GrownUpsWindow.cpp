@@ -139,10 +139,17 @@ GrownUpsWindow::GrownUpsWindow(album::FamilyAlbum &album, std::function<void()> 
     soundButton.setGeometry(7575, 2300, 750, 750);
     soundButton.setAccessibleNames(tr("おと オン"), tr("おと オフ"));
     m_soundSwitch.follow(soundButton);
+    // The child's puzzle: its size, its shape and the guide, in a window of its own.
+    designButton(childPuzzleButton, tr("パズル"), 7200, 3300);
+    childPuzzleButton.setAccessibleName(tr("こどもの パズル"));
+    childPuzzleButton.onClick = [this] {
+        if (onChildPuzzle)
+            onChildPuzzle();
+    };
     designButton(closeButton, tr("とじる"), 7200, 5700);
     closeButton.onClick = [this] { unload(); };
 
-    setTabOrder({&pictureList, &addButton, &removeButton, &soundButton, &closeButton});
+    setTabOrder({&pictureList, &addButton, &removeButton, &soundButton, &childPuzzleButton, &closeButton});
 
     // Photos that waited for a message or dialog to close go in then.
     m_gateListening = gate().whenOpened([this] { takeWaitingPhotos(); });

@@ -56,7 +56,10 @@ public:
     platform::CommandButton addButton{*this};    // "くわえる"
     platform::CommandButton removeButton{*this}; // "けす"
     platform::SoundButton soundButton{*this};
+    platform::CommandButton childPuzzleButton{*this}; // "パズル": the child's puzzle
     platform::CommandButton closeButton{*this};  // "とじる"
+    // "パズル" pressed: the game opens the child's puzzle settings.
+    std::function<void()> onChildPuzzle;
 
 protected:
     void onLoad() override;
