@@ -6,7 +6,6 @@
 #include "Twips.h"
 #include "WidgetGuard.h"
 
-#include <QBitmap>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -149,19 +148,14 @@ private:
     QPainterPath shapePath() const { return outlinePath(*owner->m_shape, owner->m_shapeOrigin, zoom()); }
 
     // The pixels the shape and its smooth edge touch: a press anywhere else
-    // goes to what lies under the box.
+    // goes to what lies under the box. Scanned from the outline's polygon
+    // and grown by a pixel each way, not painted: painting a shape this
+    // large hands its rows to other threads, which a busy machine makes wait.
     QRegion maskOf(const QPainterPath &path) const
     {
-        if (width() <= 0 || height() <= 0)
-            return QRegion();
-        QImage coverage(size(), QImage::Format_ARGB32_Premultiplied);
-        coverage.fill(Qt::transparent);
-        QPainter painter(&coverage);
-        painter.setPen(QPen(Qt::black, 2.0));
-        painter.setBrush(Qt::black);
-        painter.drawPath(path);
-        painter.end();
-        return QRegion(QBitmap::fromImage(coverage.createAlphaMask()));
+        const QRegion inside(path.toFillPolygon().toPolygon(), Qt::WindingFill);
+        return inside + inside.translated(1, 0) + inside.translated(-1, 0) + inside.translated(0, 1)
+               + inside.translated(0, -1);
     }
 
     // The shape, drawn once at the device's resolution and kept: a carried
