@@ -10,6 +10,7 @@
 #include "platform/Runtime.h"
 #include "platform/Zoom.h"
 
+#include <QApplication>
 #include <QtTest>
 
 #include <cmath>
@@ -184,6 +185,31 @@ private slots:
         s.press(*gap);
         QCOMPARE(s.underPresses, 1);
         QCOMPARE(s.piecePresses, 2);
+    }
+
+    // The keyboard's ring runs along the shape, inside it: yellow just
+    // inside the edge, and nothing of it beside a tab.
+    void focusRingFollowsTheShape()
+    {
+        setZoom(1.8);
+        ShapedPiece s;
+        s.piece.setTakesFocus(true);
+        QApplication::setActiveWindow(s.table.window());
+        s.piece.setFocus();
+        QVERIFY(s.piece.hasFocus());
+        const QImage shot = s.table.window()->grab().toImage();
+        const QRect r = s.boxPixels();
+        int ringInside = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const bool yellow = near(shot.pixel(x, y), QColor(255, 220, 80), 30);
+                if (s.deep({x, y}, false, 15))
+                    QVERIFY2(!yellow, qPrintable(QStringLiteral("ring outside the shape at %1, %2").arg(x).arg(y)));
+                else if (yellow)
+                    ++ringInside;
+            }
+        // Round the whole shape, as long as its edge.
+        QVERIFY2(ringInside > r.width() + r.height(), qPrintable(QString::number(ringInside)));
     }
 
     // Just inside the edge a light line, and inside that a darker band: on
