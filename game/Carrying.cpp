@@ -64,6 +64,7 @@ void Puzzle::drop(int piece)
             tell([piece](PuzzleEvents &events) { events.pieceMoved(piece); });
         }
         m_carried = 0;
+        keepHalfDone();
     }
     checkCompletion();
 }

@@ -21,6 +21,13 @@ void Puzzle::checkCompletion()
         m_result = {Result::Kind::Cleared, {ClockDisplay::Kind::Seconds, m_clock.nextValue()}};
     } else {
         m_result = {Result::Kind::Done, m_clockDisplay};
+        // Done: a growing puzzle counts it.
+        if (m_childPuzzles && wasPlaying) {
+            if (m_childChoice.grows) {
+                m_growth.finished(m_grid);
+                keepChoice();
+            }
+        }
     }
     endGame();
     // Once, as the last piece goes home; a later click on a piece only
@@ -35,6 +42,9 @@ void Puzzle::endGame()
     for (int i = 1; i <= m_pieceCount; ++i)
         m_pieces[i].fixed = true;
     m_carried = 0;
+    // A child's puzzle that has ended, done or stopped by the clock, waits no more.
+    if (m_mode == Mode::Child && m_childPuzzles)
+        m_childPuzzles->forgetHalfDone(keptPicture(m_chosenPicture));
     setPhase(Phase::Ended);
     m_level.saveIfUnsaved(false); // the player was told when it failed
 }

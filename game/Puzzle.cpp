@@ -1,15 +1,17 @@
 // The course of a game: the mode, the picture cut into pieces, Start, the
 // clock, the pause and the restart.
 #include "Puzzle.h"
+#include "ChildPuzzleRules.h"
 #include "platform/core/Random.h"
 
 #include <cmath>
 
 using namespace platform;
 
-Puzzle::Puzzle(LevelStore &store, PuzzleEvents &events, PictureShelf *shelf)
+Puzzle::Puzzle(LevelStore &store, PuzzleEvents &events, PictureShelf *shelf, ChildPuzzleStore *childPuzzles)
     : m_events(events)
     , m_shelf(shelf)
+    , m_childPuzzles(childPuzzles)
     , m_level(store)
 {
     m_level.onUnreadable = [this](const progress::LevelRead &read) {
@@ -59,6 +61,9 @@ void Puzzle::open()
 {
     const Call call(*this);
     m_level.load();
+    m_childChoice = m_childPuzzles ? m_childPuzzles->choice(rules::childPuzzle::sizes)
+                                   : progress::ChildPuzzleChoice{rules::childPuzzle::usualGrid};
+    m_growth = GrowingPuzzle(m_childChoice.growth);
     m_piecesHome = 0;
     m_carried = 0;
 }
@@ -83,7 +88,7 @@ void Puzzle::chooseMode(Mode chosen)
     setPhase(Phase::ChoosingPicture);
 }
 
-void Puzzle::choosePicture(int picture)
+void Puzzle::choosePicture(int picture, float shapeSeed)
 {
     const Call call(*this);
     if (!acceptsPicture(picture) || paused())
@@ -96,18 +101,41 @@ void Puzzle::choosePicture(int picture)
     }
     m_taken = picture;
     m_chosenPicture = picture;
+    if (m_mode == Mode::Child && m_childPuzzles) {
+        const progress::HalfDoneRead kept = m_childPuzzles->halfDone(keptPicture(picture), playable());
+        if (kept.outcome == progress::HalfDoneRead::Outcome::Read) {
+            resume(picture, kept.puzzle);
+            return;
+        }
+    }
+    if (m_mode == Mode::Adult)
+        cut(rules::adult.piecesPerSide, PieceShape::Square, shapeSeed);
+    else
+        cut(childGrid(), childShape(), shapeSeed);
+    tell([picture](PuzzleEvents &events) { events.pictureCut(picture); });
+    setPhase(Phase::LaidOut);
+}
 
-    const int piecesPerSide = modeRules().piecesPerSide;
-    const Twips cellWidth = Twips(rules::boardSize) / piecesPerSide;
-    const Twips cellHeight = Twips(rules::boardSize) / piecesPerSide;
-    const std::vector<Integer> columns = rules::cellEdges(rules::boardSize, piecesPerSide);
-    const std::vector<Integer> rows = rules::cellEdges(rules::boardSize, piecesPerSide);
+// The picture's cells, each piece on its own, unfixed: pieces are numbered
+// row by row from the top left.
+void Puzzle::cut(int grid, PieceShape shape, float shapeSeed)
+{
+    m_grid = grid;
+    m_shapeSeed = shapeSeed;
+    m_outlines = PieceOutlines(grid, rules::boardSize, shape, shapeSeed);
+    const Twips cellWidth = Twips(rules::boardSize) / grid;
+    const Twips cellHeight = Twips(rules::boardSize) / grid;
+    const std::vector<Integer> columns = rules::cellEdges(rules::boardSize, grid);
+    const std::vector<Integer> rows = rules::cellEdges(rules::boardSize, grid);
 
-    m_pieceCount = modeRules().pieceCount();
+    m_pieceCount = grid * grid;
+    m_piecesHome = 0;
     for (int i = 1; i <= m_pieceCount; ++i) {
-        const auto column = std::size_t((i - 1) % piecesPerSide);
-        const auto row = std::size_t((i - 1) / piecesPerSide);
+        const auto column = std::size_t((i - 1) % grid);
+        const auto row = std::size_t((i - 1) / grid);
         Piece &piece = m_pieces[i];
+        piece.row = int(row);
+        piece.column = int(column);
         piece.cell = {Twips(columns[column]), Twips(rows[row]), cellWidth, cellHeight};
         piece.left = toInteger(columns[column] + rules::boardLeft);
         piece.top = toInteger(rows[row] + rules::boardTop);
@@ -116,8 +144,11 @@ void Puzzle::choosePicture(int picture)
         piece.home = false;
         piece.fixed = false;
     }
-    tell([picture](PuzzleEvents &events) { events.pictureCut(picture); });
-    setPhase(Phase::LaidOut);
+}
+
+ModeRules Puzzle::modeRules() const
+{
+    return m_mode == Mode::Adult ? rules::adult : rules::childPuzzle::of(m_grid);
 }
 
 void Puzzle::start(float seed)

@@ -3,8 +3,11 @@
 // chosen, the pieces and where they lie, the clock and the level. The game
 // window turns clicks, keys and ticks into calls on it and shows what it
 // says; the tests drive it the same way.
+#include "ChildPuzzleStore.h"
 #include "Clock.h"
+#include "GrowingPuzzle.h"
 #include "LevelRecord.h"
+#include "PieceOutlines.h"
 #include "Rules.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Table.h"
@@ -12,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 enum class Phase {
@@ -23,6 +27,8 @@ enum class Phase {
 };
 
 struct Piece {
+    int row = 0;              // its cell on the board, from the top left
+    int column = 0;
     platform::TwipsRect cell; // the part of the board's picture it shows
     platform::Integer homeLeft = 0; // where it lies on its home cell
     platform::Integer homeTop = 0;
@@ -72,6 +78,8 @@ public:
     virtual void pieceTakenUp(int) {}
     virtual void pieceMoved(int) {}
     virtual void pieceSnapped(int) {}
+    // A piece lies home without a snap: a kept puzzle came back.
+    virtual void pieceSettled(int) {}
     virtual void timeUp() {}
     // The last piece went home while the game was played.
     virtual void finished(bool levelUp) { (void)levelUp; }
@@ -101,11 +109,25 @@ enum class Step {
 
 class Puzzle {
 public:
-    // Without a shelf every picture can be read.
-    Puzzle(LevelStore &store, PuzzleEvents &events, PictureShelf *shelf = nullptr);
+    // Without a shelf every picture can be read; without a store of the
+    // child's puzzles, the child plays the usual 9 squares and nothing waits.
+    Puzzle(LevelStore &store, PuzzleEvents &events, PictureShelf *shelf = nullptr,
+           ChildPuzzleStore *childPuzzles = nullptr);
 
-    // The window opens: the level is read.
+    // The window opens: the level and the child's puzzle choice are read.
     void open();
+    // The child's puzzle left half done when the game last closed comes
+    // back in play, its picture chosen; false when none waits.
+    bool resumeHalfDone();
+
+    // The child's puzzle as a grown-up set it, and set anew (kept at once).
+    const progress::ChildPuzzleChoice &childPuzzleChoice() const { return m_childChoice; }
+    void setChildPuzzleChoice(const progress::ChildPuzzleChoice &choice);
+    // A size or shape for this run only, whatever is kept.
+    void setChildPuzzleForThisRun(std::optional<int> grid, std::optional<PieceShape> shape);
+    // The size (pieces per side) and shape of the child's next new puzzle.
+    int childGrid() const;
+    PieceShape childShape() const;
     // The family's own pictures, by the ids the album keeps them under, in
     // the order added: pictures rules::firstFamilyPicture on.
     void setFamilyPictures(const QStringList &ids);
@@ -128,8 +150,10 @@ public:
     // Whether another picture than n could be chosen now.
     bool offersOtherThan(int picture) const;
     // Picture n is fetched and cut into pieces that lie on their home
-    // cells; a picture that cannot be read is told of, and the choice stays open.
-    void choosePicture(int picture);
+    // cells, a jigsaw's tabs drawn from `shapeSeed`; a picture that cannot
+    // be read is told of, and the choice stays open. The child's picture
+    // whose puzzle was left half done comes back as it was, in play.
+    void choosePicture(int picture, float shapeSeed = 0);
     // The pieces are thrown about, two draws from `seed` each, and the clock runs.
     void start(float seed);
     // One second of the clock.
@@ -178,7 +202,10 @@ public:
 
     Phase phase() const { return m_phase; }
     Mode mode() const { return m_mode; }
-    const ModeRules &modeRules() const { return rules::of(m_mode); }
+    // The numbers of the cut in play: the grown-ups' 5 x 5, or the child's size.
+    ModeRules modeRules() const;
+    // The shapes of the cut in play.
+    const PieceOutlines &outlines() const { return m_outlines; }
     platform::Integer level() const { return m_level.level(); }
     // The child's pictures open once a grown-up has cleared one, or once
     // the family has pictures of its own.
@@ -224,9 +251,23 @@ private:
     void endGame();
     void keepWithinReach(Piece &piece);
     void setOverCell(Piece &piece, int column, int row);
+    void cut(int grid, PieceShape shape, float shapeSeed);
+    progress::PuzzlePicture keptPicture(int picture) const;
+    progress::PlayablePuzzles playable() const;
+    void resume(int picture, const progress::HalfDonePuzzle &kept);
+    void keepHalfDone();
+    void keepChoice();
 
     PuzzleEvents &m_events;
     PictureShelf *m_shelf;
+    ChildPuzzleStore *m_childPuzzles;
+    progress::ChildPuzzleChoice m_childChoice;
+    GrowingPuzzle m_growth{{}};
+    std::optional<int> m_gridThisRun;
+    std::optional<PieceShape> m_shapeThisRun;
+    int m_grid = rules::adult.piecesPerSide; // the cut in play
+    float m_shapeSeed = 0;
+    PieceOutlines m_outlines{rules::adult.piecesPerSide, rules::boardSize, PieceShape::Square, 0};
     std::vector<std::function<void(PuzzleEvents &)>> m_toTell;
     int m_calls = 0; // calls under way, one inside another
     int m_pauses = 0;

@@ -32,8 +32,8 @@ constexpr const ModeRules &of(Mode mode)
     return mode == Mode::Adult ? adult : child;
 }
 
-// The most pieces a puzzle has.
-constexpr int maxPieces = adult.pieceCount();
+// The most pieces a puzzle has: a child's 10 x 10.
+constexpr int maxPieces = 100;
 
 // The top left corner of the board, where the picture's cells lie.
 constexpr int boardLeft = 1500;

@@ -19,12 +19,14 @@ namespace {
 QStringList photosWaiting;
 } // namespace
 
-void startProgram(const QStringList &photos)
+void startProgram(const QStringList &photos, std::optional<int> childGrid, std::optional<PieceShape> childShape)
 {
     using platform::Forms::instance;
     photosWaiting = photos;
-    auto &splash = instance<SplashWindow>([] {
-        instance<GameWindow>().show();
+    auto &splash = instance<SplashWindow>([childGrid, childShape] {
+        GameWindow &game = instance<GameWindow>();
+        game.setChildPuzzleForThisRun(childGrid, childShape);
+        game.show();
         handOverPhotos({});
     });
     splash.show();

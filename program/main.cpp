@@ -89,6 +89,6 @@ int main(int argc, char **argv)
             platform::Forms::bringToFront(asked.activationToken);
             handOverPhotos(asked.files);
         });
-        startProgram(line.photos);
+        startProgram(line.photos, line.childGrid, line.childShape);
     });
 }

@@ -10,11 +10,12 @@
 using namespace platform;
 
 GameWindow::GameWindow(LevelStore *store)
-    : m_puzzle(store ? *store : m_progressFile, *this, this)
+    : m_puzzle(store ? *store : m_progressFile, *this, this, &m_childPuzzles)
     , m_album(progress::familyPicturesFolder())
 {
     setAcceptsFiles(true);
     seedForStart = [] { return secondsSinceMidnight(); };
+    seedForShapes = [] { return secondsSinceMidnight(); };
     seedForGrownUpQuestion = [] { return secondsSinceMidnight(); };
     adultButton.onClick = [this] { chooseAdultMode(); };
     childButton.onClick = [this] { chooseChildMode(); };
@@ -46,6 +47,14 @@ void GameWindow::onLoad()
     m_soundSwitch.restore();
     m_puzzle.open();
     refreshFamilyPictures();
+    // A child's puzzle left half done is there again, in play.
+    m_puzzle.resumeHalfDone();
+    showControls();
+}
+
+void GameWindow::setChildPuzzleForThisRun(std::optional<int> grid, std::optional<PieceShape> shape)
+{
+    m_puzzle.setChildPuzzleForThisRun(grid, shape);
 }
 
 GameWindow::~GameWindow() = default;
@@ -64,7 +73,7 @@ void GameWindow::chooseChildMode()
 
 void GameWindow::choosePicture(int picture)
 {
-    m_puzzle.choosePicture(picture);
+    m_puzzle.choosePicture(picture, seedForShapes());
     showControls();
 }
 

@@ -34,11 +34,16 @@ public:
 
     // A thumbnail clicked: that picture is cut into pieces on the board.
     void choosePicture(int picture);
+    // The child's puzzle of this run, whatever the grown-up's corner keeps:
+    // from the command line.
+    void setChildPuzzleForThisRun(std::optional<int> grid, std::optional<PieceShape> shape);
 
     // "スタート": the pieces are thrown about, from `seed`, and the clock runs.
     void start(float seed);
     // Where the button's Start takes its seed: the time of day.
     std::function<float()> seedForStart;
+    // Where a jigsaw cut takes the seed of its tabs: the time of day.
+    std::function<float()> seedForShapes;
 
     // A piece taken up, carried and let go; x and y are where the pointer
     // is on the piece.
@@ -98,6 +103,7 @@ private:
     void pieceTakenUp(int piece) override;
     void pieceMoved(int piece) override;
     void pieceSnapped(int piece) override;
+    void pieceSettled(int piece) override;
     void timeUp() override;
     void finished(bool levelUp) override;
 
@@ -124,6 +130,7 @@ private:
     void showMessageOverGame(const QString &text);
 
     ProgressFileStore m_progressFile;
+    KeptChildPuzzles m_childPuzzles;
     SoundSwitch m_soundSwitch;
     Puzzle m_puzzle;
     album::FamilyAlbum m_album;

@@ -25,6 +25,12 @@ void GameWindow::pieceSnapped(int piece)
     sound::play(gameSounds::snap());
 }
 
+void GameWindow::pieceSettled(int piece)
+{
+    pieces[Integer(piece)].sendToBack();
+    showPieceName(piece);
+}
+
 void GameWindow::timeUp()
 {
     sound::play(gameSounds::timeUp());

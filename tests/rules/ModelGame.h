@@ -136,13 +136,55 @@ public:
     }
 };
 
-// A puzzle with its store, its listener and its shelf, opened as the
-// window opens it.
+// The child's puzzles kept in memory: the grown-up's choice, and the
+// puzzles left half done, by picture, the last one kept last.
+class FakeChildPuzzles : public ChildPuzzleStore {
+public:
+    progress::ChildPuzzleChoice kept{3};
+    QList<progress::HalfDonePuzzle> waiting;
+    int choicesKept = 0;
+    int halfDoneKept = 0;
+
+    progress::ChildPuzzleChoice choice(progress::GridSizes) override { return kept; }
+    void keepChoice(const progress::ChildPuzzleChoice &choice) override
+    {
+        kept = choice;
+        ++choicesKept;
+    }
+    progress::HalfDoneRead halfDone(const progress::PuzzlePicture &picture,
+                                    const progress::PlayablePuzzles &playable) override
+    {
+        for (const progress::HalfDonePuzzle &puzzle : waiting)
+            if (puzzle.picture == picture && playable.pictureThere(picture))
+                return {progress::HalfDoneRead::Outcome::Read, puzzle, QString()};
+        return {};
+    }
+    progress::HalfDoneRead latestHalfDone(const progress::PlayablePuzzles &playable) override
+    {
+        if (waiting.isEmpty() || !playable.pictureThere(waiting.last().picture))
+            return {};
+        return {progress::HalfDoneRead::Outcome::Read, waiting.last(), QString()};
+    }
+    void keepHalfDone(const progress::HalfDonePuzzle &puzzle) override
+    {
+        forgetHalfDone(puzzle.picture);
+        waiting << puzzle;
+        ++halfDoneKept;
+    }
+    void forgetHalfDone(const progress::PuzzlePicture &picture) override
+    {
+        waiting.removeIf([&](const progress::HalfDonePuzzle &puzzle) { return puzzle.picture == picture; });
+    }
+};
+
+// A puzzle with its store, its listener, its shelf and its child's
+// puzzles, opened as the window opens it.
 struct Game {
     FakeStore store;
     Recorder events;
     Shelf shelf;
-    Puzzle puzzle{store, events, &shelf};
+    FakeChildPuzzles children;
+    Puzzle puzzle{store, events, &shelf, &children};
 
     explicit Game(const progress::LevelRead &stored)
     {

@@ -24,6 +24,7 @@
 #include "support/Harness.h"
 #include "platform/Color.h"
 #include "platform/Runtime.h"
+#include "progress/HalfDonePuzzle.h"
 #include "progress/LevelText.h"
 
 #include <QAbstractButton>
@@ -545,6 +546,10 @@ private:
     // file is carried over.
     void openGame()
     {
+        // The soak's model plays a game that opens afresh: a child's
+        // puzzle left half done, which comes back at the next start, is
+        // tested on its own (tst_half_done, tst_childpuzzle).
+        QDir(progress::halfDoneFolder()).removeRecursively();
         m_harness->openGame();
         // Start throws the pieces from a seed of the dice, not from the
         // time of day, so that a run replays to the twip. A time of day

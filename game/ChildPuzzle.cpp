@@ -1,0 +1,139 @@
+// The child's puzzle: its size and shape as a grown-up set them (or as the
+// command line asks for this run), the puzzle that grows by itself, and
+// the puzzle left half done that waits for the child.
+#include "Puzzle.h"
+#include "ChildPuzzleRules.h"
+
+using namespace platform;
+
+void Puzzle::setChildPuzzleChoice(const progress::ChildPuzzleChoice &choice)
+{
+    const Call call(*this);
+    const bool largestChanged = choice.growth.largest != m_childChoice.growth.largest;
+    m_childChoice = choice;
+    if (!rules::childPuzzle::knownGrid(m_childChoice.grid))
+        m_childChoice.grid = rules::childPuzzle::usualGrid;
+    m_growth = GrowingPuzzle(choice.growth);
+    if (largestChanged)
+        m_growth.setLargest(choice.growth.largest);
+    keepChoice();
+}
+
+void Puzzle::setChildPuzzleForThisRun(std::optional<int> grid, std::optional<PieceShape> shape)
+{
+    m_gridThisRun = grid && rules::childPuzzle::knownGrid(*grid) ? grid : std::nullopt;
+    m_shapeThisRun = shape;
+}
+
+int Puzzle::childGrid() const
+{
+    if (m_gridThisRun)
+        return *m_gridThisRun;
+    return m_childChoice.grows ? m_growth.grid() : m_childChoice.grid;
+}
+
+PieceShape Puzzle::childShape() const
+{
+    return m_shapeThisRun ? *m_shapeThisRun : m_childChoice.shape;
+}
+
+void Puzzle::keepChoice()
+{
+    m_childChoice.growth = m_growth.state();
+    if (m_childPuzzles)
+        m_childPuzzles->keepChoice(m_childChoice);
+}
+
+progress::PuzzlePicture Puzzle::keptPicture(int picture) const
+{
+    if (picture < rules::firstFamilyPicture)
+        return {picture, QString()};
+    return {0, familyPictureId(picture)};
+}
+
+// What a kept puzzle may hold: a size the game plays, one of the seven or
+// a picture the family still has.
+progress::PlayablePuzzles Puzzle::playable() const
+{
+    return {rules::childPuzzle::sizes, [this](const progress::PuzzlePicture &picture) {
+                if (picture.family.isEmpty())
+                    return picture.builtIn >= 1 && picture.builtIn <= rules::pictureCount;
+                return m_familyIds.contains(picture.family);
+            }};
+}
+
+bool Puzzle::resumeHalfDone()
+{
+    const Call call(*this);
+    if (!m_childPuzzles || m_phase != Phase::ChoosingMode || paused())
+        return false;
+    const progress::HalfDoneRead kept = m_childPuzzles->latestHalfDone(playable());
+    if (kept.outcome != progress::HalfDoneRead::Outcome::Read)
+        return false;
+    int picture = kept.puzzle.picture.builtIn;
+    if (!kept.puzzle.picture.family.isEmpty())
+        picture = rules::firstFamilyPicture + int(m_familyIds.indexOf(kept.puzzle.picture.family));
+    // The child's pictures, as "こども" offers them, with this one taken.
+    m_mode = Mode::Child;
+    m_offered = rules::picturesOffered(m_mode, level());
+    m_familyOffered = true;
+    m_page = pagesOnOffer().front();
+    if (!offered(picture) || (m_shelf && !m_shelf->fetch(picture))) {
+        m_offered = 0;
+        m_familyOffered = false;
+        return false;
+    }
+    m_taken = picture;
+    m_chosenPicture = picture;
+    resume(picture, kept.puzzle);
+    return true;
+}
+
+// The kept puzzle as it lay: the pieces home fixed, each loose one where
+// it was let go, in play with the child's clock from the start.
+void Puzzle::resume(int picture, const progress::HalfDonePuzzle &kept)
+{
+    cut(kept.grid, kept.shape, kept.seed);
+    tell([picture](PuzzleEvents &events) { events.pictureCut(picture); });
+    for (const progress::PlacedPiece &placed : kept.pieces) {
+        if (!isPiece(placed.number))
+            continue;
+        Piece &piece = m_pieces[placed.number];
+        if (placed.home) {
+            piece.home = true;
+            piece.fixed = true;
+            ++m_piecesHome;
+        } else {
+            piece.left = Twips(placed.left);
+            piece.top = Twips(placed.top);
+            keepWithinReach(piece);
+        }
+        const int number = placed.number;
+        tell([number, home = placed.home](PuzzleEvents &events) {
+            events.pieceMoved(number);
+            if (home)
+                events.pieceSettled(number);
+        });
+    }
+    m_clock.start(m_mode, level());
+    setPhase(Phase::Playing);
+}
+
+// After each drop and snap of the child's game: the puzzle as it lies now.
+void Puzzle::keepHalfDone()
+{
+    if (!m_childPuzzles || m_mode != Mode::Child || m_phase != Phase::Playing)
+        return;
+    progress::HalfDonePuzzle kept;
+    kept.picture = keptPicture(m_chosenPicture);
+    kept.grid = m_grid;
+    kept.shape = m_outlines.shape();
+    kept.seed = m_shapeSeed;
+    for (int i = 1; i <= m_pieceCount; ++i)
+        if (m_pieces[i].home)
+            kept.pieces.push_back({i, true, 0, 0});
+    for (int i = 1; i <= m_pieceCount; ++i)
+        if (!m_pieces[i].home)
+            kept.pieces.push_back({i, false, m_pieces[i].left, m_pieces[i].top});
+    m_childPuzzles->keepHalfDone(kept);
+}

@@ -1,0 +1,35 @@
+#include "ChildPuzzleStore.h"
+#include "progress/PlayerChoices.h"
+
+progress::ChildPuzzleChoice KeptChildPuzzles::choice(progress::GridSizes sizes)
+{
+    return PlayerChoices().childPuzzle(sizes);
+}
+
+void KeptChildPuzzles::keepChoice(const progress::ChildPuzzleChoice &choice)
+{
+    PlayerChoices().setChildPuzzle(choice);
+}
+
+progress::HalfDoneRead KeptChildPuzzles::halfDone(const progress::PuzzlePicture &picture,
+                                                  const progress::PlayablePuzzles &playable)
+{
+    return progress::readHalfDone(picture, playable);
+}
+
+progress::HalfDoneRead KeptChildPuzzles::latestHalfDone(const progress::PlayablePuzzles &playable)
+{
+    return progress::latestHalfDone(playable);
+}
+
+// A puzzle that cannot be kept is no reason to stop the child's game: it
+// is simply not there next time.
+void KeptChildPuzzles::keepHalfDone(const progress::HalfDonePuzzle &puzzle)
+{
+    progress::keepHalfDone(puzzle);
+}
+
+void KeptChildPuzzles::forgetHalfDone(const progress::PuzzlePicture &picture)
+{
+    progress::forgetHalfDone(picture);
+}

@@ -1,0 +1,200 @@
+// The child's puzzle of 4 to 100 pieces: cut, thrown and snapped as the
+// 9 always were, growing by itself, and left half done to come back.
+#include "ModelGame.h"
+#include "game/ChildPuzzleRules.h"
+
+#include <QtTest>
+
+using namespace platform;
+using namespace modelgame;
+
+namespace {
+// A child's game at `level` whose next new puzzle has `grid` pieces per side.
+void chooseChildPuzzle(Game &game, int grid, PieceShape shape = PieceShape::Square)
+{
+    progress::ChildPuzzleChoice choice = game.puzzle.childPuzzleChoice();
+    choice.grid = grid;
+    choice.grows = false;
+    choice.shape = shape;
+    game.puzzle.setChildPuzzleChoice(choice);
+}
+} // namespace
+
+class TestChildPuzzle : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each size cuts grid x grid pieces on the running sums of the cells,
+    // throws them within the child's area and snaps them within its share
+    // of the cell: one twip inside the tolerance snaps, one past does not.
+    void everySize_data()
+    {
+        QTest::addColumn<int>("grid");
+        for (int grid = rules::childPuzzle::smallestGrid; grid <= rules::childPuzzle::largestGrid; ++grid)
+            QTest::addRow("%d pieces", grid * grid) << grid;
+    }
+    void everySize()
+    {
+        QFETCH(int, grid);
+        Game game(holding(1));
+        Puzzle &p = game.puzzle;
+        chooseChildPuzzle(game, grid);
+        game.laidOut(Mode::Child, 1);
+        QCOMPARE(p.pieceCount(), grid * grid);
+        QCOMPARE(p.outlines().grid(), grid);
+        const std::vector<Integer> edges = rules::cellEdges(rules::boardSize, grid);
+        for (int i = 1; i <= p.pieceCount(); ++i) {
+            const Piece &piece = p.piece(i);
+            QCOMPARE(piece.row, (i - 1) / grid);
+            QCOMPARE(piece.column, (i - 1) % grid);
+            QCOMPARE(int(piece.homeLeft), rules::boardLeft + edges[std::size_t(piece.column)]);
+            QCOMPARE(int(piece.homeTop), rules::boardTop + edges[std::size_t(piece.row)]);
+        }
+        p.start(Seed);
+        const ModeRules sizeRules = rules::childPuzzle::of(grid);
+        for (int i = 1; i <= p.pieceCount(); ++i) {
+            QVERIFY(p.piece(i).left >= 1 && p.piece(i).left <= sizeRules.scatterWidth);
+            QVERIFY(p.piece(i).top >= rules::scatterTop && p.piece(i).top < rules::scatterTop + sizeRules.scatterHeight);
+        }
+        const Twips tolerance = sizeRules.snapTolerance;
+        QCOMPARE(double(tolerance), double(Twips(rules::boardSize) / grid * 300 / 1890));
+        game.carryNearHome(1, tolerance + 1, 0);
+        QVERIFY(!p.piece(1).fixed);
+        game.carryNearHome(1, 0, -(tolerance + 1));
+        QVERIFY(!p.piece(1).fixed);
+        game.carryNearHome(1, tolerance - 1, -(tolerance - 1));
+        QVERIFY(p.piece(1).home);
+        game.finish();
+        QCOMPARE(p.phase(), Phase::Ended);
+        QCOMPARE(p.result().kind, Result::Kind::Done);
+    }
+
+    // The grown-ups' game stays 5 x 5 squares whatever the child's choice.
+    void grownUpsUnchanged()
+    {
+        Game game(holding(1));
+        chooseChildPuzzle(game, 10, PieceShape::Jigsaw);
+        game.laidOut(Mode::Adult, 1);
+        QCOMPARE(game.puzzle.pieceCount(), 25);
+        QCOMPARE(game.puzzle.outlines().shape(), PieceShape::Square);
+        QCOMPARE(double(game.puzzle.modeRules().snapTolerance), 100.0);
+    }
+
+    // For this run, the command line's size and shape win over the kept
+    // choice, which stays as it was.
+    void thisRunOnly()
+    {
+        Game game(holding(1));
+        game.puzzle.setChildPuzzleForThisRun(7, PieceShape::Jigsaw);
+        game.laidOut(Mode::Child, 1);
+        QCOMPARE(game.puzzle.pieceCount(), 49);
+        QCOMPARE(game.puzzle.outlines().shape(), PieceShape::Jigsaw);
+        QCOMPARE(game.children.kept.grid, 3);
+        QCOMPARE(game.children.choicesKept, 0);
+    }
+
+    // Growing by itself: three puzzles finished in a row at a size make
+    // the next one larger; two do not.
+    void growsAfterThree_data()
+    {
+        QTest::addColumn<int>("finished");
+        QTest::addColumn<int>("nextPieces");
+        QTest::newRow("two") << 2 << 4;
+        QTest::newRow("three") << 3 << 9;
+        QTest::newRow("five") << 5 << 9;
+        QTest::newRow("six") << 6 << 16;
+    }
+    void growsAfterThree()
+    {
+        QFETCH(int, finished);
+        QFETCH(int, nextPieces);
+        Game game(holding(2));
+        progress::ChildPuzzleChoice choice = game.puzzle.childPuzzleChoice();
+        choice.grows = true;
+        choice.growth = {5, 2, 0};
+        game.puzzle.setChildPuzzleChoice(choice);
+        for (int k = 0; k < finished; ++k) {
+            game.laidOut(Mode::Child, 1 + k % 2);
+            game.puzzle.start(Seed);
+            game.finish();
+            game.puzzle.restart();
+        }
+        game.laidOut(Mode::Child, 1);
+        QCOMPARE(game.puzzle.pieceCount(), nextPieces);
+        QCOMPARE(game.children.kept.growth.grid * game.children.kept.growth.grid, nextPieces);
+    }
+
+    // After each drop the puzzle is kept as it lies; choosing its picture
+    // again brings it back in play, pieces home and loose where they were;
+    // finished, it waits no more.
+    void halfDoneComesBack()
+    {
+        Game game(holding(1));
+        Puzzle &p = game.puzzle;
+        chooseChildPuzzle(game, 4, PieceShape::Jigsaw);
+        game.laidOut(Mode::Child, 1);
+        const float shapeSeed = 0; // laidOut takes the default
+        p.start(Seed);
+        game.carryHome(3);
+        game.carryNearHome(5, 700, 400);
+        QCOMPARE(game.children.waiting.size(), 1);
+        const progress::HalfDonePuzzle kept = game.children.waiting.last();
+        QCOMPARE(kept.grid, 4);
+        QCOMPARE(kept.shape, PieceShape::Jigsaw);
+        QCOMPARE(kept.seed, shapeSeed);
+        QCOMPARE(kept.picture, (progress::PuzzlePicture{1, QString()}));
+        const QPointF loose(p.piece(5).left, p.piece(5).top);
+
+        // The window opens again: the puzzle is there, in play.
+        Game again(holding(1));
+        again.children.waiting = game.children.waiting;
+        QVERIFY(again.puzzle.resumeHalfDone());
+        QCOMPARE(again.puzzle.phase(), Phase::Playing);
+        QCOMPARE(again.puzzle.mode(), Mode::Child);
+        QCOMPARE(again.puzzle.chosenPicture(), 1);
+        QCOMPARE(again.puzzle.pieceCount(), 16);
+        QVERIFY(again.puzzle.piece(3).home && again.puzzle.piece(3).fixed);
+        QCOMPARE(again.puzzle.piecesHome(), 1);
+        QCOMPARE(QPointF(again.puzzle.piece(5).left, again.puzzle.piece(5).top), loose);
+        QCOMPARE(again.shelf.fetched, QList<int>{1});
+        QVERIFY(!again.puzzle.thumbnailShown(1));
+        again.finish();
+        QCOMPARE(again.puzzle.phase(), Phase::Ended);
+        QVERIFY(again.children.waiting.isEmpty());
+    }
+
+    // Chosen again in the child's game, a picture's kept puzzle comes back
+    // in play; the grown-ups' game never takes it.
+    void halfDoneByPicture()
+    {
+        Game game(holding(2));
+        progress::HalfDonePuzzle kept{{2, QString()}, 2, PieceShape::Square, 0, {{1, true, 0, 0}, {4, false, 3000, 2000}}};
+        game.children.waiting << kept;
+        game.laidOut(Mode::Adult, 2);
+        QCOMPARE(game.puzzle.phase(), Phase::LaidOut);
+        QCOMPARE(game.puzzle.pieceCount(), 25);
+        game.puzzle.start(Seed);
+        game.finish();
+        game.puzzle.restart();
+        game.laidOut(Mode::Child, 2);
+        QCOMPARE(game.puzzle.phase(), Phase::Playing);
+        QCOMPARE(game.puzzle.pieceCount(), 4);
+        QCOMPARE(game.puzzle.piecesHome(), 1);
+        QCOMPARE(QPointF(game.puzzle.piece(4).left, game.puzzle.piece(4).top), QPointF(3000, 2000));
+    }
+
+    // A kept puzzle of a family picture that is gone waits no more: the
+    // game opens as it always did.
+    void pictureGone()
+    {
+        Game game(holding(0));
+        game.puzzle.setFamilyPictures({QStringLiteral("0001-aaaa")});
+        game.children.waiting << progress::HalfDonePuzzle{{0, QStringLiteral("0002-gone")}, 3, PieceShape::Square, 0, {}};
+        QVERIFY(!game.puzzle.resumeHalfDone());
+        QCOMPARE(game.puzzle.phase(), Phase::ChoosingMode);
+        QVERIFY(game.shelf.fetched.isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestChildPuzzle)
+#include "tst_childpuzzle.moc"
