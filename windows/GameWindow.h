@@ -114,7 +114,6 @@ private:
     void showControls();
     void showChosenPicture();
     void showJigsawPiece(int piece, const PieceOutlines &outlines);
-    const PieceOutlines &outlinesInPlay();
     void showPictureGuide();
     void removePieces();
     void showPieceName(int piece);
@@ -139,7 +138,6 @@ private:
     // Where each piece's box lies from its cell's top left corner: a
     // jigsaw piece's tabs stick out of its cell.
     std::vector<platform::TwipsPoint> m_boxOffsets;
-    std::optional<PieceOutlines> m_outlines; // the shapes of the cut in play
     bool m_guide = false;
     bool m_focusToGuide = false; // the phase moved on since the window last showed it
     std::array<QString, rules::pictureCount + 1> m_slotPictures; // what each family thumbnail shows

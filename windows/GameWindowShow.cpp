@@ -77,7 +77,7 @@ void GameWindow::showChosenPicture()
     board.setPicture(picture);
     board.setVisible(false);
     preview.setPicture(picture);
-    const PieceOutlines &outlines = outlinesInPlay();
+    const PieceOutlines &outlines = m_puzzle.outlines();
     m_boxOffsets.assign(std::size_t(m_puzzle.pieceCount()) + 1, TwipsPoint{});
     for (int i = 1; i <= m_puzzle.pieceCount(); ++i) {
         const Piece &piece = m_puzzle.piece(i);

@@ -5,23 +5,14 @@
 
 using namespace platform;
 
-// The shapes of the cut in play.
-const PieceOutlines &GameWindow::outlinesInPlay()
-{
-    const int grid = m_puzzle.modeRules().piecesPerSide;
-    if (!m_outlines || m_outlines->grid() != grid)
-        m_outlines.emplace(grid, rules::boardSize, PieceShape::Square, 0.0f);
-    return *m_outlines;
-}
-
 // The piece's box lies where its tabs reach: from its cell's top left
 // corner by as much as the box sticks out of the cell; the model keeps
 // the cell's corner.
 void GameWindow::showJigsawPiece(int i, const PieceOutlines &outlines)
 {
     const Piece &piece = m_puzzle.piece(i);
-    const int row = (i - 1) / outlines.grid();
-    const int column = (i - 1) % outlines.grid();
+    const int row = piece.row;
+    const int column = piece.column;
     const TwipsBox cell = outlines.cell(row, column);
     const TwipsBox holder = outlines.box(row, column);
     const TwipsPoint offset{holder.left - cell.left, holder.top - cell.top};
