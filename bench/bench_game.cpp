@@ -7,6 +7,9 @@
 #include "support/Harness.h"
 #include "support/Pictures.h"
 #include "support/Pieces.h"
+#include "game/PieceOutlines.h"
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
 #include "platform/Picture.h"
 #include "platform/Zoom.h"
 #include "progress/ProgressLocation.h"
@@ -22,7 +25,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <fstream>
 #include <optional>
+#include <string>
 
 using namespace platform;
 
@@ -374,6 +379,152 @@ void WholeGame(benchmark::State &state)
     }
 }
 
+
+// A jigsaw cut as the game window shows one: every piece a picture box in
+// the box that holds its tabs, with its shape, painted from the picture's
+// sharper copy, and the cells' shapes drawn on the surface under them;
+// half the pieces home, the others lying over the board's right half and
+// beside it, as in a half-done puzzle. On a 3840 x 2160 screen at zoom 3.6.
+class JigsawTable : public Form {
+public:
+    ControlArray<PictureBox> pieces{*this};
+
+    JigsawTable()
+    {
+        setTitle(QStringLiteral("jigsaw"));
+        setBackColor(rgb(0, 0, 0));
+        setWidth(Twips(3840 * 15 / zoom()));
+        setHeight(Twips(2160 * 15 / zoom()));
+        PictureBox &design = pieces.addDesigned(0);
+        design.setBorder(true);
+        design.setVisible(false);
+    }
+
+    void cut(const Picture &picture, int grid, PieceShape shape)
+    {
+        const PieceOutlines outlines(grid, rules::boardSize, shape, TestSeed);
+        for (int row = 0; row < grid; ++row)
+            for (int column = 0; column < grid; ++column) {
+                const Integer i = Integer(row * grid + column + 1);
+                const TwipsBox box = outlines.box(row, column);
+                pieces.load(i);
+                PictureBox &piece = pieces[i];
+                piece.setBorder(shape == PieceShape::Square);
+                piece.setWidth(Twips(box.width()));
+                piece.setHeight(Twips(box.height()));
+                if (shape == PieceShape::Jigsaw)
+                    piece.setShape(outlines.outline(row, column), {box.left, box.top});
+                const bool home = (row + column) % 2 == 0;
+                const double left = home ? rules::boardLeft + box.left : rules::boardLeft + rules::boardSize / 2 + 97.0 * (i % 41) * grid / 10;
+                const double top = home ? rules::boardTop + box.top : rules::boardTop + 53.0 * (i % 97);
+                piece.move(Twips(left), Twips(top));
+                piece.setVisible(true);
+                const TwipsRect part{Twips(box.left), Twips(box.top), Twips(box.width()), Twips(box.height())};
+                piece.paintPicture(picture, part, {0, 0, part.width, part.height});
+            }
+        const auto onBoard = [](TwipsPoint p) { return TwipsPoint{p.x + rules::boardLeft, p.y + rules::boardTop}; };
+        for (int row = 0; row < grid; ++row)
+            for (int column = 0; column < grid; ++column)
+                for (const EdgeCurve *edge : {row + 1 < grid ? &outlines.edgeBelow(row, column) : nullptr,
+                                              column + 1 < grid ? &outlines.edgeRightOf(row, column) : nullptr}) {
+                    if (!edge)
+                        continue;
+                    std::vector<OutlineStep> steps = edge->steps;
+                    for (OutlineStep &step : steps) {
+                        step.control1 = onBoard(step.control1);
+                        step.control2 = onBoard(step.control2);
+                        step.to = onBoard(step.to);
+                    }
+                    drawCurve(onBoard(edge->from), steps, rgb(255, 255, 255));
+                }
+    }
+
+    void clear()
+    {
+        for (const Integer i : pieces.indexes())
+            if (i != 0)
+                pieces.unload(i);
+        clearDrawing();
+    }
+};
+
+// The board's picture as the game fetches it, with its sharper copies.
+Picture boardPicture(const Harness &h)
+{
+    return loadPicture(h.folder() + QStringLiteral("/1.jpg")).scaledToTwips(rules::boardSize, rules::boardSize);
+}
+
+double residentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// Cutting and showing: the outlines drawn from the seed, every piece made,
+// shaped and painted, the cells' shapes drawn, and the window painted.
+void JigsawShown(benchmark::State &state, int grid, PieceShape shape)
+{
+    const Zoomed zoomed(3.6);
+    Harness h(3840, 2160);
+    addSharperCopies(h);
+    const Picture picture = boardPicture(h);
+    JigsawTable table;
+    table.show();
+    QCoreApplication::processEvents();
+    Untimed untimed;
+    const qint64 paints = paintCounter().paints, pixels = paintCounter().pixels;
+    for (auto _ : state) {
+        table.cut(picture, grid, shape);
+        paint();
+        state.PauseTiming();
+        untimed.begin();
+        table.clear();
+        paint();
+        untimed.end();
+        state.ResumeTiming();
+    }
+    reportPaints(state, paints, pixels, untimed);
+    // What stays while it is played.
+    table.cut(picture, grid, shape);
+    paint();
+    state.counters["resident_MB"] = residentMegabytes();
+}
+
+// One step of a piece carried over the half-done board: the piece's box
+// moved 3 pixels and the window painted (the pieces it passes over and the
+// cells' lines under them repainted from what each keeps).
+void JigsawDragStep(benchmark::State &state, int grid, PieceShape shape)
+{
+    const Zoomed zoomed(3.6);
+    Harness h(3840, 2160);
+    addSharperCopies(h);
+    const Picture picture = boardPicture(h);
+    JigsawTable table;
+    table.show();
+    QCoreApplication::processEvents(); // shown and exposed
+    table.cut(picture, grid, shape);
+    paint();
+    PictureBox &carried = table.pieces[Integer(grid * grid / 2)];
+    carried.bringToFront();
+    const double perPixel = 15 / zoom();
+    Twips x = rules::boardLeft + rules::boardSize / 3, y = rules::boardTop + rules::boardSize / 3;
+    int step = 0;
+    const qint64 paints = paintCounter().paints, pixels = paintCounter().pixels;
+    for (auto _ : state) {
+        const int dx = (step++ / 60) % 2 == 0 ? 3 : -3;
+        x += Twips(dx * perPixel);
+        y += Twips((1 - step % 3) * perPixel);
+        carried.move(x, y);
+        paint();
+    }
+    reportPaints(state, paints, pixels);
+    state.counters["resident_MB"] = residentMegabytes();
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(PictureChoice, picture_378, false, false, 1.0)->Unit(benchmark::kMillisecond);
@@ -392,6 +543,10 @@ BENCHMARK_CAPTURE(DragStep, move_zoom_1_8, false, 1.8)->Unit(benchmark::kMicrose
 BENCHMARK_CAPTURE(DragStep, move_zoom_1_8_paint, true, 1.8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Snap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(WholeGame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(JigsawShown, jigsaw_100_zoom_3_6, 10, PieceShape::Jigsaw)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(JigsawShown, squares_9_zoom_3_6, 3, PieceShape::Square)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(JigsawDragStep, jigsaw_100_zoom_3_6, 10, PieceShape::Jigsaw)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(JigsawDragStep, squares_9_zoom_3_6, 3, PieceShape::Square)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

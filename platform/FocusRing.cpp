@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 
 namespace platform {
@@ -66,6 +67,24 @@ void paintFocusRing(QWidget *widget, QPainter &painter, const QRectF &box)
     painter.drawRect(box.adjusted(1.5 * unit, 1.5 * unit, -1.5 * unit, -1.5 * unit));
     painter.setPen(QPen(RingEdge, unit, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.drawRect(box.adjusted(3.5 * unit, 3.5 * unit, -3.5 * unit, -3.5 * unit));
+    painter.restore();
+}
+
+void paintFocusRing(QWidget *widget, QPainter &painter, const QPainterPath &shape)
+{
+    if (!widget->hasFocus() || !widget->property(KeyboardFocusProperty).toBool())
+        return;
+    // As thick as the box's ring; strokes centred on the edge, clipped to
+    // the shape, leave their inner half: the light band with its dark edge.
+    const qreal unit = std::max<qreal>(1.0, widget->height() / 33.0);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(shape, Qt::IntersectClip);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(RingEdge, 8 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(shape);
+    painter.setPen(QPen(RingColor, 6 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(shape);
     painter.restore();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QPainter;
+class QPainterPath;
 class QRectF;
 class QWidget;
 
@@ -27,6 +28,8 @@ void paintFocusRing(QWidget *widget, QPainter &painter);
 // of it (the picture picked in a list), as thick as a control of that size
 // would have it.
 void paintFocusRing(QWidget *widget, QPainter &painter, const QRectF &box);
+// The same ring just inside a shape (a jigsaw piece), in the widget's pixels.
+void paintFocusRing(QWidget *widget, QPainter &painter, const QPainterPath &shape);
 
 std::optional<Key> keyOf(const QKeyEvent *event);
 

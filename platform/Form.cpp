@@ -3,6 +3,7 @@
 #include "ColorQt.h"
 #include "FocusRing.h"
 #include "Forms.h"
+#include "OutlinePath.h"
 #include "Runtime.h"
 #include "RuntimeInternal.h"
 #include "Twips.h"
@@ -17,6 +18,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
@@ -67,6 +69,10 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(event->rect(), back);
+        if (!m_form->m_underlay.picture.isNull())
+            paintUnderlay(painter, event->rect());
+        if (!m_form->m_curves.empty())
+            paintCurves(painter, event->rect());
         if (m_form->m_drawing.empty())
             return;
         // Lines cover whole device pixels, on the pixel grid the controls
@@ -91,6 +97,79 @@ protected:
         }
     }
 
+public:
+    // Drawn, the pixels the underlay and the curves asked for are kept, so a
+    // carried piece's every step repaints from them.
+    void forgetDrawn()
+    {
+        m_underlayPixels = QImage();
+        m_curvePaths.clear();
+    }
+
+    // The picture's own pixels at the device's resolution, mixed once with
+    // the window's colour.
+    void paintUnderlay(QPainter &painter, const QRect &exposed)
+    {
+        const Form::Underlay &u = m_form->m_underlay;
+        const QRect area = toPixelsF(u.into).toAlignedRect();
+        if (!area.intersects(exposed))
+            return;
+        const qreal ratio = devicePixelRatioF();
+        const QSize device(int(std::lround(area.width() * ratio)), int(std::lround(area.height() * ratio)));
+        if (m_underlayPixels.isNull() || m_underlayPixels.size() != device || m_underlayZoom != zoom()) {
+            m_underlayPixels = QImage(device, QImage::Format_RGB32);
+            m_underlayPixels.fill(back);
+            QPainter p(&m_underlayPixels);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setOpacity(u.opacity);
+            const QRectF from(u.from.left / TwipsPerPixel, u.from.top / TwipsPerPixel, u.from.width / TwipsPerPixel,
+                              u.from.height / TwipsPerPixel);
+            const Picture::Pixels pixels = u.picture.pixelsFor(from, zoom() * ratio);
+            const QRectF into = toPixelsF(u.into);
+            p.drawImage(QRectF((into.left() - area.left()) * ratio, (into.top() - area.top()) * ratio,
+                               into.width() * ratio, into.height() * ratio),
+                        pixels.image, pixels.source);
+            p.end();
+            m_underlayPixels.setDevicePixelRatio(ratio);
+            m_underlayZoom = zoom();
+        }
+        painter.drawImage(area.topLeft(), m_underlayPixels);
+    }
+
+    // Smooth lines as wide as the straight ones, centred on the device
+    // pixels a straight line at the same place covers.
+    void paintCurves(QPainter &painter, const QRect &exposed)
+    {
+        const qreal ratio = devicePixelRatioF();
+        const int width = strokeDevicePixels(1, ratio);
+        if (m_curvePaths.size() != m_form->m_curves.size() || m_curvesZoom != zoom() || m_curvesRatio != ratio) {
+            m_curvePaths.clear();
+            const QTransform toDevice = QTransform::fromScale(ratio, ratio).translate(0.5 * width / ratio,
+                                                                                       0.5 * width / ratio);
+            for (const Form::Curve &curve : m_form->m_curves) {
+                const QPainterPath path = toDevice.map(stepsPath(curve.start, curve.steps, {0, 0}, zoom()));
+                const QRectF bounds = path.boundingRect().adjusted(-width, -width, width, width);
+                m_curvePaths.push_back({path, bounds, toQColor(curve.color)});
+            }
+            m_curvesZoom = zoom();
+            m_curvesRatio = ratio;
+        }
+        const QRectF exposedDevice(exposed.left() * ratio, exposed.top() * ratio, exposed.width() * ratio,
+                                   exposed.height() * ratio);
+        painter.save();
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        for (const CurvePath &curve : m_curvePaths) {
+            if (!curve.bounds.intersects(exposedDevice))
+                continue; // most of them, while a piece is carried
+            painter.setPen(QPen(curve.color, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+            painter.drawPath(curve.path);
+        }
+        painter.restore();
+    }
+
+protected:
     // The window shows no sign of having the focus: a click on a button,
     // which takes the focus from it, must not repaint the whole window.
     void focusInEvent(QFocusEvent *) override {}
@@ -151,6 +230,16 @@ protected:
 
 private:
     Form *m_form;
+    QImage m_underlayPixels;
+    double m_underlayZoom = 0;
+    struct CurvePath {
+        QPainterPath path; // in device pixels
+        QRectF bounds;
+        QColor color;
+    };
+    std::vector<CurvePath> m_curvePaths;
+    double m_curvesZoom = 0;
+    qreal m_curvesRatio = 0;
 };
 
 Form::Form(InputGate &gate)
@@ -270,13 +359,52 @@ void Form::drawLine(Twips x1, Twips y1, Twips x2, Twips y2, Color color)
     m_widget->update(pixelsOf(m_drawing.back()));
 }
 
+namespace {
+// The pixels a curve may cover, with as much to spare as a straight line.
+QRect pixelsOf(const Form::Curve &curve)
+{
+    const int spare = 1 + static_cast<int>(std::ceil(zoom()));
+    return stepsPath(curve.start, curve.steps, {0, 0}, zoom()).boundingRect().toAlignedRect().adjusted(-spare, -spare,
+                                                                                                        spare, spare);
+}
+} // namespace
+
+void Form::drawCurve(TwipsPoint start, const std::vector<OutlineStep> &steps, Color color)
+{
+    m_curves.push_back({start, steps, color});
+    m_widget->forgetDrawn();
+    m_widget->update(pixelsOf(m_curves.back()));
+}
+
 void Form::clearDrawing()
 {
     QRegion drawn;
     for (const Stroke &stroke : m_drawing)
         drawn += pixelsOf(stroke);
+    for (const Curve &curve : m_curves)
+        drawn += pixelsOf(curve);
     m_drawing.clear();
+    m_curves.clear();
+    m_widget->forgetDrawn();
     m_widget->update(drawn);
+}
+
+void Form::setUnderlay(const Picture &picture, const TwipsRect &from, const TwipsRect &into, double opacity)
+{
+    const QRect before = hasUnderlay() ? toPixelsF(m_underlay.into).toAlignedRect() : QRect();
+    m_underlay = {picture, from, into, std::clamp(opacity, 0.0, 1.0)};
+    m_widget->forgetDrawn();
+    m_widget->update(QRegion(before) + toPixelsF(into).toAlignedRect());
+}
+
+void Form::clearUnderlay()
+{
+    if (!hasUnderlay())
+        return;
+    const QRect before = toPixelsF(m_underlay.into).toAlignedRect();
+    m_underlay = {};
+    m_widget->forgetDrawn();
+    m_widget->update(before);
 }
 
 bool Form::focusFromKeyboard() const

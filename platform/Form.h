@@ -4,6 +4,7 @@
 #include "Color.h"
 #include "Control.h"
 #include "Picture.h"
+#include "core/Outline.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,23 @@ public:
         Color color;
     };
     const std::vector<Stroke> &drawing() const { return m_drawing; }
+    // A line of straight steps and curves from `start`, in twips, as wide
+    // as drawLine's and smooth; it stays until clearDrawing().
+    void drawCurve(TwipsPoint start, const std::vector<OutlineStep> &steps, Color color);
+    struct Curve {
+        TwipsPoint start;
+        std::vector<OutlineStep> steps;
+        Color color;
+    };
+    const std::vector<Curve> &curves() const { return m_curves; }
+
+    // The part `from` of a picture (its own twips) laid on the surface at
+    // `into`, under the lines and the controls, `opacity` (0 ... 1) of it
+    // over the window's colour. It stays until clearUnderlay().
+    void setUnderlay(const Picture &picture, const TwipsRect &from, const TwipsRect &into, double opacity);
+    void clearUnderlay();
+    bool hasUnderlay() const { return !m_underlay.picture.isNull(); }
+    TwipsRect underlayArea() const { return m_underlay.into; }
 
     // A control of this window has the focus, put there by the keyboard.
     bool focusFromKeyboard() const;
@@ -104,6 +122,13 @@ private:
     Twips m_width = 0;
     Twips m_height = 0;
     std::vector<Stroke> m_drawing;
+    std::vector<Curve> m_curves;
+    struct Underlay {
+        Picture picture;
+        TwipsRect from;
+        TwipsRect into;
+        double opacity = 0;
+    } m_underlay;
 };
 
 } // namespace platform

@@ -11,4 +11,8 @@ namespace platform {
 // twips, at the path's (0, 0): a piece's own corner, for one.
 QPainterPath outlinePath(const Outline &outline, TwipsPoint origin, double zoom);
 
+// An open line of steps from `start`, as outlinePath draws them: the edge
+// two pieces share, drawn once on the board.
+QPainterPath stepsPath(TwipsPoint start, const std::vector<OutlineStep> &steps, TwipsPoint origin, double zoom);
+
 } // namespace platform

@@ -2,6 +2,7 @@
 #include "InputGate.h"
 #include "ColorQt.h"
 #include "FocusRing.h"
+#include "OutlinePath.h"
 #include "Runtime.h"
 #include "Twips.h"
 #include "WidgetGuard.h"
@@ -9,6 +10,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QWidget>
 
 namespace platform {
@@ -52,6 +54,10 @@ protected:
             return;
         QPainter painter(this);
         painter.setClipRegion(event->region());
+        if (owner->m_shape) {
+            paintShaped(painter);
+            return;
+        }
         const qreal ratio = devicePixelRatioF();
         const int ring = owner->m_border ? strokeDevicePixels(1, ratio) : 0;
         const qreal border = 2.0 * ring / ratio;
@@ -60,25 +66,7 @@ protected:
 
         painter.save();
         painter.setClipRect(inner, Qt::IntersectClip);
-        painter.translate(inner.topLeft());
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        // Drawn at the device's resolution from the sharpest copy needed,
-        // so a larger or denser screen gets the picture's own pixels rather
-        // than an enlarged copy.
-        const double density = zoom() * ratio;
-        const platform::Picture &picture = owner->m_picture;
-        if (!picture.isNull()) {
-            const QRectF whole(0, 0, picture.pixelWidth(), picture.pixelHeight());
-            const Picture::Pixels pixels = picture.pixelsFor(whole, density);
-            const QRectF target(0, 0, whole.width() * zoom(), whole.height() * zoom());
-            painter.drawImage(target, pixels.image, pixels.source);
-        }
-        for (const PictureBox::Painting &p : owner->m_paintings) {
-            const QRectF from(designPixels(p.from.left), designPixels(p.from.top), designPixels(p.from.width),
-                              designPixels(p.from.height));
-            const Picture::Pixels pixels = p.source.pixelsFor(from, density);
-            painter.drawImage(toPixelsF(p.into), pixels.image, pixels.source);
-        }
+        paintContent(painter, inner.topLeft(), ratio);
         painter.restore();
 
         if (ring)
@@ -86,6 +74,28 @@ protected:
         paintFocusRing(this, painter);
     }
 
+public:
+    // Widget, shape or zoom changed: the shape is drawn afresh when next shown.
+    void shapeChanged()
+    {
+        m_shaped = QImage();
+        if (!owner || !owner->m_shape) {
+            clearMask();
+            setAttribute(Qt::WA_OpaquePaintEvent, true);
+            return;
+        }
+        // What lies under the box shows round the shape.
+        setAttribute(Qt::WA_OpaquePaintEvent, false);
+        setMask(maskOf(shapePath()));
+    }
+
+    void contentChanged()
+    {
+        m_shaped = QImage();
+        update();
+    }
+
+protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         event->accept();
@@ -104,7 +114,100 @@ protected:
         deliver(owner ? owner->onRelease : PictureBox::MouseHandler(), event);
     }
 
+    void resizeEvent(QResizeEvent *) override
+    {
+        if (owner && owner->m_shape)
+            shapeChanged();
+    }
+
 private:
+    // The box's picture and what was painted into it, with the box's inner
+    // top left corner at `origin`. Drawn at the device's resolution from
+    // the sharpest copy needed, so a larger or denser screen gets the
+    // picture's own pixels rather than an enlarged copy.
+    void paintContent(QPainter &painter, QPointF origin, qreal ratio)
+    {
+        painter.translate(origin);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const double density = zoom() * ratio;
+        const platform::Picture &picture = owner->m_picture;
+        if (!picture.isNull()) {
+            const QRectF whole(0, 0, picture.pixelWidth(), picture.pixelHeight());
+            const Picture::Pixels pixels = picture.pixelsFor(whole, density);
+            const QRectF target(0, 0, whole.width() * zoom(), whole.height() * zoom());
+            painter.drawImage(target, pixels.image, pixels.source);
+        }
+        for (const PictureBox::Painting &p : owner->m_paintings) {
+            const QRectF from(designPixels(p.from.left), designPixels(p.from.top), designPixels(p.from.width),
+                              designPixels(p.from.height));
+            const Picture::Pixels pixels = p.source.pixelsFor(from, density);
+            painter.drawImage(toPixelsF(p.into), pixels.image, pixels.source);
+        }
+    }
+
+    // The shape in the widget's own pixels.
+    QPainterPath shapePath() const { return outlinePath(*owner->m_shape, owner->m_shapeOrigin, zoom()); }
+
+    // The pixels the shape and its smooth edge touch: a press anywhere else
+    // goes to what lies under the box. Scanned from the outline's polygon
+    // and grown by a pixel each way, not painted: painting a shape this
+    // large hands its rows to other threads, which a busy machine makes wait.
+    QRegion maskOf(const QPainterPath &path) const
+    {
+        const QRegion inside(path.toFillPolygon().toPolygon(), Qt::WindingFill);
+        return inside + inside.translated(1, 0) + inside.translated(-1, 0) + inside.translated(0, 1)
+               + inside.translated(0, -1);
+    }
+
+    // The shape, drawn once at the device's resolution and kept: a carried
+    // piece passes over many others, each repainted from its copy.
+    void paintShaped(QPainter &painter)
+    {
+        const qreal ratio = devicePixelRatioF();
+        const QSize device(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
+        if (m_shaped.isNull() || m_shaped.size() != device || m_shapedZoom != zoom()
+            || m_shaped.devicePixelRatio() != ratio) {
+            m_shaped = drawShape(device, ratio);
+            m_shapedZoom = zoom();
+        }
+        painter.drawImage(QPointF(0, 0), m_shaped);
+        paintFocusRing(this, painter, shapePath());
+    }
+
+    QImage drawShape(QSize device, qreal ratio)
+    {
+        if (device.isEmpty())
+            return QImage();
+        // What the box would show whole, then only its part inside the
+        // shape, with smooth edges, in device pixels.
+        QImage content(device, QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&content);
+            painter.fillRect(content.rect(), toQColor(owner->m_backColor));
+            painter.scale(ratio, ratio);
+            paintContent(painter, QPointF(0, 0), ratio);
+        }
+        const QPainterPath path = QTransform::fromScale(ratio, ratio).map(shapePath());
+        QImage shaped(device, QImage::Format_ARGB32_Premultiplied);
+        shaped.fill(Qt::transparent);
+        {
+            QPainter painter(&shaped);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(path, QBrush(content));
+            // The edge, inside the shape only (a stroke's inner half): a
+            // soft dark band and a light line over it, one design pixel.
+            const double unit = zoom() * ratio;
+            painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            painter.strokePath(path, QPen(QColor(0, 0, 0, 110), 4 * unit));
+            painter.strokePath(path, QPen(QColor(255, 255, 255, 235), 2 * unit));
+        }
+        shaped.setDevicePixelRatio(ratio);
+        return shaped;
+    }
+
+    QImage m_shaped; // the shape as last drawn
+    double m_shapedZoom = 0;
+
     void deliver(const PictureBox::MouseHandler &handler, QMouseEvent *event)
     {
         if (!handler || inputGate().isClosed())
@@ -151,6 +254,23 @@ PictureBox::~PictureBox()
         m_box->owner = nullptr;
 }
 
+void PictureBox::setShape(const Outline &outline, TwipsPoint origin)
+{
+    m_shape = outline;
+    m_shapeOrigin = origin;
+    m_box->shapeChanged();
+    m_box->update();
+}
+
+void PictureBox::clearShape()
+{
+    if (!m_shape)
+        return;
+    m_shape.reset();
+    m_box->shapeChanged();
+    m_box->update();
+}
+
 void PictureBox::setPicture(const platform::Picture &picture)
 {
     m_picture = picture;
@@ -159,19 +279,19 @@ void PictureBox::setPicture(const platform::Picture &picture)
     if (!m_picture.isNull())
         m_picture.pixelsFor(QRectF(0, 0, innerWidth() / TwipsPerPixel, innerHeight() / TwipsPerPixel),
                             zoom() * m_box->devicePixelRatioF());
-    m_box->update();
+    m_box->contentChanged();
 }
 
 void PictureBox::setBorder(bool fixedSingle3D)
 {
     m_border = fixedSingle3D;
-    m_box->update();
+    m_box->contentChanged();
 }
 
 void PictureBox::setBackColor(Color color)
 {
     m_backColor = color;
-    m_box->update();
+    m_box->contentChanged();
 }
 
 Twips PictureBox::innerWidth() const
@@ -189,7 +309,7 @@ void PictureBox::paintPicture(const platform::Picture &source, const TwipsRect &
     if (source.isNull())
         return;
     m_paintings.push_back({source, from, into});
-    m_box->update();
+    m_box->contentChanged();
 }
 
 void PictureBox::copyDesignOf(const PictureBox &templateBox)

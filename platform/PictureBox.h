@@ -5,8 +5,10 @@
 #include "Control.h"
 #include "Keys.h"
 #include "Picture.h"
+#include "core/Outline.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -32,6 +34,16 @@ public:
     // twips (the picture's own and the box's inner coordinates). What is
     // painted stays until the box goes.
     void paintPicture(const platform::Picture &source, const TwipsRect &from, const TwipsRect &into);
+
+    // A shape: the box shows only what lies inside `outline` (twips, with
+    // `origin` at the box's top left corner), smooth-edged, with a thin
+    // light line just inside its edge over a soft dark one, seen on dark
+    // and light pictures alike; no border. A press outside the shape (and
+    // its edge's pixel) reaches whatever lies under the box; the keyboard's
+    // ring follows the shape. Without one the box is its whole rectangle.
+    void setShape(const Outline &outline, TwipsPoint origin);
+    void clearShape();
+    bool hasShape() const { return m_shape.has_value(); }
 
     // A press, a move while pressed and the release, with any button: where
     // the pointer is, in twips from the box's top left corner. The box that
@@ -61,6 +73,8 @@ private:
     std::vector<Painting> m_paintings;
     bool m_border = false;
     Color m_backColor;
+    std::optional<Outline> m_shape;
+    TwipsPoint m_shapeOrigin;
 };
 
 } // namespace platform

@@ -47,6 +47,7 @@ void GameWindow::onLoad()
     m_puzzle.setPlayArea(buttonColumnLeft(), height());
     m_soundSwitch.restore();
     m_puzzle.open();
+    showGuide();
     refreshFamilyPictures();
     // A child's puzzle left half done is there again, in play.
     m_puzzle.resumeHalfDone();

@@ -4,12 +4,15 @@
 #include "GameWindowDesign.h"
 #include "SoundSwitch.h"
 #include "album/FamilyAlbum.h"
+#include "game/PieceOutlines.h"
 #include "game/Puzzle.h"
 
 #include <QHash>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class GrownUpsGate;
 class ChildPuzzleWindow;
@@ -55,6 +58,11 @@ public:
 
     // Once a second while the clock runs.
     void tick();
+
+    // The guide: the chosen picture laid faintly on the board under the
+    // pieces, in the child's game only. Off until switched on.
+    void setGuide(bool on);
+    bool guide() const { return m_guide; }
 
     // Sound on or off: the speaker button, or the M key.
     void toggleSound();
@@ -108,11 +116,14 @@ private:
     // Showing what the puzzle says.
     void showControls();
     void showChosenPicture();
+    void showJigsawPiece(int piece, const PieceOutlines &outlines);
+    void showPictureGuide();
     void removePieces();
     void showPieceName(int piece);
     void focusLoosePiece(int piece);
     void guideKeyboardFocus();
     void drawBoardGrid();
+    void drawCellShapes(const PieceOutlines &outlines);
     QString picturePath(int picture) const;
     void refreshFamilyPictures();
     void showThumbnails();
@@ -131,6 +142,10 @@ private:
     album::FamilyAlbum m_album;
     QHash<QString, platform::Picture> m_familyThumbnailPictures;
     platform::Picture m_fetched; // the picture chosen last, fitted to the board
+    // Where each piece's box lies from its cell's top left corner: a
+    // jigsaw piece's tabs stick out of its cell.
+    std::vector<platform::TwipsPoint> m_boxOffsets;
+    bool m_guide = false;
     bool m_focusToGuide = false; // the phase moved on since the window last showed it
     std::array<QString, rules::pictureCount + 1> m_slotPictures; // what each family thumbnail shows
     std::unique_ptr<GrownUpsWindow> m_grownUps;

@@ -52,6 +52,7 @@ void GameWindow::showControls()
         if (box.takesFocus() != loose)
             box.setTakesFocus(loose);
     }
+    showPictureGuide();
     showText(clockLabel, clockText(m_puzzle.clockDisplay()));
     showText(resultLabel, resultText(m_puzzle.result()));
     // Enabling the timer starts a fresh second: only when it changes.
@@ -76,15 +77,21 @@ void GameWindow::showChosenPicture()
     board.setPicture(picture);
     board.setVisible(false);
     preview.setPicture(picture);
+    const PieceOutlines &outlines = m_puzzle.outlines();
+    m_boxOffsets.assign(std::size_t(m_puzzle.pieceCount()) + 1, TwipsPoint{});
     for (int i = 1; i <= m_puzzle.pieceCount(); ++i) {
         const Piece &piece = m_puzzle.piece(i);
         pieces.load(Integer(i));
-        PictureBox &box = pieces[Integer(i)];
-        box.setHeight(piece.cell.height);
-        box.setWidth(piece.cell.width);
-        box.setVisible(true);
-        box.move(piece.left, piece.top);
-        box.paintPicture(picture, piece.cell, {0, 0, piece.cell.width, piece.cell.height});
+        if (outlines.shape() == PieceShape::Jigsaw) {
+            showJigsawPiece(i, outlines);
+        } else {
+            PictureBox &box = pieces[Integer(i)];
+            box.setHeight(piece.cell.height);
+            box.setWidth(piece.cell.width);
+            box.setVisible(true);
+            box.move(piece.left, piece.top);
+            box.paintPicture(picture, piece.cell, {0, 0, piece.cell.width, piece.cell.height});
+        }
         showPieceName(i);
     }
     // Last of all, in their own order.
@@ -93,7 +100,12 @@ void GameWindow::showChosenPicture()
         setTabOrder({previous, &pieces[Integer(i)]});
         previous = &pieces[Integer(i)];
     }
-    drawBoardGrid();
+    if (outlines.shape() == PieceShape::Jigsaw)
+        drawCellShapes(outlines);
+    else
+        drawBoardGrid();
+    clearUnderlay(); // a new picture: the guide shows it
+    showPictureGuide();
 }
 
 void GameWindow::removePieces()
@@ -134,11 +146,6 @@ void GameWindow::pieceMoved(int piece)
     if (!pieces.exists(Integer(piece)))
         return; // moved before its box is made: it is placed when made
     const Piece &moved = m_puzzle.piece(piece);
-    pieces[Integer(piece)].move(moved.left, moved.top);
-}
-
-// The picture laid faintly on the board under the child's pieces, when the
-// grown-up asked for it.
-void GameWindow::showGuide()
-{
+    const TwipsPoint offset = std::size_t(piece) < m_boxOffsets.size() ? m_boxOffsets[std::size_t(piece)] : TwipsPoint{};
+    pieces[Integer(piece)].move(Twips(moved.left + offset.x), Twips(moved.top + offset.y));
 }
