@@ -9,6 +9,7 @@
 #include "Twips.h"
 #include "WidgetGuard.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDropEvent>
@@ -174,6 +175,19 @@ protected:
     // which takes the focus from it, must not repaint the whole window.
     void focusInEvent(QFocusEvent *) override {}
     void focusOutEvent(QFocusEvent *) override {}
+
+    // Qt would go on from wherever its chain last stood: the window says
+    // where a Tab from nowhere leads.
+    bool focusNextPrevChild(bool next) override
+    {
+        // Only from the window itself: Qt also asks here when a control
+        // with the focus is hidden or switched off, and then moves it on.
+        const QWidget *focused = QApplication::focusWidget();
+        const bool nowhere = !focused || focused == this;
+        if (nowhere && m_form->isLoaded() && m_form->onTabFromNowhere(next))
+            return true;
+        return QWidget::focusNextPrevChild(next);
+    }
 
     void keyPressEvent(QKeyEvent *event) override
     {

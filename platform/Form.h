@@ -108,6 +108,14 @@ protected:
     // Files dropped on the window, once setAcceptsFiles(true): their full paths.
     void setAcceptsFiles(bool accepts);
     virtual void onFilesDropped(const QStringList &paths) { (void)paths; }
+    // Tab (forward) or Shift+Tab while no control of the window has the
+    // focus, after a click on the window itself say: true when the window
+    // put the focus somewhere itself.
+    virtual bool onTabFromNowhere(bool forward)
+    {
+        (void)forward;
+        return false;
+    }
 
 private:
     friend class FormWidget;

@@ -48,6 +48,13 @@ protected:
         return QWidget::event(event);
     }
 
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QWidget::focusInEvent(event);
+        if (owner && owner->onFocus)
+            owner->onFocus();
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
         if (!owner)

@@ -54,6 +54,8 @@ public:
     MouseHandler onRelease;
     // A key while it has the focus; true when the key was taken.
     std::function<bool(Key)> onKey;
+    // It has just been given the focus (by the keyboard: a click gives none).
+    std::function<void()> onFocus;
 
     // A new element of a control array: every setting of the template,
     // none of its painting, and hidden.

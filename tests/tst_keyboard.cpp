@@ -229,6 +229,83 @@ private slots:
 
     }
 
+    // A Tab after the mouse has played (no control has the focus) goes to
+    // what the game asks for next in each phase, never to "おわり"; so does
+    // Shift+Tab.
+    void tabFromNowhere_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<bool>("forward");
+        for (const bool forward : {true, false}) {
+            const char *way = forward ? "Tab" : "Shift+Tab";
+            QTest::addRow("choosing a mode, %s", way) << int(Phase::ChoosingMode) << forward;
+            QTest::addRow("choosing a picture, %s", way) << int(Phase::ChoosingPicture) << forward;
+            QTest::addRow("laid out, %s", way) << int(Phase::LaidOut) << forward;
+            QTest::addRow("playing, %s", way) << int(Phase::Playing) << forward;
+            QTest::addRow("ended, %s", way) << int(Phase::Ended) << forward;
+        }
+    }
+    void tabFromNowhere()
+    {
+        QFETCH(int, phase);
+        QFETCH(bool, forward);
+        Harness harness;
+        harness.writeProgress("1\r\n");
+        GameWindow &g = harness.openGame();
+        activate(g.window());
+        g.seedForStart = [] { return TestSeed; };
+        if (phase >= int(Phase::ChoosingPicture))
+            QTest::mouseClick(g.adultButton.widget(), Qt::LeftButton);
+        if (phase >= int(Phase::LaidOut))
+            QTest::mouseClick(g.thumbnails[1].widget(), Qt::LeftButton);
+        if (phase >= int(Phase::Playing))
+            QTest::mouseClick(g.startButton.widget(), Qt::LeftButton);
+        if (phase == int(Phase::Ended))
+            finishPuzzle(g);
+        QCOMPARE(int(g.puzzle().phase()), phase);
+        // A click on an empty place of the window.
+        QTest::mouseClick(g.window(), Qt::LeftButton, {}, QPoint(3, g.window()->height() - 3));
+        QTest::keyClick(focused() ? focused() : g.window(), Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QVERIFY(focused() != g.quitButton.widget());
+        QWidget *expected = phase == int(Phase::ChoosingMode)      ? g.adultButton.widget()
+                            : phase == int(Phase::ChoosingPicture) ? g.thumbnails[2].widget()
+                            : phase == int(Phase::LaidOut)         ? g.startButton.widget()
+                            : phase == int(Phase::Playing)         ? g.pieces[1].widget()
+                                                                   : g.restartButton.widget();
+        if (phase == int(Phase::ChoosingPicture))
+            expected = g.thumbnails[1].widget();
+        QCOMPARE(focused(), expected);
+    }
+
+    // The loose piece the keyboard is on lies above every other piece, so
+    // its ring shows whole; the sound switch stays above it.
+    void focusedPieceOnTop()
+    {
+        Harness harness;
+        GameWindow &g = harness.openGame();
+        activate(g.window());
+        g.seedForStart = [] { return TestSeed; };
+        QVERIFY(tabTo(g.adultButton));
+        press(Qt::Key_Space);
+        press(Qt::Key_Space);
+        press(Qt::Key_Space);
+        QCOMPARE(g.puzzle().phase(), Phase::Playing);
+        for (int walk = 0; walk < g.puzzle().pieceCount(); ++walk) {
+            const int i = focusedPiece(g);
+            QVERIFY(i != 0);
+            QWidget *box = g.pieces[Integer(i)].widget();
+            const QList<QObject *> stack = box->parentWidget()->children();
+            const qsizetype at = stack.indexOf(box);
+            for (qsizetype above = at + 1; above < stack.size(); ++above) {
+                auto *other = qobject_cast<QWidget *>(stack[above]);
+                if (other && other->isVisible() && other != g.soundButton.widget())
+                    QVERIFY2(!other->geometry().intersects(box->geometry()),
+                             qPrintable(QStringLiteral("piece %1 lies under %2").arg(i).arg(other->accessibleName())));
+            }
+            press(Qt::Key_Right);
+        }
+    }
+
     // A game played with the mouse shows no focus ring at any step.
     void mouseShowsNoRing()
     {

@@ -38,6 +38,7 @@ GameWindow::GameWindow(LevelStore *store)
         box.onMove = [this, piece](Twips x, Twips y) { carry(piece, x, y); };
         box.onRelease = [this, piece](Twips, Twips) { drop(piece); };
         box.onKey = [this, piece](Key key) { return pieceKey(piece, key); };
+        box.onFocus = [this, piece] { pieceFocused(piece); };
     });
 }
 
@@ -59,7 +60,13 @@ void GameWindow::setChildPuzzleForThisRun(std::optional<int> grid, std::optional
     m_puzzle.setChildPuzzleForThisRun(grid, shape);
 }
 
-GameWindow::~GameWindow() = default;
+// The controls go after the puzzle: a piece that takes the focus on the
+// way out tells nobody.
+GameWindow::~GameWindow()
+{
+    for (const Integer i : pieces.indexes())
+        pieces[i].onFocus = nullptr;
+}
 
 void GameWindow::chooseAdultMode()
 {

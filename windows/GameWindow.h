@@ -95,6 +95,7 @@ protected:
     void onClose() override;
     void onKeyPress(int character) override;
     void onFilesDropped(const QStringList &paths) override;
+    bool onTabFromNowhere(bool forward) override;
 
 private:
     // What the puzzle tells as it happens.
@@ -121,6 +122,8 @@ private:
     void removePieces();
     void showPieceName(int piece);
     void focusLoosePiece(int piece);
+    bool leadFocusOn();
+    void pieceFocused(int piece);
     void guideKeyboardFocus();
     void drawBoardGrid();
     void drawCellShapes(const PieceOutlines &outlines);
@@ -146,7 +149,8 @@ private:
     // jigsaw piece's tabs stick out of its cell.
     std::vector<platform::TwipsPoint> m_boxOffsets;
     bool m_guide = false;
-    bool m_focusToGuide = false; // the phase moved on since the window last showed it
+    bool m_focusToGuide = false;
+    bool m_closing = false; // being destroyed // the phase moved on since the window last showed it
     std::array<QString, rules::pictureCount + 1> m_slotPictures; // what each family thumbnail shows
     std::unique_ptr<GrownUpsWindow> m_grownUps;
     std::unique_ptr<ChildPuzzleWindow> m_childPuzzleWindow;

@@ -58,30 +58,53 @@ void GameWindow::phaseChanged(Phase)
 // focus stays where it is, ringless.
 void GameWindow::guideKeyboardFocus()
 {
-    if (!focusFromKeyboard())
-        return;
+    if (focusFromKeyboard())
+        leadFocusOn();
+}
+
+// What the game asks for next takes the focus; false when nothing can.
+bool GameWindow::leadFocusOn()
+{
     switch (m_puzzle.phase()) {
     case Phase::ChoosingMode:
         adultButton.setFocus();
-        break;
+        return adultButton.hasFocus();
     case Phase::ChoosingPicture:
         for (Control *candidate : {static_cast<Control *>(&thumbnails[1]), static_cast<Control *>(&familyThumbnails[1]),
                                    static_cast<Control *>(&pageButton)})
             if (candidate->isVisible() && candidate->takesFocus()) {
                 candidate->setFocus();
-                break;
+                return candidate->hasFocus();
             }
-        break;
+        return false;
     case Phase::LaidOut:
         startButton.setFocus();
-        break;
+        return startButton.hasFocus();
     case Phase::Playing:
         focusLoosePiece(m_puzzle.loosePieceAfter(m_puzzle.pieceCount(), true));
-        break;
+        return true;
     case Phase::Ended:
         restartButton.setFocus();
-        break;
+        return restartButton.hasFocus();
     }
+    return false;
+}
+
+// A Tab after a click on the window, where no control has the focus, goes
+// to what the game asks for next: never to "おわり", which would end it.
+bool GameWindow::onTabFromNowhere(bool)
+{
+    return leadFocusOn();
+}
+
+// The piece the keyboard is on lies above the others, so its ring shows
+// whole; never over the sound switch.
+void GameWindow::pieceFocused(int piece)
+{
+    if (!m_puzzle.isLoose(piece))
+        return;
+    pieces[Integer(piece)].bringToFront();
+    soundButton.bringToFront();
 }
 
 // The loose piece the walk came to; with none left, whatever leads on.
