@@ -80,14 +80,19 @@ bool Puzzle::resumeHalfDone()
     int picture = kept.puzzle.picture.builtIn;
     if (!kept.puzzle.picture.family.isEmpty())
         picture = rules::firstFamilyPicture + int(m_familyIds.indexOf(kept.puzzle.picture.family));
-    // The child's pictures, as "こども" offers them, with this one taken.
+    // The child's pictures, as "こども" offers them, with this one taken;
+    // a picture no longer on offer, or unreadable, leaves the game as it opened.
+    const Mode mode = m_mode;
+    const int page = m_page;
     m_mode = Mode::Child;
     m_offered = rules::picturesOffered(m_mode, level());
     m_familyOffered = true;
     m_page = pagesOnOffer().front();
     if (!offered(picture) || (m_shelf && !m_shelf->fetch(picture))) {
+        m_mode = mode;
         m_offered = 0;
         m_familyOffered = false;
+        m_page = page;
         return false;
     }
     m_taken = picture;
