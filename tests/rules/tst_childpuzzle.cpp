@@ -194,6 +194,21 @@ private slots:
         QCOMPARE(game.puzzle.phase(), Phase::ChoosingMode);
         QVERIFY(game.shelf.fetched.isEmpty());
     }
+
+    // A kept puzzle of a picture the child's game does not offer (the
+    // level in the file went back to 0): the game opens as it always did.
+    void keptPictureNotOffered()
+    {
+        Game game(holding(0));
+        game.children.waiting << progress::HalfDonePuzzle{{1, QString()}, 3, PieceShape::Square, 0, {}};
+        QVERIFY(!game.puzzle.resumeHalfDone());
+        QCOMPARE(game.puzzle.phase(), Phase::ChoosingMode);
+        QCOMPARE(game.puzzle.mode(), Mode::Adult);
+        QVERIFY(!game.puzzle.canChooseMode(Mode::Child));
+        game.puzzle.chooseMode(Mode::Adult);
+        game.puzzle.choosePicture(1);
+        QCOMPARE(game.puzzle.pieceCount(), 25);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestChildPuzzle)
