@@ -149,3 +149,22 @@ void Puzzle::keepHalfDone()
             kept.pieces.push_back({i, false, m_pieces[i].left, m_pieces[i].top});
     m_childPuzzles->keepHalfDone(kept);
 }
+
+// A child who chose the wrong picture is not stuck with it: the puzzle
+// waits as it lies (a piece in hand goes back where it was taken from)
+// and every picture of the child's game is offered again.
+void Puzzle::backToChildPictures()
+{
+    if (m_carried != 0) {
+        m_pieces[m_carried].left = m_takenFromLeft;
+        m_pieces[m_carried].top = m_takenFromTop;
+    }
+    keepHalfDone();
+    m_pieceCount = 0;
+    m_piecesHome = 0;
+    m_carried = 0;
+    m_result = {};
+    m_clockDisplay = {ClockDisplay::Kind::Blank, 0};
+    m_taken = 0;
+    setPhase(Phase::ChoosingPicture);
+}

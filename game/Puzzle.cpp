@@ -185,11 +185,20 @@ void Puzzle::tick()
         endGame();
 }
 
+bool Puzzle::canRestart() const
+{
+    return m_phase == Phase::Ended || (m_mode == Mode::Child && m_phase == Phase::Playing);
+}
+
 bool Puzzle::restart()
 {
     const Call call(*this);
     if (!canRestart() || paused())
         return false;
+    if (m_phase == Phase::Playing) {
+        backToChildPictures();
+        return true;
+    }
     m_pieceCount = 0;
     m_level.load();
     m_result = {};

@@ -141,7 +141,8 @@ public:
     // is paused the offer stands, but nothing is taken up.
     bool canChooseMode(Mode mode) const;
     bool canStart() const { return m_phase == Phase::LaidOut; }
-    bool canRestart() const { return m_phase == Phase::Ended; }
+    // After the end; and while a child plays, back to the pictures.
+    bool canRestart() const;
     // A piece that can be taken up: loose while the game is played.
     bool isLoose(int piece) const;
 
@@ -177,7 +178,9 @@ public:
     // (before it, going back), round again at the end; 0 when none is loose.
     int loosePieceAfter(int from, bool forward) const;
     // After a game has ended: ready for a mode again, the level read anew.
-    // False, and nothing changes, before the end.
+    // While a child plays: back to the child's pictures, the puzzle kept
+    // as it lies to come back when its picture is chosen again. False, and
+    // nothing changes, at any other time.
     bool restart();
     // The player leaves: a level the file could not keep is tried once more.
     void leave();
@@ -259,6 +262,7 @@ private:
     void resume(int picture, const progress::HalfDonePuzzle &kept);
     void keepHalfDone();
     void keepChoice();
+    void backToChildPictures();
 
     PuzzleEvents &m_events;
     PictureShelf *m_shelf;

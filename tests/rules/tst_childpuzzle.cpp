@@ -163,6 +163,65 @@ private slots:
         QVERIFY(again.children.waiting.isEmpty());
     }
 
+    // "はじめから" while a child plays goes back to the child's pictures,
+    // every one on offer again; the puzzle waits as it lay, a piece in hand
+    // put back where it was taken from, and comes back when its picture is
+    // chosen again. Another picture is cut anew; the grown-ups' game and
+    // the child's before Start cannot go back.
+    void backToPicturesWhilePlaying()
+    {
+        Game game(holding(2));
+        Puzzle &p = game.puzzle;
+        chooseChildPuzzle(game, 3);
+        game.laidOut(Mode::Child, 1);
+        QVERIFY(!p.canRestart());
+        p.start(Seed);
+        p.tick();
+        game.carryHome(2);
+        const QPointF lying(p.piece(7).left, p.piece(7).top);
+        p.takeUp(7, 0, 0);
+        p.carry(7, 100, 100); // in hand, never let go
+        QVERIFY(p.canRestart());
+        game.events.told.clear();
+        QVERIFY(p.restart());
+        QCOMPARE(p.phase(), Phase::ChoosingPicture);
+        QCOMPARE(p.mode(), Mode::Child);
+        QCOMPARE(p.pieceCount(), 0);
+        QCOMPARE(p.carried(), 0);
+        QVERIFY(!p.clockRunning());
+        QCOMPARE(p.result().kind, Result::Kind::None);
+        QVERIFY(p.thumbnailShown(1) && p.thumbnailShown(2));
+        QCOMPARE(game.events.told, QStringList{QStringLiteral("phase %1").arg(int(Phase::ChoosingPicture))});
+        QCOMPARE(game.children.waiting.size(), 1);
+        QCOMPARE(game.store.reads, 1); // the level is not read again
+
+        p.choosePicture(2);
+        QCOMPARE(p.phase(), Phase::LaidOut);
+        QCOMPARE(p.piecesHome(), 0);
+        QVERIFY(!p.canRestart());
+        p.start(Seed);
+        QVERIFY(p.restart());
+        QCOMPARE(game.children.waiting.size(), 2); // picture 2's, though no piece was moved
+
+        p.choosePicture(1);
+        QCOMPARE(p.phase(), Phase::Playing);
+        QVERIFY(p.piece(2).home && p.piece(2).fixed);
+        QCOMPARE(p.piecesHome(), 1);
+        QCOMPARE(QPointF(p.piece(7).left, p.piece(7).top), lying);
+        game.finish();
+        QCOMPARE(p.phase(), Phase::Ended);
+        QCOMPARE(game.children.waiting.size(), 1);
+        QVERIFY(p.restart());
+        QCOMPARE(p.phase(), Phase::ChoosingMode);
+
+        game.laidOut(Mode::Adult, 1);
+        p.start(Seed);
+        QVERIFY(!p.canRestart());
+        QVERIFY(!p.restart());
+        QCOMPARE(p.phase(), Phase::Playing);
+        QCOMPARE(p.pieceCount(), 25);
+    }
+
     // Chosen again in the child's game, a picture's kept puzzle comes back
     // in play; the grown-ups' game never takes it.
     void halfDoneByPicture()
