@@ -129,9 +129,12 @@ void Puzzle::resume(int picture, const progress::HalfDonePuzzle &kept)
     }
     m_clock.start(m_mode, level());
     setPhase(Phase::Playing);
+    keepHalfDone();
 }
 
-// After each drop and snap of the child's game: the puzzle as it lies now.
+// After each drop and snap of the child's game, as it comes back and as
+// the child leaves it: the puzzle as it lies now, the last one played
+// written last.
 void Puzzle::keepHalfDone()
 {
     if (!m_childPuzzles || m_mode != Mode::Child || m_phase != Phase::Playing)
@@ -144,21 +147,19 @@ void Puzzle::keepHalfDone()
     for (int i = 1; i <= m_pieceCount; ++i)
         if (m_pieces[i].home)
             kept.pieces.push_back({i, true, 0, 0});
+    // A piece in hand, not yet let go, is kept where it was taken from.
     for (int i = 1; i <= m_pieceCount; ++i)
-        if (!m_pieces[i].home)
+        if (!m_pieces[i].home && i == m_carried)
+            kept.pieces.push_back({i, false, m_takenFromLeft, m_takenFromTop});
+        else if (!m_pieces[i].home)
             kept.pieces.push_back({i, false, m_pieces[i].left, m_pieces[i].top});
     m_childPuzzles->keepHalfDone(kept);
 }
 
 // A child who chose the wrong picture is not stuck with it: the puzzle
-// waits as it lies (a piece in hand goes back where it was taken from)
-// and every picture of the child's game is offered again.
+// waits as it lies and every picture of the child's game is offered again.
 void Puzzle::backToChildPictures()
 {
-    if (m_carried != 0) {
-        m_pieces[m_carried].left = m_takenFromLeft;
-        m_pieces[m_carried].top = m_takenFromTop;
-    }
     keepHalfDone();
     m_pieceCount = 0;
     m_piecesHome = 0;

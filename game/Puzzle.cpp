@@ -209,10 +209,12 @@ bool Puzzle::restart()
     return true;
 }
 
-// The level was saved when it rose; only a save that failed then is tried again.
+// The level was saved when it rose; only a save that failed then is tried
+// again. A child's puzzle in play is kept as the one to come back first.
 void Puzzle::leave()
 {
     const Call call(*this);
+    keepHalfDone();
     m_level.saveIfUnsaved(true); // the last chance: say so if it fails again
 }
 

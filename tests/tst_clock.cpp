@@ -127,7 +127,8 @@ private slots:
             QCOMPARE(g.clockLabel.text(), QString::number(first + tick - 1));
             QCOMPARE(int(p.nextClockValue()), first + tick);
             QCOMPARE(g.clockTimer.isEnabled(), true);
-            QCOMPARE(g.restartButton.isEnabled(), false);
+            // A child may go back to the pictures while playing; a grown-up plays on.
+            QCOMPARE(g.restartButton.isEnabled(), child);
         }
         for (int i = 1; i <= piecesOf(child); ++i)
             QCOMPARE(p.piece(i).fixed, false);

@@ -192,7 +192,7 @@ private slots:
             QCOMPARE(p.piecesHome(), n - i + 1);
             QCOMPARE(g.resultLabel.text(), QString());
             QCOMPARE(g.clockTimer.isEnabled(), true);
-            QCOMPARE(g.restartButton.isEnabled(), false);
+            QCOMPARE(g.restartButton.isEnabled(), child); // a child may go back to the pictures
         }
         QCOMPARE(int(p.level()), level);
         dropAtHome(g, 1, homes[1]);

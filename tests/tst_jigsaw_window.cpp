@@ -19,10 +19,10 @@ namespace {
 
 constexpr float ShapesSeed = 31415.93f;
 
-// "こども" and picture 1, cut into a 10 x 10 jigsaw.
-GameWindow &jigsawGame(Harness &h, int grid = 10)
+// "こども" and picture 1, cut into a 10 x 10 jigsaw; `level` pictures on offer.
+GameWindow &jigsawGame(Harness &h, int grid = 10, int level = 1)
 {
-    h.writeProgress("1\r\n"); // the child's pictures are open
+    h.writeProgress(QByteArray::number(level) + "\r\n"); // the child's pictures are open
     GameWindow &game = h.openGame();
     game.setChildPuzzleForThisRun(grid, PieceShape::Jigsaw);
     game.seedForShapes = [] { return ShapesSeed; };
@@ -181,6 +181,58 @@ private slots:
         QVERIFY(game.pieceKey(i, Key::Activate));
         QVERIFY(game.puzzle().piece(i).home);
         QVERIFY(boxLiesRight(game, i));
+    }
+
+    // A child's jigsaw left for another picture with "はじめから" waits as
+    // it lay: the pictures are offered again with nothing of it on the
+    // window, and choosing its picture brings it back, in play; left by
+    // "おわり", it is there at the next start.
+    void halfDoneWaitsForItsPicture()
+    {
+        Harness h;
+        GameWindow &game = jigsawGame(h, 4, 2);
+        game.start(TestSeed);
+        carryPieceTo(game, 1, homeOf(game, 1));
+        carryPieceTo(game, 6, {6000, 2500});
+        QVERIFY(game.puzzle().piece(1).home && !game.puzzle().piece(6).home);
+        std::vector<Spot> lying;
+        for (int i = 1; i <= 16; ++i)
+            lying.push_back({game.puzzle().piece(i).left, game.puzzle().piece(i).top});
+        const auto liesAsLeft = [&](GameWindow &g) {
+            QCOMPARE(g.puzzle().phase(), Phase::Playing);
+            QCOMPARE(g.puzzle().pieceCount(), 16);
+            QCOMPARE(g.puzzle().outlines().shape(), PieceShape::Jigsaw);
+            QVERIFY(g.puzzle().piece(1).home && g.pieces[Integer(1)].isVisible());
+            for (int i = 1; i <= 16; ++i) {
+                QCOMPARE(g.puzzle().piece(i).left, lying[std::size_t(i - 1)].x);
+                QCOMPARE(g.puzzle().piece(i).top, lying[std::size_t(i - 1)].y);
+                QVERIFY2(boxLiesRight(g, i), qPrintable(QString::number(i)));
+            }
+            QVERIFY(g.clockTimer.isEnabled() && g.restartButton.isEnabled() && !g.startButton.isEnabled());
+        };
+
+        QVERIFY(game.restartButton.isEnabled());
+        QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
+        QCOMPARE(game.puzzle().phase(), Phase::ChoosingPicture);
+        for (int i = 1; i <= 16; ++i)
+            QVERIFY(!game.pieces.exists(Integer(i)));
+        QVERIFY(game.curves().empty() && game.drawing().empty());
+        QVERIFY(game.thumbnails[1].isVisible() && game.thumbnails[2].isVisible());
+        QVERIFY(!game.clockTimer.isEnabled() && !game.restartButton.isEnabled() && !game.startButton.isEnabled());
+        QVERIFY(game.clockLabel.text().isEmpty());
+
+        game.choosePicture(2); // a new puzzle: laid out, waiting for Start
+        QCOMPARE(game.puzzle().phase(), Phase::LaidOut);
+        game.start(TestSeed);
+        game.restart();
+        game.choosePicture(1);
+        liesAsLeft(game);
+
+        QTest::mouseClick(game.quitButton.widget(), Qt::LeftButton);
+        QVERIFY(!game.isLoaded());
+        GameWindow &again = h.openGame();
+        liesAsLeft(again);
+        QCOMPARE(again.puzzle().chosenPicture(), 1);
     }
 
     // The grown-ups' game keeps its 25 square pieces with their borders

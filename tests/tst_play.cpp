@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(g.startButton.isEnabled(), false);
         QVERIFY(!g.startButton.widget()->isEnabled());
         QCOMPARE(g.clockTimer.isEnabled(), true);
-        QCOMPARE(g.restartButton.isEnabled(), false);
+        QCOMPARE(g.restartButton.isEnabled(), child); // a child may go back to the pictures
 
         // The next game, started with the same seed, lies the same; one
         // started with another seed differs piece by piece.

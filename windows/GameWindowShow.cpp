@@ -94,6 +94,7 @@ void GameWindow::showChosenPicture()
         }
         showPieceName(i);
     }
+    soundButton.bringToFront(); // a kept puzzle's pieces may lie where it stands
     // Last of all, in their own order.
     const Control *previous = &grownUpsButton;
     for (int i = 1; i <= m_puzzle.pieceCount(); ++i) {

@@ -51,6 +51,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <map>
 
 using namespace platform;
 
@@ -236,7 +237,8 @@ struct Coverage {
            windowClicks = 0, paints = 0, idleThumbnailClicks = 0, drops = 0, dropsKeptWithinReach = 0,
            celebrations = 0, restartsMidCelebration = 0, unreadableLevels = 0, progressEdits = 0,
            failedSaves = 0, silentFailedSaves = 0, savesAfterFailure = 0, savesRetriedAtEnd = 0,
-           higherLevelsKept = 0, levelsKeptOverFile = 0, modeChoicesHiding = 0;
+           higherLevelsKept = 0, levelsKeptOverFile = 0, modeChoicesHiding = 0, backToPictures = 0,
+           puzzlesBack = 0;
     int highestLevel = 0;
 };
 
@@ -579,6 +581,7 @@ private:
         m.result.clear();
         for (auto &f : m.fixedAt)
             f.reset();
+        m.kept.clear();
         // A new window knows only what the file holds.
         m.level = 0;
         m.levelEarned = 0;
@@ -843,6 +846,8 @@ private:
         const bool modeChosen = clicked == AdultButton || clicked == ChildButton;
         const bool started = clicked == StartButton;
         const bool restarted = clicked == RestartButton;
+        // While a child plays, the restart goes back to the child's pictures.
+        const bool backToPictures = restarted && m.mode == Mode::Child && m.timerOn;
         if (started)
             SOAK_CHECK(!a.button[StartButton], QStringLiteral("Start stays on"));
         if (restarted)
@@ -922,7 +927,7 @@ private:
                 SOAK_CHECK(a.thumbnail[n] == offered(m.mode, m.level, n),
                            QStringLiteral("thumbnail %1 after a mode choice").arg(n));
             SOAK_CHECK(a.thumbnail[0] == b.thumbnail[0], QStringLiteral("the preview after a mode choice"));
-        } else if (!cut) {
+        } else if (!cut && !backToPictures) {
             for (int n = 0; n <= 7; ++n)
                 SOAK_CHECK(a.thumbnail[n] == b.thumbnail[n], QStringLiteral("thumbnail %1 changed").arg(n));
         }
@@ -944,7 +949,9 @@ private:
                        QStringLiteral("Start changed without a click or a cut"));
 
         // Restart.
-        if (restarted)
+        if (backToPictures)
+            verifyBackToPictures(b, a);
+        else if (restarted)
             verifyRestart(b, a);
 
         // Level-ups and results: only where pieces stay on the board.
@@ -1024,6 +1031,10 @@ private:
     {
         Model &m = m_model;
         SOAK_CHECK(m.choosing, QStringLiteral("a cut while no picture was to be chosen"));
+        if (m.mode == Mode::Child && m.kept.count(n)) {
+            verifyPuzzleBack(n, b, a);
+            return;
+        }
         const int G = m.mode == Mode::Adult ? 5 : 3;
         SOAK_CHECK(a.pieces == G * G && a.indexesContiguous, QStringLiteral("%1 pieces").arg(a.pieces));
         SOAK_CHECK(n >= 1 && n <= 7 && b.thumbnail[n] && !a.thumbnail[n], QStringLiteral("picture %1").arg(n));
@@ -1107,6 +1118,7 @@ private:
         // The pieces are thrown about, the clock runs; nothing else changes.
         View expected = b;
         expected.button[StartButton] = false;
+        expected.button[RestartButton] = !adult; // a child may go back to the pictures
         expected.timer = true;
         for (int i = 1; i <= N; ++i) {
             const PieceView &p = a.piece[i];
@@ -1124,6 +1136,90 @@ private:
         m.started = true;
         m.timerOn = true;
         ++m_coverage.starts;
+    }
+
+    // A child's puzzle left for the pictures is there again as it lay, in
+    // play: the pieces home fixed there, the loose ones where they were.
+    void verifyPuzzleBack(int n, const View &b, const View &a)
+    {
+        Model &m = m_model;
+        const Model::KeptPuzzle kept = m.kept[n];
+        m.kept.erase(n);
+        SOAK_CHECK(a.pieces == 9 && a.indexesContiguous, QStringLiteral("%1 pieces came back").arg(a.pieces));
+        SOAK_CHECK(n >= 1 && n <= 7 && b.thumbnail[n] && !a.thumbnail[n], QStringLiteral("picture %1").arg(n));
+        for (int k = 0; k <= 7; ++k)
+            SOAK_CHECK(k == n || a.thumbnail[k] == b.thumbnail[k], QStringLiteral("thumbnail %1").arg(k));
+        SOAK_CHECK(!a.boardVisible && !a.button[StartButton] && a.button[RestartButton] && a.timer
+                       && a.strokes.size() == 8 && a.result.isEmpty(),
+                   QStringLiteral("a puzzle back: ") + describe(a));
+        SOAK_CHECK(game().preview.picture().image() == pictureInFolder(n),
+                   QStringLiteral("the preview does not show picture %1").arg(n));
+        const Puzzle &puzzle = game().puzzle();
+        for (int i = 1; i <= 9; ++i) {
+            const Piece &piece = puzzle.piece(i);
+            const PieceView &p = a.piece[i];
+            m.home[i] = QPoint(piece.homeLeft, piece.homeTop);
+            m.fixed[i] = kept.home.count(i) != 0;
+            m.fixedAt[i].reset();
+            SOAK_CHECK(p.visible, QStringLiteral("piece %1 hidden").arg(i));
+            if (m.fixed[i]) {
+                SOAK_CHECK(p.left == piece.homeLeft && p.top == piece.homeTop,
+                           QStringLiteral("piece %1 home at %2,%3").arg(i).arg(p.left).arg(p.top));
+                m.fixedAt[i] = QPointF(p.left, p.top);
+            } else if (kept.lying[i]) {
+                SOAK_CHECK(p.left == kept.lying[i]->x() && p.top == kept.lying[i]->y(),
+                           QStringLiteral("piece %1 back at %2,%3").arg(i).arg(p.left).arg(p.top));
+            }
+        }
+        m.snapped = kept.home;
+        m.choosing = false;
+        m.picture = Integer(n);
+        m.started = true;
+        m.timerOn = true;
+        m.carried = 0;
+        m.result.clear();
+        const std::optional<Integer> start = startValue(m.mode, m.level);
+        if (start)
+            m.clock = *start;
+        m_mood = static_cast<Mood>(m_dice.below(100) < 40 ? 0 : m_dice.below(100) < 50 ? 1 : m_dice.chance(0.85) ? 2 : 3);
+        ++m_coverage.puzzlesBack;
+        trace(QStringLiteral("  picture %1's puzzle came back, %2 home").arg(n).arg(kept.home.size()));
+    }
+
+    // "はじめから" while a child plays: the child's pictures are offered
+    // again, the puzzle kept as it lay.
+    void verifyBackToPictures(const View &b, const View &a)
+    {
+        Model &m = m_model;
+        SOAK_CHECK(b.pieces == 9, QStringLiteral("back to the pictures from %1 pieces").arg(b.pieces));
+        const QObjectList &children = form()->children();
+        for (int i = 1; i <= b.pieces; ++i)
+            SOAK_CHECK(!children.contains(b.piece[i].widget), QStringLiteral("piece %1 stays in the window").arg(i));
+        SOAK_CHECK(!a.timer && !a.button[AdultButton] && !a.button[ChildButton] && !a.button[RestartButton]
+                       && !a.button[StartButton] && a.clock.isEmpty() && a.result.isEmpty() && a.strokes.empty()
+                       && a.thumbnail[0] == b.thumbnail[0],
+                   QStringLiteral("back to the pictures: ") + describe(a));
+        for (int n = 1; n <= 7; ++n)
+            SOAK_CHECK(a.thumbnail[n] == offered(Mode::Child, m.level, n),
+                       QStringLiteral("thumbnail %1 back at the pictures").arg(n));
+        Model::KeptPuzzle kept;
+        for (int i = 1; i <= 9; ++i) {
+            if (m.snapped.count(i))
+                kept.home.insert(i);
+            else if (i != m.carried)
+                kept.lying[i] = QPointF(b.piece[i].left, b.piece[i].top);
+        }
+        m.kept[int(m.picture)] = kept;
+        m.choosing = true;
+        m.started = false;
+        m.timerOn = false;
+        m.carried = 0;
+        m.snapped.clear();
+        m.result.clear();
+        m.fixed.fill(false);
+        for (auto &f : m.fixedAt)
+            f.reset();
+        ++m_coverage.backToPictures;
     }
 
     void verifyRestart(const View &b, const View &a)
@@ -1414,7 +1510,9 @@ private:
             const bool stopped = m.clock == 10000 && a.clock == QStringLiteral("9999");
             SOAK_CHECK(timedOut || stopped, QStringLiteral("all fixed but the clock did not end: ") + describe(a));
         } else { // laid out, or playing
-            SOAK_CHECK(!a.button[RestartButton] && a.result.isEmpty(), QStringLiteral("unfinished: ") + describe(a));
+            // Only a child at play may go back to the pictures.
+            SOAK_CHECK(a.button[RestartButton] == (m.mode == Mode::Child && m.started) && a.result.isEmpty(),
+                       QStringLiteral("unfinished: ") + describe(a));
             if (m.started) {
                 SOAK_CHECK(a.timer && !a.button[StartButton], QStringLiteral("playing: ") + describe(a));
             } else {
@@ -1812,6 +1910,13 @@ private:
         bool celebrating = false;   // a finished puzzle's celebration may still play
         std::array<QPoint, 26> home{};
         std::array<std::optional<QPointF>, 26> fixedAt{};
+        // The child's puzzles left for the pictures while played, by picture:
+        // where each loose piece lay (unknown for one in hand) and which were home.
+        struct KeptPuzzle {
+            std::array<std::optional<QPointF>, 26> lying{};
+            std::set<int> home;
+        };
+        std::map<int, KeptPuzzle> kept;
         QString result;
         qsizetype expectedMessages = 0;
         int expectedEnds = 0;
@@ -1989,21 +2094,22 @@ private slots:
                                  .arg(c.windowClicks).arg(c.idleThumbnailClicks).arg(c.paints);
         qInfo().noquote() << QStringLiteral(
                                  "  events on pieces before Start %1, drops %2 (kept within reach %3), "
-                                 "mode choices that hid a thumbnail left shown %4\n"
+                                 "mode choices that hid a thumbnail left shown %4, children back to the pictures %13 "
+                                 "and puzzles back %14\n"
                                  "  progress file: edits %5, unreadable levels read %6, failed saves told %7 and silent %8, "
                                  "saves that succeeded after a failure %9, unsaved levels tried again at おわり %10, "
                                  "higher levels kept in the file %11, levels kept over a lower file %12")
                                  .arg(c.piecesBeforeStart).arg(c.drops).arg(c.dropsKeptWithinReach).arg(c.modeChoicesHiding)
                                  .arg(c.progressEdits).arg(c.unreadableLevels).arg(c.failedSaves).arg(c.silentFailedSaves)
                                  .arg(c.savesAfterFailure).arg(c.savesRetriedAtEnd).arg(c.higherLevelsKept)
-                                 .arg(c.levelsKeptOverFile);
+                                 .arg(c.levelsKeptOverFile).arg(c.backToPictures).arg(c.puzzlesBack);
         qInfo().noquote() << QStringLiteral("digest of what the player saw: %1").arg(QString::fromLatin1(soak.digest()));
         // A long run that never reached a state has not tested it.
         if (events >= 100000) {
             QVERIFY2(c.finished > 0 && c.celebrations > 0 && c.restartsMidCelebration > 0 && c.timeOuts > 0
                          && c.levelUps > 0 && c.restarts > 0 && c.ends > 0 && c.snaps > 0 && c.fixedPresses > 0
                          && c.paints > 0 && c.piecesBeforeStart > 0 && c.dropsKeptWithinReach > 0
-                         && c.modeChoicesHiding > 0,
+                         && c.modeChoicesHiding > 0 && c.backToPictures > 0 && c.puzzlesBack > 0,
                      "the player never reached some state of the game");
             QVERIFY2(c.unreadableLevels > 0 && c.failedSaves > 0 && c.silentFailedSaves > 0 && c.savesAfterFailure > 0
                          && c.savesRetriedAtEnd > 0,
