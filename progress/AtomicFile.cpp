@@ -24,6 +24,7 @@ QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
+} // namespace
 
 bool writeAll(int fd, const char *data, qsizetype size)
 {
@@ -41,7 +42,6 @@ bool writeAll(int fd, const char *data, qsizetype size)
     }
     return true;
 }
-} // namespace
 
 Standing standingAt(const QString &path)
 {
@@ -53,11 +53,8 @@ Standing standingAt(const QString &path)
     return S_ISLNK(info.st_mode) ? Standing::Link : Standing::Other;
 }
 
-FileReplacement replaceFileContent(const QString &path, const QByteArray &content)
+int replaceInOneStep(const QString &path, int mode, const std::function<bool(int fd)> &fill)
 {
-    const Standing standing = standingAt(path);
-    if (standing != Standing::Missing && standing != Standing::RegularFile)
-        return {false, QCoreApplication::translate("progress", "通常のファイルではありません。")};
     const QByteArray name = QFile::encodeName(path);
     static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QByteArray temporary;
@@ -66,13 +63,14 @@ FileReplacement replaceFileContent(const QString &path, const QByteArray &conten
         temporary = name + '.';
         for (int i = 0; i < 6; ++i)
             temporary += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    mode >= 0 ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
-            return {false, systemReason(errno)};
+            return errno;
     }
     if (fd < 0)
-        return {false, systemReason(EEXIST)};
-    bool ok = writeAll(fd, content.constData(), content.size()) && ::fsync(fd) == 0;
+        return EEXIST;
+    bool ok = (mode < 0 || ::fchmod(fd, mode_t(mode)) == 0) && fill(fd) && ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
@@ -86,14 +84,26 @@ FileReplacement replaceFileContent(const QString &path, const QByteArray &conten
     }
     if (!ok) {
         ::unlink(temporary.constData());
-        return {false, systemReason(error)};
+        return error != 0 ? error : EIO;
     }
+    // The rename itself lasts once the folder is on the disk too.
     const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
     const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderFd >= 0) {
         ::fsync(folderFd);
         ::close(folderFd);
     }
+    return 0;
+}
+
+FileReplacement replaceFileContent(const QString &path, const QByteArray &content)
+{
+    const Standing standing = standingAt(path);
+    if (standing != Standing::Missing && standing != Standing::RegularFile)
+        return {false, QCoreApplication::translate("progress", "通常のファイルではありません。")};
+    const int error = replaceInOneStep(path, -1, [&](int fd) { return writeAll(fd, content.constData(), content.size()); });
+    if (error != 0)
+        return {false, systemReason(error)};
     return {true, {}};
 }
 

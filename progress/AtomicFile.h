@@ -5,6 +5,9 @@
 // Never through a symbolic link, never over anything but a regular file.
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
+
+#include <functional>
 
 namespace progress {
 
@@ -14,6 +17,16 @@ struct FileReplacement {
 };
 
 FileReplacement replaceFileContent(const QString &path, const QByteArray &content);
+
+#ifdef Q_OS_UNIX
+// The step itself, for a caller that has checked what stands at `path`:
+// `fill` writes the content into the temporary file (false, with errno,
+// when it fails); `mode` gives the new file's permission bits, -1 a new
+// file's usual ones. 0 once replaced, else the errno of what failed.
+int replaceInOneStep(const QString &path, int mode, const std::function<bool(int fd)> &fill);
+// Writes all of it, going on after an interruption; false with errno.
+bool writeAll(int fd, const char *data, qsizetype size);
+#endif
 
 // What stands under a name, not following a link.
 enum class Standing { Missing, RegularFile, Link, Other };

@@ -1,4 +1,5 @@
 #include "ProgressFile.h"
+#include "AtomicFile.h"
 #include "LevelText.h"
 #include "ProgressLocation.h"
 #include "platform/core/FileProblem.h"
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -235,65 +235,13 @@ Replaced replaceFile(const QString &path, int mode, Fill fill)
     if (kind == Kind::Regular && !mayReplace(path, &replaced.reason))
         return replaced;
 
-    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = name + '.';
-        for (int i = 0; i < 6; ++i)
-            temporary += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                    mode >= 0 ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST) {
-            replaced.reason = systemReason(errno);
-            return replaced;
-        }
-    }
-    if (fd < 0) {
-        replaced.reason = systemReason(EEXIST);
-        return replaced;
-    }
-    bool ok = (mode < 0 || ::fchmod(fd, mode_t(mode)) == 0) && fill(fd) && ::fsync(fd) == 0;
-    error = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && ::rename(temporary.constData(), name.constData()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(temporary.constData());
+    error = replaceInOneStep(path, mode, fill);
+    if (error != 0) {
         replaced.reason = systemReason(error);
         return replaced;
     }
-    // The rename itself lasts once the folder is on the disk too.
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
     replaced.done = true;
     return replaced;
-}
-
-bool writeAll(int fd, const char *data, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
 }
 
 Replaced writeText(const QString &path, int mode, const QByteArray &text)
