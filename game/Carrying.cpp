@@ -20,11 +20,28 @@ void Puzzle::takeUp(int piece, Twips x, Twips y)
     if (!isLoose(piece) || paused())
         return;
     m_carried = piece;
+    m_pieces[piece].stacked = ++m_stackings;
     m_grabX = x;
     m_grabY = y;
     m_takenFromLeft = m_pieces[piece].left;
     m_takenFromTop = m_pieces[piece].top;
     tell([piece](PuzzleEvents &events) { events.pieceTakenUp(piece); });
+}
+
+void Puzzle::bringAbove(int piece)
+{
+    if (isLoose(piece))
+        m_pieces[piece].stacked = ++m_stackings;
+}
+
+std::vector<int> Puzzle::looseFromBeneath() const
+{
+    std::vector<int> loose;
+    for (int i = 1; i <= m_pieceCount; ++i)
+        if (!m_pieces[i].home && m_pieces[i].stacked > 0)
+            loose.push_back(i);
+    std::sort(loose.begin(), loose.end(), [this](int a, int b) { return m_pieces[a].stacked < m_pieces[b].stacked; });
+    return loose;
 }
 
 void Puzzle::carry(int piece, Twips x, Twips y)

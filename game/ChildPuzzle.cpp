@@ -118,6 +118,7 @@ void Puzzle::resume(int picture, const progress::HalfDonePuzzle &kept)
         } else {
             piece.left = Twips(placed.left);
             piece.top = Twips(placed.top);
+            piece.stacked = ++m_stackings; // kept from the one beneath up
             keepWithinReach(piece);
         }
         const int number = placed.number;
@@ -147,11 +148,18 @@ void Puzzle::keepHalfDone()
     for (int i = 1; i <= m_pieceCount; ++i)
         if (m_pieces[i].home)
             kept.pieces.push_back({i, true, 0, 0});
-    // A piece in hand, not yet let go, is kept where it was taken from.
+    // The loose ones from the one beneath up, so the pile comes back as it
+    // lay; a piece in hand, not yet let go, where it was taken from.
+    std::vector<int> loose;
     for (int i = 1; i <= m_pieceCount; ++i)
-        if (!m_pieces[i].home && i == m_carried)
+        if (!m_pieces[i].home && m_pieces[i].stacked == 0)
+            loose.push_back(i);
+    for (const int i : looseFromBeneath())
+        loose.push_back(i);
+    for (const int i : loose)
+        if (i == m_carried)
             kept.pieces.push_back({i, false, m_takenFromLeft, m_takenFromTop});
-        else if (!m_pieces[i].home)
+        else
             kept.pieces.push_back({i, false, m_pieces[i].left, m_pieces[i].top});
     m_childPuzzles->keepHalfDone(kept);
 }

@@ -133,6 +133,7 @@ void Puzzle::cut(int grid, PieceShape shape, float shapeSeed)
 
     m_pieceCount = grid * grid;
     m_piecesHome = 0;
+    m_stackings = 0;
     for (int i = 1; i <= m_pieceCount; ++i) {
         const auto column = std::size_t((i - 1) % grid);
         const auto row = std::size_t((i - 1) / grid);
@@ -146,6 +147,7 @@ void Puzzle::cut(int grid, PieceShape shape, float shapeSeed)
         piece.homeTop = toInteger(piece.top);
         piece.home = false;
         piece.fixed = false;
+        piece.stacked = 0;
     }
 }
 

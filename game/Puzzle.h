@@ -36,6 +36,7 @@ struct Piece {
     platform::Twips top = 0;
     bool home = false;  // snapped home
     bool fixed = false; // home, or frozen where it lay when the clock ended the game
+    int stacked = 0;    // when it last came above the others: the latest lies on top
 };
 
 // What the clock's display shows.
@@ -174,6 +175,10 @@ public:
     void takeUpOverCell(int piece);
     void stepCarried(Step step);
     void putBack();
+    // The piece the keyboard is on comes above the others, as one taken up does.
+    void bringAbove(int piece);
+    // The loose pieces brought above the others, the one beneath first.
+    std::vector<int> looseFromBeneath() const;
     // The walk over the loose pieces by keys: the next one after `from`
     // (before it, going back), round again at the end; 0 when none is loose.
     int loosePieceAfter(int from, bool forward) const;
@@ -290,6 +295,7 @@ private:
     int m_pieceCount = 0;
     int m_piecesHome = 0;
     int m_carried = 0;
+    int m_stackings = 0; // pieces brought above the others so far
     platform::Twips m_grabX = 0; // where the carried piece was taken hold of
     platform::Twips m_grabY = 0;
     platform::Twips m_takenFromLeft = 0; // where the carried piece lay

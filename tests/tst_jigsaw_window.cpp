@@ -209,6 +209,11 @@ private slots:
                 QVERIFY2(boxLiesRight(g, i), qPrintable(QString::number(i)));
             }
             QVERIFY(g.clockTimer.isEnabled() && g.restartButton.isEnabled() && !g.startButton.isEnabled());
+            // The piece let go last lies on top of the pile, as it did.
+            const QObjectList &stacking = g.pieces[Integer(6)].widget()->parentWidget()->children();
+            for (int i = 2; i <= 16; ++i)
+                QVERIFY2(i == 6 || stacking.indexOf(g.pieces[Integer(i)].widget()) < stacking.indexOf(g.pieces[Integer(6)].widget()),
+                         qPrintable(QString::number(i)));
         };
 
         QVERIFY(game.restartButton.isEnabled());

@@ -94,7 +94,10 @@ void GameWindow::showChosenPicture()
         }
         showPieceName(i);
     }
-    soundButton.bringToFront(); // a kept puzzle's pieces may lie where it stands
+    // A kept puzzle's pile as it lay, under the sound switch, where they may lie.
+    for (const int i : m_puzzle.looseFromBeneath())
+        pieces[Integer(i)].bringToFront();
+    soundButton.bringToFront();
     // Last of all, in their own order.
     const Control *previous = &grownUpsButton;
     for (int i = 1; i <= m_puzzle.pieceCount(); ++i) {

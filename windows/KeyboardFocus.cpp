@@ -103,6 +103,7 @@ void GameWindow::pieceFocused(int piece)
 {
     if (!m_puzzle.isLoose(piece))
         return;
+    m_puzzle.bringAbove(piece);
     pieces[Integer(piece)].bringToFront();
     soundButton.bringToFront();
 }

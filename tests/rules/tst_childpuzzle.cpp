@@ -178,6 +178,7 @@ private slots:
         p.start(Seed);
         p.tick();
         game.carryHome(2);
+        game.carryNearHome(4, 2000, 0); // let go far from home: on top of the pile
         const QPointF lying(p.piece(7).left, p.piece(7).top);
         p.takeUp(7, 0, 0);
         p.carry(7, 100, 100); // in hand, never let go
@@ -208,6 +209,8 @@ private slots:
         QVERIFY(p.piece(2).home && p.piece(2).fixed);
         QCOMPARE(p.piecesHome(), 1);
         QCOMPARE(QPointF(p.piece(7).left, p.piece(7).top), lying);
+        // The pile as it lay: 4, then 7 above it, the others beneath both.
+        QCOMPARE(p.looseFromBeneath(), (std::vector<int>{1, 3, 5, 6, 8, 9, 4, 7}));
         game.finish();
         QCOMPARE(p.phase(), Phase::Ended);
         QCOMPARE(game.children.waiting.size(), 1);
