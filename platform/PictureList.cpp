@@ -1,9 +1,9 @@
 #include "PictureList.h"
 #include "ColorQt.h"
 #include "FocusRing.h"
+#include "OwnedWidget.h"
 #include "Runtime.h"
 #include "Twips.h"
-#include "OwnedWidget.h"
 #include "core/RuntimeError.h"
 
 #include <QFocusEvent>
