@@ -35,10 +35,10 @@ QPainterPath star(QPointF centre, qreal radius)
 }
 } // namespace
 
-class CelebrationWidget : public QWidget {
+class CelebrationWidget : public GuardedWidget<QWidget> {
 public:
     explicit CelebrationWidget(QWidget *parent)
-        : QWidget(parent)
+        : GuardedWidget(parent)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_TranslucentBackground);
@@ -70,12 +70,6 @@ public:
     bool playing() const { return m_frames.isActive(); }
 
 protected:
-    bool event(QEvent *event) override
-    {
-        EventScope scope(this);
-        return QWidget::event(event);
-    }
-
     void paintEvent(QPaintEvent *) override
     {
         if (!playing())

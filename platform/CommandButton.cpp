@@ -1,8 +1,7 @@
 #include "CommandButton.h"
 #include "ColorQt.h"
 #include "FocusRing.h"
-#include "Runtime.h"
-#include "WidgetGuard.h"
+#include "OwnedWidget.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -12,15 +11,14 @@
 
 namespace platform {
 
-class ButtonWidget : public QPushButton {
+class ButtonWidget : public OwnedWidget<QPushButton, CommandButton> {
 public:
     explicit ButtonWidget(QWidget *parent)
-        : QPushButton(parent)
+        : OwnedWidget(parent)
     {
         setAutoDefault(false);
         setFocusPolicy(Qt::TabFocus);
     }
-    CommandButton *owner = nullptr;
 
     // Where the caption may lie: inside the bevel, the style's margin clear.
     int textRoom() const
@@ -32,12 +30,6 @@ public:
     }
 
 protected:
-    bool event(QEvent *event) override
-    {
-        EventScope scope(this);
-        return QPushButton::event(event);
-    }
-
     // Enter acts as Space does: once for each press, however long held.
     void keyPressEvent(QKeyEvent *event) override
     {
@@ -63,17 +55,9 @@ CommandButton::CommandButton(const Container &parent)
     , m_button(static_cast<ButtonWidget *>(widget()))
     , m_font(m_button->font())
 {
-    m_button->owner = this;
-    QObject::connect(m_button, &QPushButton::clicked, m_button, [button = m_button] {
-        if (button->owner && button->owner->onClick)
-            runHandler(button->owner->onClick);
-    });
-}
-
-CommandButton::~CommandButton()
-{
-    if (widget())
-        m_button->owner = nullptr;
+    linkWidget(*m_button);
+    QObject::connect(m_button, &QPushButton::clicked, m_button,
+                     [button = m_button] { button->runOwnerHandler(&CommandButton::onClick); });
 }
 
 QString CommandButton::text() const

@@ -14,7 +14,6 @@ class ButtonWidget;
 class CommandButton : public Control {
 public:
     explicit CommandButton(const Container &parent);
-    ~CommandButton() override;
 
     QString text() const;
     void setText(const QString &text);

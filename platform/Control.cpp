@@ -1,5 +1,6 @@
 #include "Control.h"
 #include "FocusRing.h"
+#include "OwnedWidget.h"
 #include "Twips.h"
 #include "WidgetGuard.h"
 
@@ -34,8 +35,18 @@ Control::Control(QWidget *widget, bool lightweight)
 
 Control::~Control()
 {
-    if (m_widget)
-        disposeWidget(m_widget);
+    if (!m_widget)
+        return;
+    // Its events may go on after this (see disposeWidget): they find no control.
+    if (m_link)
+        m_link->m_owner = nullptr;
+    disposeWidget(m_widget);
+}
+
+void Control::linkWidget(OwnerLink &widget)
+{
+    m_link = &widget;
+    m_link->m_owner = this;
 }
 
 QWidget *Control::widget() const

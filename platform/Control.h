@@ -11,6 +11,8 @@ class QWidget;
 
 namespace platform {
 
+class OwnerLink;
+
 // A form or a frame: something controls lie in.
 class Container {
 public:
@@ -67,12 +69,17 @@ protected:
     void copySettingsFrom(const Control &other);
     virtual void sizeChanged() {}
     void setSizeFromPixels(int width, int height); // for AutoSize
+    // Gives the widget (an OwnedWidget) its way back to this control, cut
+    // again when the control goes. Called from the kind's own constructor:
+    // the widget's events must not reach a control that is not yet whole.
+    void linkWidget(OwnerLink &widget);
 
 private:
     void applyGeometry();
     void stackBehindWindows();
 
     QPointer<QWidget> m_widget;
+    OwnerLink *m_link = nullptr; // the widget's, while m_widget lives
     bool m_lightweight;
     Twips m_left = 0;
     Twips m_top = 0;

@@ -26,10 +26,10 @@
 
 namespace platform {
 
-class FormWidget : public QWidget {
+class FormWidget : public GuardedWidget<QWidget> {
 public:
     explicit FormWidget(Form *form)
-        : QWidget(nullptr)
+        : GuardedWidget(nullptr)
         , m_form(form)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -60,12 +60,6 @@ public:
     }
 
 protected:
-    bool event(QEvent *event) override
-    {
-        EventScope scope(this);
-        return QWidget::event(event);
-    }
-
     void paintEvent(QPaintEvent *event) override
     {
         QPainter painter(this);

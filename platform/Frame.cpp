@@ -1,9 +1,8 @@
 #include "Frame.h"
 #include "ClickTracker.h"
 #include "ColorQt.h"
-#include "Runtime.h"
 #include "Twips.h"
-#include "WidgetGuard.h"
+#include "OwnedWidget.h"
 
 #include <QGroupBox>
 #include <QMouseEvent>
@@ -11,24 +10,17 @@
 
 namespace platform {
 
-class FrameWidget : public QGroupBox {
+class FrameWidget : public OwnedWidget<QGroupBox, Frame> {
 public:
     explicit FrameWidget(QWidget *parent)
-        : QGroupBox(parent)
+        : OwnedWidget(parent)
     {
     }
 
-    Frame *owner = nullptr;
     QColor back{QColor(192, 192, 192)};
     QColor fore{Qt::black};
 
 protected:
-    bool event(QEvent *event) override
-    {
-        EventScope scope(this);
-        return QGroupBox::event(event);
-    }
-
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
@@ -69,8 +61,8 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (m_click.release(event, this) && owner && owner->onClick)
-            runHandler(owner->onClick);
+        if (m_click.release(event, this))
+            runOwnerHandler(&Frame::onClick);
     }
 
 private:
@@ -81,13 +73,7 @@ Frame::Frame(const Container &parent)
     : Control(new FrameWidget(parent.containerWidget()), false)
     , m_frame(static_cast<FrameWidget *>(widget()))
 {
-    m_frame->owner = this;
-}
-
-Frame::~Frame()
-{
-    if (widget())
-        m_frame->owner = nullptr;
+    linkWidget(*m_frame);
 }
 
 void Frame::setTitle(const QString &title)

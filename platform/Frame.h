@@ -14,7 +14,6 @@ class FrameWidget;
 class Frame : public Control, public Container {
 public:
     explicit Frame(const Container &parent);
-    ~Frame() override;
 
     void setTitle(const QString &title);
     QString title() const;

@@ -2,8 +2,7 @@
 #include "InputGate.h"
 #include "FocusRing.h"
 #include "Fonts.h"
-#include "Runtime.h"
-#include "WidgetGuard.h"
+#include "OwnedWidget.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -39,10 +38,10 @@ qint64 now()
 constexpr qint64 repeatGraceMilliseconds = 150;
 } // namespace
 
-class HoldButtonWidget : public QAbstractButton {
+class HoldButtonWidget : public OwnedWidget<QAbstractButton, HoldButton> {
 public:
     explicit HoldButtonWidget(QWidget *parent)
-        : QAbstractButton(parent)
+        : OwnedWidget(parent)
     {
         setFocusPolicy(Qt::TabFocus);
         m_repaint.setInterval(40);
@@ -50,7 +49,6 @@ public:
         QObject::connect(&m_repaint, &QTimer::timeout, this, [this] { advance(); });
     }
 
-    HoldButton *owner = nullptr;
     int holdMilliseconds = 2000;
 
     double fill() const
@@ -61,12 +59,6 @@ public:
     }
 
 protected:
-    bool event(QEvent *event) override
-    {
-        EventScope scope(this);
-        return QAbstractButton::event(event);
-    }
-
     void mousePressEvent(QMouseEvent *event) override
     {
         event->accept();
@@ -193,8 +185,7 @@ private:
         if (fill() < 1.0)
             return;
         endHold();
-        if (owner && owner->onHeld)
-            runHandler(owner->onHeld);
+        runOwnerHandler(&HoldButton::onHeld);
     }
 
     qint64 m_heldSince = -1; // when the hold began, -1 when not held
@@ -207,13 +198,7 @@ HoldButton::HoldButton(const Container &parent)
     : Control(new HoldButtonWidget(parent.containerWidget()), false)
     , m_button(static_cast<HoldButtonWidget *>(widget()))
 {
-    m_button->owner = this;
-}
-
-HoldButton::~HoldButton()
-{
-    if (widget())
-        m_button->owner = nullptr;
+    linkWidget(*m_button);
 }
 
 QString HoldButton::text() const

@@ -17,7 +17,6 @@ class HoldButtonWidget;
 class HoldButton : public Control {
 public:
     explicit HoldButton(const Container &parent);
-    ~HoldButton() override;
 
     QString text() const;
     void setText(const QString &text);

@@ -1,9 +1,8 @@
 #include "Image.h"
 #include "ClickTracker.h"
 #include "FocusRing.h"
-#include "Runtime.h"
+#include "OwnedWidget.h"
 #include "Zoom.h"
-#include "WidgetGuard.h"
 
 #include <QImage>
 #include <QLabel>
@@ -12,15 +11,14 @@
 
 namespace platform {
 
-class ImageWidget : public QLabel {
+class ImageWidget : public OwnedWidget<QLabel, Image> {
 public:
     explicit ImageWidget(QWidget *parent)
-        : QLabel(parent)
+        : OwnedWidget(parent)
     {
         setAttribute(Qt::WA_TranslucentBackground);
     }
 
-    Image *owner = nullptr;
     Picture source;
     bool stretch = false;
 
@@ -32,13 +30,12 @@ public:
     }
 
 protected:
-    bool event(QEvent *event) override
+    bool handleEvent(QEvent *event) override
     {
-        EventScope scope(this);
         const auto activate = [this](Key key) {
-            if (key != Key::Activate || !owner || !owner->onClick)
+            if (key != Key::Activate || !owner() || !owner()->onClick)
                 return false;
-            owner->onClick();
+            owner()->onClick();
             return true;
         };
         if (deliverKey(event, activate))
@@ -78,8 +75,8 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent *event) override
     {
-        if (m_click.release(event, this) && owner && owner->onClick)
-            runHandler(owner->onClick);
+        if (m_click.release(event, this))
+            runOwnerHandler(&Image::onClick);
     }
 
 private:
@@ -91,13 +88,7 @@ Image::Image(const Container &parent)
     : Control(new ImageWidget(parent.containerWidget()), true)
     , m_image(static_cast<ImageWidget *>(widget()))
 {
-    m_image->owner = this;
-}
-
-Image::~Image()
-{
-    if (widget())
-        m_image->owner = nullptr;
+    linkWidget(*m_image);
 }
 
 void Image::setPicture(const platform::Picture &picture)

@@ -12,7 +12,6 @@ class ImageWidget;
 class Image : public Control {
 public:
     explicit Image(const Container &parent);
-    ~Image() override;
 
     const platform::Picture &picture() const { return m_picture; }
     void setPicture(const platform::Picture &picture);

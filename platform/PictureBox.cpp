@@ -3,9 +3,9 @@
 #include "ColorQt.h"
 #include "FocusRing.h"
 #include "OutlinePath.h"
+#include "OwnedWidget.h"
 #include "Runtime.h"
 #include "Twips.h"
-#include "WidgetGuard.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -27,23 +27,20 @@ double designPixels(Twips twips)
 
 } // namespace
 
-class PictureBoxWidget : public QWidget {
+class PictureBoxWidget : public OwnedWidget<QWidget, PictureBox> {
 public:
     explicit PictureBoxWidget(QWidget *parent)
-        : QWidget(parent)
+        : OwnedWidget(parent)
     {
         // Everything is painted by us, every time, from what was kept.
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-    PictureBox *owner = nullptr;
-
 protected:
-    bool event(QEvent *event) override
+    bool handleEvent(QEvent *event) override
     {
-        EventScope scope(this);
         // Before Qt's own Tab handling: a piece held by keys takes Tab.
-        if (owner && deliverKey(event, owner->onKey))
+        if (owner() && deliverKey(event, owner()->onKey))
             return true;
         return QWidget::event(event);
     }
@@ -51,25 +48,25 @@ protected:
     void focusInEvent(QFocusEvent *event) override
     {
         QWidget::focusInEvent(event);
-        if (owner && owner->onFocus)
-            owner->onFocus();
+        if (owner() && owner()->onFocus)
+            owner()->onFocus();
     }
 
     void paintEvent(QPaintEvent *event) override
     {
-        if (!owner)
+        if (!owner())
             return;
         QPainter painter(this);
         painter.setClipRegion(event->region());
-        if (owner->m_shape) {
+        if (owner()->m_shape) {
             paintShaped(painter);
             return;
         }
         const qreal ratio = devicePixelRatioF();
-        const int ring = owner->m_border ? strokeDevicePixels(1, ratio) : 0;
+        const int ring = owner()->m_border ? strokeDevicePixels(1, ratio) : 0;
         const qreal border = 2.0 * ring / ratio;
         const QRectF inner = QRectF(rect()).adjusted(border, border, -border, -border);
-        painter.fillRect(inner, toQColor(owner->m_backColor));
+        painter.fillRect(inner, toQColor(owner()->m_backColor));
 
         painter.save();
         painter.setClipRect(inner, Qt::IntersectClip);
@@ -86,7 +83,7 @@ public:
     void shapeChanged()
     {
         m_shaped = QImage();
-        if (!owner || !owner->m_shape) {
+        if (!owner() || !owner()->m_shape) {
             clearMask();
             setAttribute(Qt::WA_OpaquePaintEvent, true);
             return;
@@ -106,24 +103,24 @@ protected:
     void mousePressEvent(QMouseEvent *event) override
     {
         event->accept();
-        deliver(owner ? owner->onPress : PictureBox::MouseHandler(), event);
+        deliver(owner() ? owner()->onPress : PictureBox::MouseHandler(), event);
     }
 
     void mouseMoveEvent(QMouseEvent *event) override
     {
         event->accept();
-        deliver(owner ? owner->onMove : PictureBox::MouseHandler(), event);
+        deliver(owner() ? owner()->onMove : PictureBox::MouseHandler(), event);
     }
 
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         event->accept();
-        deliver(owner ? owner->onRelease : PictureBox::MouseHandler(), event);
+        deliver(owner() ? owner()->onRelease : PictureBox::MouseHandler(), event);
     }
 
     void resizeEvent(QResizeEvent *) override
     {
-        if (owner && owner->m_shape)
+        if (owner() && owner()->m_shape)
             shapeChanged();
     }
 
@@ -137,14 +134,14 @@ private:
         painter.translate(origin);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const double density = zoom() * ratio;
-        const platform::Picture &picture = owner->m_picture;
+        const platform::Picture &picture = owner()->m_picture;
         if (!picture.isNull()) {
             const QRectF whole(0, 0, picture.pixelWidth(), picture.pixelHeight());
             const Picture::Pixels pixels = picture.pixelsFor(whole, density);
             const QRectF target(0, 0, whole.width() * zoom(), whole.height() * zoom());
             painter.drawImage(target, pixels.image, pixels.source);
         }
-        for (const PictureBox::Painting &p : owner->m_paintings) {
+        for (const PictureBox::Painting &p : owner()->m_paintings) {
             const QRectF from(designPixels(p.from.left), designPixels(p.from.top), designPixels(p.from.width),
                               designPixels(p.from.height));
             const Picture::Pixels pixels = p.source.pixelsFor(from, density);
@@ -153,7 +150,7 @@ private:
     }
 
     // The shape in the widget's own pixels.
-    QPainterPath shapePath() const { return outlinePath(*owner->m_shape, owner->m_shapeOrigin, zoom()); }
+    QPainterPath shapePath() const { return outlinePath(*owner()->m_shape, owner()->m_shapeOrigin, zoom()); }
 
     // The pixels the shape and its smooth edge touch: a press anywhere else
     // goes to what lies under the box. Scanned from the outline's polygon
@@ -190,7 +187,7 @@ private:
         QImage content(device, QImage::Format_ARGB32_Premultiplied);
         {
             QPainter painter(&content);
-            painter.fillRect(content.rect(), toQColor(owner->m_backColor));
+            painter.fillRect(content.rect(), toQColor(owner()->m_backColor));
             painter.scale(ratio, ratio);
             paintContent(painter, QPointF(0, 0), ratio);
         }
@@ -252,13 +249,7 @@ PictureBox::PictureBox(const Container &parent)
     , m_box(static_cast<PictureBoxWidget *>(widget()))
     , m_backColor(SystemButtonFace)
 {
-    m_box->owner = this;
-}
-
-PictureBox::~PictureBox()
-{
-    if (widget())
-        m_box->owner = nullptr;
+    linkWidget(*m_box);
 }
 
 void PictureBox::setShape(const Outline &outline, TwipsPoint origin)

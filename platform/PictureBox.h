@@ -18,7 +18,6 @@ class PictureBoxWidget;
 class PictureBox : public Control {
 public:
     explicit PictureBox(const Container &parent);
-    ~PictureBox() override;
 
     const platform::Picture &picture() const { return m_picture; }
     void setPicture(const platform::Picture &picture);

@@ -1,9 +1,9 @@
 #include "PictureList.h"
 #include "ColorQt.h"
 #include "FocusRing.h"
+#include "OwnedWidget.h"
 #include "Runtime.h"
 #include "Twips.h"
-#include "WidgetGuard.h"
 #include "core/RuntimeError.h"
 
 #include <QFocusEvent>
@@ -55,10 +55,10 @@ void paintBrokenTile(QPainter &painter, const QRectF &square)
 }
 } // namespace
 
-class PictureListWidget : public QListWidget {
+class PictureListWidget : public OwnedWidget<QListWidget, PictureList> {
 public:
     explicit PictureListWidget(QWidget *parent)
-        : QListWidget(parent)
+        : OwnedWidget(parent)
     {
         setViewMode(IconMode);
         setMovement(Static);
@@ -90,7 +90,6 @@ public:
                 .arg(2));
     }
 
-    PictureList *owner = nullptr;
     bool quiet = false; // the game, not a person, changes the picked picture
     QSize tile;         // in pixels
     std::vector<QImage> scaled; // each picture as last drawn, at the device's pixels
@@ -118,12 +117,6 @@ public:
     }
 
 protected:
-    bool event(QEvent *event) override
-    {
-        EventScope scope(this);
-        return QListWidget::event(event);
-    }
-
     // What is picked stays picked: a click beside the tiles or Ctrl+Space
     // takes nothing away.
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *) const override
@@ -136,9 +129,9 @@ protected:
         QListWidget::currentChanged(current, previous);
         if (current.isValid())
             selectionModel()->select(current, QItemSelectionModel::ClearAndSelect);
-        if (quiet || !owner || !owner->onCurrentChanged)
+        if (quiet || !owner() || !owner()->onCurrentChanged)
             return;
-        const std::function<void()> call = owner->onCurrentChanged; // it may change the list
+        const std::function<void()> call = owner()->onCurrentChanged; // it may change the list
         runHandler(call);
     }
 
@@ -154,8 +147,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         QListWidget::resizeEvent(event);
-        if (owner)
-            owner->layOutTiles();
+        if (owner())
+            owner()->layOutTiles();
     }
 };
 
@@ -171,7 +164,7 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const PictureList *owner = m_list->owner;
+        const PictureList *owner = m_list->owner();
         const int row = index.row();
         if (!owner || row < 0 || row >= owner->count())
             return;
@@ -221,16 +214,10 @@ PictureList::PictureList(const Container &parent)
     : Control(new PictureListWidget(parent.containerWidget()), false)
     , m_list(static_cast<PictureListWidget *>(widget()))
 {
-    m_list->owner = this;
+    linkWidget(*m_list);
     m_list->setItemDelegate(new TileDelegate(m_list));
     setBackColor(rgb(24, 24, 24));
     setFont({QStringLiteral("ＭＳ Ｐゴシック"), 12, false});
-}
-
-PictureList::~PictureList()
-{
-    if (widget())
-        m_list->owner = nullptr;
 }
 
 void PictureList::setItems(const std::vector<Item> &items)

@@ -21,7 +21,6 @@ public:
     };
 
     explicit PictureList(const Container &parent);
-    ~PictureList() override;
 
     // The pictures shown, in this order; none is picked afterwards.
     void setItems(const std::vector<Item> &items);

@@ -1,6 +1,5 @@
 #include "SoundButton.h"
-#include "Runtime.h"
-#include "WidgetGuard.h"
+#include "OwnedWidget.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -9,25 +8,17 @@
 
 namespace platform {
 
-class SoundButtonWidget : public QAbstractButton {
+class SoundButtonWidget : public OwnedWidget<QAbstractButton, SoundButton> {
 public:
     explicit SoundButtonWidget(QWidget *parent)
-        : QAbstractButton(parent)
+        : OwnedWidget(parent)
     {
         setCheckable(true);
         setChecked(true);
         setFocusPolicy(Qt::TabFocus);
     }
 
-    SoundButton *owner = nullptr;
-
 protected:
-    bool event(QEvent *event) override
-    {
-        EventScope scope(this);
-        return QAbstractButton::event(event);
-    }
-
     // Enter acts as Space does.
     void keyPressEvent(QKeyEvent *event) override
     {
@@ -86,18 +77,10 @@ SoundButton::SoundButton(const Container &parent)
     : Control(new SoundButtonWidget(parent.containerWidget()), false)
     , m_button(static_cast<SoundButtonWidget *>(widget()))
 {
-    m_button->owner = this;
+    linkWidget(*m_button);
     QObject::connect(m_button, &QAbstractButton::toggled, m_button, [this] { showState(); });
-    QObject::connect(m_button, &QAbstractButton::clicked, m_button, [button = m_button] {
-        if (button->owner && button->owner->onToggle)
-            runHandler(button->owner->onToggle);
-    });
-}
-
-SoundButton::~SoundButton()
-{
-    if (widget())
-        m_button->owner = nullptr;
+    QObject::connect(m_button, &QAbstractButton::clicked, m_button,
+                     [button = m_button] { button->runOwnerHandler(&SoundButton::onToggle); });
 }
 
 bool SoundButton::isOn() const

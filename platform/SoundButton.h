@@ -12,7 +12,6 @@ class SoundButtonWidget;
 class SoundButton : public Control {
 public:
     explicit SoundButton(const Container &parent);
-    ~SoundButton() override;
 
     bool isOn() const;
     void setOn(bool on); // shows it; onToggle is not called

@@ -20,4 +20,22 @@ private:
 // Hide the widget and destroy it now, or as soon as its events are done.
 void disposeWidget(QWidget *widget);
 
+// A widget all of whose events are counted, so that disposeWidget never
+// destroys it under its own feet. What a kind does with an event goes in
+// handleEvent: event() is final so that nothing is handled outside the count.
+template <class QtBase>
+class GuardedWidget : public QtBase {
+public:
+    using QtBase::QtBase;
+
+protected:
+    bool event(QEvent *event) final
+    {
+        EventScope scope(this);
+        return handleEvent(event);
+    }
+
+    virtual bool handleEvent(QEvent *event) { return QtBase::event(event); }
+};
+
 } // namespace platform
