@@ -3,7 +3,8 @@
 // picture turned upright by its own transform (rotation and mirroring in
 // the file, which libheif applies), its largest centred square taken. The
 // codec (HEVC, AV1) may be missing on the machine: then it is refused as a
-// picture the game cannot read.
+// picture the game cannot read. So it is when the HEIF reader, the library
+// (heif/) loaded with the first such photo, is missing beside the program.
 #include "Refusal.h"
 
 #include <QByteArray>

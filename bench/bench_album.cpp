@@ -10,6 +10,7 @@
 #include "album/PhotoReading.h"
 #include "album/StoredCopies.h"
 #include "jpeg/JpegReader.h"
+#include "platform/core/ProgramFolder.h"
 
 #include <libheif/heif.h>
 
@@ -302,6 +303,8 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // The HEIF reader lies in plugins/ beside the game, in the build tree.
+    platform::testing::setProgramFolder(QStringLiteral(TANAPIKO_BINARY_DIR));
     cameraPhotoPath(); // made before any timing
     fullAlbum();
     benchmark::Initialize(&argc, argv);

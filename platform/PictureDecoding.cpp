@@ -32,6 +32,16 @@ int reductionFor(QSize full, QSize atLeast)
     return reduction;
 }
 
+// A format named: its own reader alone is asked. Otherwise Qt loads every
+// image plug-in it meets before that format's (WebP's with libwebp, WBMP's,
+// in the order the plug-in folder lists them) only to ask whether it reads
+// the format.
+void onlyItsOwnReader(QImageReader &reader, const QByteArray &format)
+{
+    if (!format.isEmpty())
+        reader.setAutoDetectImageFormat(false);
+}
+
 // Any other format, through Qt's readers, whole.
 QImage decodeOther(const QByteArray &data, const QByteArray &format)
 {
@@ -39,6 +49,7 @@ QImage decodeOther(const QByteArray &data, const QByteArray &format)
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
+    onlyItsOwnReader(reader, format);
     reader.setAutoTransform(false);
     // The size was checked from the header (readHeader); an icon, which
     // tells its size only once read, is held to Qt's own allocation limit.
@@ -102,6 +113,7 @@ std::optional<Header> readHeader(const QByteArray &data)
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, header.format); // an empty format: every reader is asked
+    onlyItsOwnReader(reader, header.format);
     if (!reader.canRead())
         return std::nullopt;
     header.format = reader.format();

@@ -10,6 +10,7 @@
 
 #include "album/FamilyAlbum.h"
 #include "platform/Picture.h"
+#include "platform/core/ProgramFolder.h"
 #include "platform/core/RuntimeError.h"
 
 #include <QColorSpace>
@@ -187,6 +188,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_root.isValid());
+        // The HEIF reader lies in plugins/ beside the program, in the build tree.
+        platform::testing::setProgramFolder(QStringLiteral(TANAPIKO_BINARY_DIR));
         // 4000 x 3000 as stored, upright 3000 x 4000.
         m_cameraPhoto = cameraJpeg(QSize(3000, 4000), Exif{6, "TanapikoTestCam", "TT-1", true}, "family trip");
         QVERIFY(!m_cameraPhoto.isEmpty());
@@ -432,6 +435,32 @@ private slots:
         QCOMPARE(result.outcome, AddResult::Refused);
         QCOMPARE(result.refusal, refusal);
         QVERIFY2(!QFileInfo::exists(albumFolder), "a refusal made the album's folder");
+    }
+
+    // Without the HEIF reader beside the program, a phone's photo is one
+    // the game cannot read, told as such; nothing is written. With it back,
+    // the same photo goes in.
+    void heifWithoutItsReaderIsRefusedAsUnreadable()
+    {
+        if (!canEncode(heif_compression_HEVC))
+            QSKIP("this machine's libheif has no HEVC encoder, so no HEIC can be made here");
+        const QString photo =
+            writePhoto(QStringLiteral("IMG_0009.HEIC"), heifPhoto(uprightDesign(QSize(800, 600)), {}));
+        QVERIFY(!photo.isEmpty());
+        const QString albumFolder = freshFolder();
+        {
+            const QString elsewhere = freshFolder(); // a program folder without plugins/
+            QVERIFY(QDir().mkpath(elsewhere));
+            platform::testing::setProgramFolder(elsewhere);
+            FamilyAlbum album(albumFolder);
+            const AddResult result = album.add(photo);
+            platform::testing::setProgramFolder(QStringLiteral(TANAPIKO_BINARY_DIR));
+            QCOMPARE(result.outcome, AddResult::Refused);
+            QCOMPARE(result.refusal, Refusal::UnsupportedType);
+            QVERIFY2(!QFileInfo::exists(albumFolder), "a refusal made the album's folder");
+        }
+        FamilyAlbum album(albumFolder);
+        QCOMPARE(album.add(photo).outcome, AddResult::Added);
     }
 
     // A CMYK JPEG is one picture to the whole game: put in place of a

@@ -36,6 +36,7 @@ expected_files=(
     usr/lib/tanapiko/tanapiko
     usr/lib/tanapiko/{1,2,3,4,5,6,7}{,@2x,@3x}.jpg
     usr/lib/tanapiko/plugins/libtanapiko-sound.so
+    usr/lib/tanapiko/plugins/libtanapiko-heif.so
     usr/share/applications/io.github.tanapiko.desktop
     usr/share/metainfo/io.github.tanapiko.metainfo.xml
     usr/share/icons/hicolor/{64x64,128x128,256x256}/apps/tanapiko.png
@@ -81,7 +82,8 @@ for n in 1 2 3 4 5 6 7; do
 done
 program=$root/usr/lib/tanapiko/tanapiko
 sound=$root/usr/lib/tanapiko/plugins/libtanapiko-sound.so
-for binary in "$program" "$sound"; do
+heif=$root/usr/lib/tanapiko/plugins/libtanapiko-heif.so
+for binary in "$program" "$sound" "$heif"; do
     if readelf -S -W "$binary" | grep -E '\.symtab|\.debug_info'; then
         fail "$(basename "$binary") is not stripped"
     fi
@@ -90,6 +92,11 @@ readelf -d -W "$sound" >"$work/sound-dynamic"
 grep -q 'NEEDED.*libpulse\.so' "$work/sound-dynamic" || fail "the sound library does not use libpulse"
 readelf --dyn-syms -W "$sound" >"$work/sound-symbols"
 grep -q ' tanapiko_sound_backend_1$' "$work/sound-symbols" || fail "the sound library does not offer its entry"
+# libheif and its codecs are the HEIF reader's, loaded with the first
+# phone's photo: never the program's own.
+readelf -d -W "$heif" | grep -q 'NEEDED.*libheif\.so' || fail "the HEIF reader does not use libheif"
+readelf --dyn-syms -W "$heif" | grep -q ' tanapiko_heif_square_1$' || fail "the HEIF reader does not offer its entry"
+readelf -d -W "$program" | grep 'NEEDED.*libheif' && fail "the program itself loads libheif at start"
 head -1 "$root/usr/share/doc/tanapiko/copyright" \
     | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
     || fail "copyright is not machine-readable (DEP-5)"
@@ -132,12 +139,15 @@ for lib in $needed; do
     [ -n "$path" ] || fail "ldd does not resolve $lib"
     owner_in_depends "$(readlink -f "$path")"
 done
-# And those the sound library names, loaded once the game is on screen.
-ldd "$sound" >"$work/ldd-sound" || fail "ldd $sound"
-for lib in $(readelf -d -W "$sound" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    path=$(resolved "$lib" "$work/ldd-sound")
-    [ -n "$path" ] || fail "ldd does not resolve $lib for the sound library"
-    owner_in_depends "$(readlink -f "$path")"
+# And those the sound library and the HEIF reader name, loaded once the
+# game is on screen and with the first phone's photo.
+for library in "$sound" "$heif"; do
+    ldd "$library" >"$work/ldd-library" || fail "ldd $library"
+    for lib in $(readelf -d -W "$library" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+        path=$(resolved "$lib" "$work/ldd-library")
+        [ -n "$path" ] || fail "ldd does not resolve $lib for $(basename "$library")"
+        owner_in_depends "$(readlink -f "$path")"
+    done
 done
 for plugin in platforms/libqxcb.so imageformats/libqjpeg.so imageformats/libqgif.so imageformats/libqico.so; do
     [ -f "$plugins/$plugin" ] || fail "no $plugins/$plugin on this machine"
