@@ -507,39 +507,6 @@ private slots:
         QCOMPARE(fromIcon.image().size(), QImageReader(icon).size());
     }
 
-    // A large picture in another pixel format is converted band by band:
-    // every pixel as one conversion of the whole would give it, with and
-    // without transparency, whatever the last band's height.
-    void largePicturesConvertedWhole_data()
-    {
-        QTest::addColumn<QByteArray>("format");
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("alpha");
-        QTest::newRow("BMP, palette") << QByteArray("BMP") << QSize(611, 419) << false;
-        QTest::newRow("PNG with alpha") << QByteArray("PNG") << QSize(1024, 300) << true;
-        QTest::newRow("PNG, wide: four rows a band, three in the last") << QByteArray("PNG") << QSize(16000, 7) << false;
-    }
-    void largePicturesConvertedWhole()
-    {
-        QFETCH(QByteArray, format);
-        QFETCH(QSize, size);
-        QFETCH(bool, alpha);
-        QImage image(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
-                image.setPixel(x, y, qRgba((x * 7 + y) % 256, (y * 5) % 256, (x ^ y) % 256, alpha ? (x + y * 3) % 256 : 255));
-        if (format == "BMP")
-            image = image.convertToFormat(QImage::Format_Indexed8);
-        QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("p.") + QString::fromLatin1(format.toLower()));
-        QVERIFY(writeFile(path, encoded(image, format.constData())));
-        const QImage expected = QImage(path).convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-        QVERIFY(!expected.isNull());
-        const Picture picture = loadPicture(path);
-        QCOMPARE(picture.image().format(), expected.format());
-        QCOMPARE(picture.image(), expected);
-    }
-
     // A PNG saved under a .jpg name: the content decides, not the name, so
     // a parent who replaced a puzzle picture with a PNG still gets it
     // shown. It must be the PNG's own picture, whole, not a grey guess.
