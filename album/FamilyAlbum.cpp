@@ -154,7 +154,7 @@ bool isRegularFile(const QString &path)
 
 } // namespace
 
-FamilyAlbum::FamilyAlbum(QString folder) : m_folder(std::move(folder)) {}
+FamilyAlbum::FamilyAlbum(QString folder, HeifReader heif) : m_folder(std::move(folder)), m_heif(std::move(heif)) {}
 
 QStringList FamilyAlbum::pictures() const
 {
@@ -220,7 +220,7 @@ std::vector<AddResult> FamilyAlbum::add(const QStringList &photoPaths)
             results.push_back({path, AddResult::AlreadyThere, Refusal::None, *there});
             continue;
         }
-        const UprightSquare square = readUprightSquare(photo.bytes, rules::LargestCopySide);
+        const UprightSquare square = readUprightSquare(photo.bytes, rules::LargestCopySide, m_heif);
         if (square.refusal != Refusal::None) {
             results.push_back(refused(path, square.refusal));
             continue;

@@ -14,6 +14,7 @@
 // thread should read pictures through QImageReader meanwhile (the game's
 // own JPEGs are read by libjpeg and are not affected).
 #include "album/AlbumRules.h"
+#include "album/HeifSquare.h"
 #include "album/Refusal.h"
 #include "album/StoredCopies.h"
 
@@ -44,8 +45,8 @@ public:
     static constexpr int MaxPictures = rules::MaxPictures;
 
     // The folder need not exist: it is made (for its owner alone) when the
-    // first picture is added.
-    explicit FamilyAlbum(QString folder);
+    // first picture is added. HEIF photos are read by `heif`.
+    explicit FamilyAlbum(QString folder, HeifReader heif = HeifReader());
 
     const QString &folder() const { return m_folder; }
 
@@ -82,6 +83,7 @@ private:
     void deleteLeftovers() const;
 
     QString m_folder;
+    HeifReader m_heif;
 };
 
 } // namespace album

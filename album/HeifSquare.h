@@ -9,6 +9,9 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QString>
+
+#include <memory>
 
 namespace album {
 
@@ -19,6 +22,19 @@ struct HeifSquare {
     Refusal refusal = Refusal::None; // UnsupportedType, Corrupt, TooLarge or TooSmall
 };
 
-HeifSquare decodeHeifSquare(const QByteArray &bytes);
+// The HEIF reader, looked for in one folder only: never the current folder,
+// the environment or a path from a photo. It is loaded with the first photo
+// that needs it, so that the game's start does not carry it. Copies share
+// what was loaded; any thread may decode.
+class HeifReader {
+public:
+    // No folder: every HEIF photo is refused as one the game cannot read.
+    explicit HeifReader(QString pluginsFolder = {});
+    HeifSquare decode(const QByteArray &bytes) const;
+
+private:
+    struct Loaded;
+    std::shared_ptr<Loaded> m_loaded;
+};
 
 } // namespace album

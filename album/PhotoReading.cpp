@@ -142,7 +142,7 @@ UprightSquare readWhole(const QByteArray &bytes, PhotoFormat format)
 
 } // namespace
 
-UprightSquare readUprightSquare(const QByteArray &bytes, int atLeast)
+UprightSquare readUprightSquare(const QByteArray &bytes, int atLeast, const HeifReader &heif)
 {
     const PhotoFormat format = recogniseFormat(bytes);
     switch (format) {
@@ -153,7 +153,7 @@ UprightSquare readUprightSquare(const QByteArray &bytes, int atLeast)
     case PhotoFormat::Jpeg:
         return readJpeg(bytes, atLeast);
     case PhotoFormat::Heif: {
-        const HeifSquare square = decodeHeifSquare(bytes);
+        const HeifSquare square = heif.decode(bytes);
         return {square.image, square.refusal};
     }
     case PhotoFormat::Png:

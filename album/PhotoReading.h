@@ -3,6 +3,7 @@
 // square of the upright picture, or why there is none. Every size is
 // checked from the header before anything is decoded, and nothing is
 // decoded larger than the stored copies need where the format allows it.
+#include "HeifSquare.h"
 #include "Refusal.h"
 
 #include <QByteArray>
@@ -18,6 +19,7 @@ struct UprightSquare {
     Refusal refusal = Refusal::None; // NotAPicture, UnsupportedType, Corrupt, TooLarge or TooSmall
 };
 
-UprightSquare readUprightSquare(const QByteArray &bytes, int atLeast);
+// A HEIF photo goes to `heif`.
+UprightSquare readUprightSquare(const QByteArray &bytes, int atLeast, const HeifReader &heif);
 
 } // namespace album

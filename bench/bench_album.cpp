@@ -10,7 +10,6 @@
 #include "album/PhotoReading.h"
 #include "album/StoredCopies.h"
 #include "jpeg/JpegReader.h"
-#include "platform/core/ProgramFolder.h"
 
 #include <libheif/heif.h>
 
@@ -25,6 +24,15 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+namespace {
+// The HEIF reader lies in plugins/ beside the game, in the build tree.
+const album::HeifReader &heifReader()
+{
+    static const album::HeifReader reader(QStringLiteral(TANAPIKO_BINARY_DIR "/plugins"));
+    return reader;
+}
+} // namespace
 
 namespace {
 
@@ -85,7 +93,7 @@ void AddCameraPhoto(benchmark::State &state)
         state.PauseTiming();
         const QString folder = workFolder().filePath(QStringLiteral("album-%1").arg(++run));
         state.ResumeTiming();
-        const album::AddResult result = album::FamilyAlbum(folder).add(photo);
+        const album::AddResult result = album::FamilyAlbum(folder, heifReader()).add(photo);
         state.PauseTiming();
         if (result.outcome != album::AddResult::Added)
             state.SkipWithError("the photo was not added");
@@ -167,7 +175,7 @@ void AddPhoneHeic(benchmark::State &state)
         state.PauseTiming();
         const QString folder = workFolder().filePath(QStringLiteral("heic-album-%1").arg(++run));
         state.ResumeTiming();
-        const album::AddResult result = album::FamilyAlbum(folder).add(photo);
+        const album::AddResult result = album::FamilyAlbum(folder, heifReader()).add(photo);
         state.PauseTiming();
         if (result.outcome != album::AddResult::Added)
             state.SkipWithError("the photo was not added");
@@ -189,12 +197,12 @@ void AddStepReadAndHash(benchmark::State &state)
 void AddStepUprightSquare(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(album::readUprightSquare(cameraBytes(), album::rules::LargestCopySide));
+        benchmark::DoNotOptimize(album::readUprightSquare(cameraBytes(), album::rules::LargestCopySide, heifReader()));
 }
 
 void AddStepWriteCopies(benchmark::State &state)
 {
-    const QImage square = album::readUprightSquare(cameraBytes(), album::rules::LargestCopySide).image;
+    const QImage square = album::readUprightSquare(cameraBytes(), album::rules::LargestCopySide, heifReader()).image;
     int run = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -217,7 +225,7 @@ const QString &fullAlbum()
 {
     static const QString folder = [] {
         const QString albumFolder = workFolder().filePath(QStringLiteral("full"));
-        album::FamilyAlbum album(albumFolder);
+        album::FamilyAlbum album(albumFolder, heifReader());
         for (int n = 0; n < album::rules::MaxPictures; ++n) {
             // Each its own: a block at its own place.
             QImage image(500, 400, QImage::Format_RGB32);
@@ -303,8 +311,6 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    // The HEIF reader lies in plugins/ beside the game, in the build tree.
-    platform::testing::setProgramFolder(QStringLiteral(TANAPIKO_BINARY_DIR));
     cameraPhotoPath(); // made before any timing
     fullAlbum();
     benchmark::Initialize(&argc, argv);

@@ -12,7 +12,7 @@
 #include "platform/Form.h"
 #include "platform/Picture.h"
 #include "platform/Zoom.h"
-#include "progress/ProgressLocation.h"
+#include "progress/GameFiles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -160,7 +160,7 @@ void PictureChoice(benchmark::State &state, bool photo, bool withPaint, double z
     const Zoomed zoomed(zoom);
     Harness h(zoomed.screen().width(), zoomed.screen().height());
     if (family) {
-        const album::AddResult added = album::FamilyAlbum(progress::familyPicturesFolder()).add(photoPath());
+        const album::AddResult added = album::FamilyAlbum(h.files().familyPicturesFolder()).add(photoPath());
         if (added.outcome != album::AddResult::Added) {
             state.SkipWithError("the photo was not added to the album");
             return;

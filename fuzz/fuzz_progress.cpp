@@ -8,7 +8,6 @@
 // held no level, whole, in re.ken.unreadable.
 #include "progress/LevelText.h"
 #include "progress/ProgressFile.h"
-#include "platform/core/ProgramFolder.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -23,6 +22,7 @@
 namespace {
 
 QString folder;
+progress::GameFiles files{QString()}; // the fuzzer's folder as the program's
 QString file;
 QString kept; // where a save keeps content that held no level
 
@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     folder = QStringLiteral("%1/tanapiko-fuzz-%2").arg(base).arg(::getpid());
     QDir().mkpath(folder);
-    platform::testing::setProgramFolder(QDir::toNativeSeparators(folder));
-    file = platform::programFile(QStringLiteral("re.ken"));
+    files = progress::GameFiles(QDir::toNativeSeparators(folder));
+    file = files.besideProgram(QStringLiteral("re.ken"));
     kept = file + QStringLiteral(".unreadable");
     std::atexit([] { QDir(folder).removeRecursively(); });
     return 0;
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         size > std::size_t(progress::MaxLevelFileRead)
             ? progress::parseLevelText(content.left(progress::MaxLevelFileRead))
             : parsed;
-    const progress::LevelRead read = progress::readLevel(levels);
+    const progress::LevelRead read = progress::readLevel(files, levels);
     if (read.path != file)
         broken("the file read is not the progress file");
     if (isLevel(expected)) {
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto level = static_cast<platform::Integer>(size == 0 ? 0 : data[size - 1] % 8);
     const bool keepsFile = isLevel(expected) && *expected > level;
     QFile::remove(kept);
-    const progress::LevelWrite write = progress::writeLevel(level, levels);
+    const progress::LevelWrite write = progress::writeLevel(files, level, levels);
     if (!write.written)
         broken("a save failed");
     if (write.kept != (keepsFile ? *expected : level))
@@ -132,7 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else if (QFile::exists(kept)) {
         broken("a copy was kept of a file that held a level, or nothing");
     }
-    const progress::LevelRead after = progress::readLevel(levels);
+    const progress::LevelRead after = progress::readLevel(files, levels);
     if (after.outcome != progress::LevelRead::Outcome::Read || after.level != write.kept)
         broken("the level kept does not read back");
     return 0;

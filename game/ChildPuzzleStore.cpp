@@ -14,22 +14,22 @@ void KeptChildPuzzles::keepChoice(const progress::ChildPuzzleChoice &choice)
 progress::HalfDoneRead KeptChildPuzzles::halfDone(const progress::PuzzlePicture &picture,
                                                   const progress::PlayablePuzzles &playable)
 {
-    return progress::readHalfDone(picture, playable);
+    return progress::readHalfDone(m_files, picture, playable);
 }
 
 progress::HalfDoneRead KeptChildPuzzles::latestHalfDone(const progress::PlayablePuzzles &playable)
 {
-    return progress::latestHalfDone(playable);
+    return progress::latestHalfDone(m_files, playable);
 }
 
 // A puzzle that cannot be kept is no reason to stop the child's game: it
 // is simply not there next time.
 void KeptChildPuzzles::keepHalfDone(const progress::HalfDonePuzzle &puzzle)
 {
-    progress::keepHalfDone(puzzle);
+    progress::keepHalfDone(m_files, puzzle);
 }
 
 void KeptChildPuzzles::forgetHalfDone(const progress::PuzzlePicture &picture)
 {
-    progress::forgetHalfDone(picture);
+    progress::forgetHalfDone(m_files, picture);
 }

@@ -20,6 +20,7 @@ public:
 // The player's settings and the half-done folder beside the progress file.
 class KeptChildPuzzles : public ChildPuzzleStore {
 public:
+    explicit KeptChildPuzzles(const progress::GameFiles &files) : m_files(files) {}
     progress::ChildPuzzleChoice choice(progress::GridSizes sizes) override;
     void keepChoice(const progress::ChildPuzzleChoice &choice) override;
     progress::HalfDoneRead halfDone(const progress::PuzzlePicture &picture,
@@ -27,4 +28,7 @@ public:
     progress::HalfDoneRead latestHalfDone(const progress::PlayablePuzzles &playable) override;
     void keepHalfDone(const progress::HalfDonePuzzle &puzzle) override;
     void forgetHalfDone(const progress::PuzzlePicture &picture) override;
+
+private:
+    progress::GameFiles m_files;
 };

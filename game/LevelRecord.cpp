@@ -10,12 +10,12 @@ constexpr progress::LevelRange levelRange{rules::lowestLevel, rules::highestLeve
 
 progress::LevelRead ProgressFileStore::read()
 {
-    return progress::readLevel(levelRange);
+    return progress::readLevel(m_files, levelRange);
 }
 
 progress::LevelWrite ProgressFileStore::write(Integer level)
 {
-    return progress::writeLevel(level, levelRange);
+    return progress::writeLevel(m_files, level, levelRange);
 }
 
 void LevelRecord::load()

@@ -18,8 +18,12 @@ public:
 // The progress file, holding levels of the rules' range.
 class ProgressFileStore : public LevelStore {
 public:
+    explicit ProgressFileStore(const progress::GameFiles &files) : m_files(files) {}
     progress::LevelRead read() override;
     progress::LevelWrite write(platform::Integer level) override;
+
+private:
+    progress::GameFiles m_files;
 };
 
 class LevelRecord {

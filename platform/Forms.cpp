@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 namespace platform::Forms {
 
@@ -18,12 +19,6 @@ std::vector<Form *> &loaded()
 }
 bool endCheckPending = false;
 } // namespace
-
-std::vector<std::unique_ptr<Form>> &defaultInstances()
-{
-    static std::vector<std::unique_ptr<Form>> instances;
-    return instances;
-}
 
 bool anyLoaded()
 {
@@ -118,12 +113,6 @@ void closeAll()
     loaded().clear();
     for (Form *form : forms)
         form->unload();
-}
-
-void destroyAll()
-{
-    loaded().clear();
-    defaultInstances().clear();
 }
 
 } // namespace platform::Forms

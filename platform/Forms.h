@@ -1,37 +1,12 @@
 #pragma once
-// The program's windows: one default instance of each form, created when
-// first asked for, and the rule that the program ends with its last window.
+// The windows on the screen, in the order they were loaded, and the rule
+// that the program ends with its last window. Each window is owned by
+// whoever made it.
 #include "Form.h"
 
 #include <QByteArray>
 
-#include <memory>
-#include <vector>
-
 namespace platform::Forms {
-
-std::vector<std::unique_ptr<Form>> &defaultInstances();
-
-// The window's one instance, made from `arguments` the first time it is
-// asked for; it lives until the program ends.
-template <class T, class... Arguments>
-T &instance(Arguments &&...arguments)
-{
-    for (auto &form : defaultInstances())
-        if (auto *found = dynamic_cast<T *>(form.get()))
-            return *found;
-    defaultInstances().push_back(std::make_unique<T>(std::forward<Arguments>(arguments)...));
-    return static_cast<T &>(*defaultInstances().back());
-}
-
-template <class T>
-bool exists()
-{
-    for (auto &form : defaultInstances())
-        if (dynamic_cast<T *>(form.get()))
-            return true;
-    return false;
-}
 
 bool anyLoaded();
 int loadedCount();
@@ -52,6 +27,5 @@ void noteLoaded(Form *form);
 void noteUnloaded(Form *form); // may end the program once the handler is done
 void forget(Form *form);       // a form being destroyed
 void closeAll();
-void destroyAll();
 
 } // namespace platform::Forms

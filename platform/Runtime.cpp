@@ -122,7 +122,7 @@ void testing::setScreenPixels(int width, int height)
     screenHeightPx = height;
 }
 
-int run(int &argc, char **argv, const std::function<void()> &startup)
+int run(int &argc, char **argv, const std::function<std::shared_ptr<void>()> &startup)
 {
     QApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, true);
     QApplication app(argc, argv);
@@ -132,14 +132,11 @@ int run(int &argc, char **argv, const std::function<void()> &startup)
     // happens to be closed for a moment between two forms.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
-    runHandler(startup);
-    if (ending || !Forms::anyLoaded()) {
-        Forms::destroyAll();
+    std::shared_ptr<void> program;
+    runHandler([&] { program = startup(); });
+    if (ending || !Forms::anyLoaded())
         return ending ? 1 : 0;
-    }
-    const int code = app.exec();
-    Forms::destroyAll();
-    return code;
+    return app.exec();
 }
 
 } // namespace platform

@@ -2,10 +2,10 @@
 // The running program: where handlers are called from, how an error that no
 // handler takes ends the program, the message box and the screen.
 #include "core/Numbers.h"
-#include "core/ProgramFolder.h"
 
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace platform {
 
@@ -37,7 +37,8 @@ void setScreenPixels(int width, int height); // 0, 0: the real screen
 } // namespace testing
 
 // Start the program: set up the toolkit, call the startup procedure, run
-// the events until the last window is gone. Returns the exit status.
-int run(int &argc, char **argv, const std::function<void()> &startup);
+// the events until the last window is gone. What the startup returns (the
+// program with its windows) lives until then. Returns the exit status.
+int run(int &argc, char **argv, const std::function<std::shared_ptr<void>()> &startup);
 
 } // namespace platform

@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 #include "DesignZoom.h"
 #include "Language.h"
-#include "StartProgram.h"
+#include "Program.h"
 #include "platform/DisplayCheck.h"
 #include "platform/Forms.h"
 #include "platform/Runtime.h"
@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 void print(std::FILE *stream, const QString &text)
@@ -99,10 +100,13 @@ int main(int argc, char **argv)
                                   .arg(*line.zoom).arg(width).arg(height).arg(zoom, 0, 'g', 3));
         }
         platform::setZoom(zoom);
-        instance.listen([](const platform::SingleInstance::Request &asked) {
+        auto program = std::make_shared<Program>(progress::GameFiles::ofThisProgram());
+        instance.listen([running = std::weak_ptr<Program>(program)](const platform::SingleInstance::Request &asked) {
             platform::Forms::bringToFront(asked.activationToken);
-            handOverPhotos(asked.files);
+            if (const auto program = running.lock())
+                program->handOverPhotos(asked.files);
         });
-        startProgram(line.photos, line.childGrid, line.childShape);
+        program->start(line.photos, line.childGrid, line.childShape);
+        return program;
     });
 }

@@ -1,6 +1,5 @@
 #include "HalfDonePuzzle.h"
 #include "AtomicFile.h"
-#include "ProgressLocation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -174,11 +173,6 @@ HalfDoneParse parseHalfDoneText(const QByteArray &text, const PlayablePuzzles &p
     return result;
 }
 
-QString halfDoneFolder()
-{
-    return QDir(QFileInfo(progressFilePath()).absolutePath()).filePath(QStringLiteral("half-done"));
-}
-
 namespace {
 
 QString fileName(const PuzzlePicture &picture)
@@ -283,22 +277,22 @@ HalfDoneRead readHalfDone(const QString &path, const PuzzlePicture &picture, con
     return {HalfDoneRead::Outcome::Read, *parsed.puzzle, {}};
 }
 
-HalfDoneRead readHalfDone(const PuzzlePicture &picture, const PlayablePuzzles &playable)
+HalfDoneRead readHalfDone(const GameFiles &files, const PuzzlePicture &picture, const PlayablePuzzles &playable)
 {
-    const QString path = halfDoneFile(picture);
+    const QString path = halfDoneFile(files, picture);
     return path.isEmpty() ? HalfDoneRead{} : readHalfDone(path, picture, playable);
 }
 
-QString halfDoneFile(const PuzzlePicture &picture)
+QString halfDoneFile(const GameFiles &files, const PuzzlePicture &picture)
 {
     const QString name = fileName(picture);
-    return name.isEmpty() ? QString() : QDir(halfDoneFolder()).filePath(name);
+    return name.isEmpty() ? QString() : QDir(files.halfDoneFolder()).filePath(name);
 }
 
-HalfDoneRead latestHalfDone(const PlayablePuzzles &playable)
+HalfDoneRead latestHalfDone(const GameFiles &gameFiles, const PlayablePuzzles &playable)
 {
     static const QRegularExpression pattern(QStringLiteral("^(?:picture-([1-9][0-9]{0,3})|family-([0-9A-Za-z_-]{1,64}))\\.txt$"));
-    const QFileInfoList files = QDir(halfDoneFolder()).entryInfoList(QDir::Files | QDir::System | QDir::Hidden, QDir::Time);
+    const QFileInfoList files = QDir(gameFiles.halfDoneFolder()).entryInfoList(QDir::Files | QDir::System | QDir::Hidden, QDir::Time);
     for (const QFileInfo &file : files) {
         const QRegularExpressionMatch match = pattern.match(file.fileName());
         if (!match.hasMatch())
@@ -327,17 +321,17 @@ HalfDoneWrite keepHalfDone(const QString &path, const HalfDonePuzzle &puzzle)
     return {replaced.done, replaced.reason};
 }
 
-HalfDoneWrite keepHalfDone(const HalfDonePuzzle &puzzle)
+HalfDoneWrite keepHalfDone(const GameFiles &files, const HalfDonePuzzle &puzzle)
 {
-    const QString path = halfDoneFile(puzzle.picture);
+    const QString path = halfDoneFile(files, puzzle.picture);
     if (path.isEmpty())
         return {false, said(QT_TRANSLATE_NOOP("progress", "ファイルの名前にできない絵です。"))};
     return keepHalfDone(path, puzzle);
 }
 
-void forgetHalfDone(const PuzzlePicture &picture)
+void forgetHalfDone(const GameFiles &files, const PuzzlePicture &picture)
 {
-    const QString path = halfDoneFile(picture);
+    const QString path = halfDoneFile(files, picture);
     if (!path.isEmpty() && standingAt(path) == Standing::RegularFile)
         QFile::remove(path);
 }

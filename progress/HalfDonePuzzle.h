@@ -19,6 +19,7 @@
 //   ...                             every piece once; loose ones bottom to top
 //   end
 #include "progress/ChildPuzzleChoice.h"
+#include "progress/GameFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -73,10 +74,9 @@ HalfDoneParse parseHalfDoneText(const QByteArray &text, const PlayablePuzzles &p
 // Never more than this is read of a file.
 constexpr int MaxHalfDoneFileRead = 64 * 1024;
 
-// The folder beside the progress file, and a picture's file in it (empty
-// for a family id no file can be named after).
-QString halfDoneFolder();
-QString halfDoneFile(const PuzzlePicture &picture);
+// A picture's file in the half-done folder (empty for a family id no file
+// can be named after).
+QString halfDoneFile(const GameFiles &files, const PuzzlePicture &picture);
 
 struct HalfDoneRead {
     enum class Outcome {
@@ -92,10 +92,10 @@ struct HalfDoneRead {
 // The puzzle waiting in the file at path for `picture`; one that is
 // finished (every piece home) waits no more and is removed.
 HalfDoneRead readHalfDone(const QString &path, const PuzzlePicture &picture, const PlayablePuzzles &playable);
-HalfDoneRead readHalfDone(const PuzzlePicture &picture, const PlayablePuzzles &playable);
+HalfDoneRead readHalfDone(const GameFiles &files, const PuzzlePicture &picture, const PlayablePuzzles &playable);
 // The puzzle written last, of every picture: the one on the board when the
 // game last closed.
-HalfDoneRead latestHalfDone(const PlayablePuzzles &playable);
+HalfDoneRead latestHalfDone(const GameFiles &files, const PlayablePuzzles &playable);
 
 struct HalfDoneWrite {
     bool written = false;
@@ -104,8 +104,8 @@ struct HalfDoneWrite {
 // Keeps the puzzle, in place of what its picture's file held; a finished
 // puzzle is not kept, its file is removed.
 HalfDoneWrite keepHalfDone(const QString &path, const HalfDonePuzzle &puzzle);
-HalfDoneWrite keepHalfDone(const HalfDonePuzzle &puzzle);
+HalfDoneWrite keepHalfDone(const GameFiles &files, const HalfDonePuzzle &puzzle);
 // The picture's puzzle waits no more (finished, or a grown-up removed the picture).
-void forgetHalfDone(const PuzzlePicture &picture);
+void forgetHalfDone(const GameFiles &files, const PuzzlePicture &picture);
 
 } // namespace progress

@@ -1,7 +1,6 @@
 #include "ProgressFile.h"
 #include "AtomicFile.h"
 #include "LevelText.h"
-#include "ProgressLocation.h"
 #include "platform/core/FileProblem.h"
 
 #include <QCoreApplication>
@@ -361,15 +360,15 @@ Replaced keepCopy(const QString &path, int mode)
 
 } // namespace
 
-LevelRead readLevel(LevelRange range)
+LevelRead readLevel(const GameFiles &files, LevelRange range)
 {
-    return examine(progressFileToRead(), range).read;
+    return examine(files.progressFileToRead(), range).read;
 }
 
-LevelWrite writeLevel(platform::Integer level, LevelRange range)
+LevelWrite writeLevel(const GameFiles &files, platform::Integer level, LevelRange range)
 {
     LevelWrite write;
-    write.path = progressFilePath();
+    write.path = files.progressFile();
     const Examined before = examine(write.path, range);
     // Never through a link, never into a folder, a pipe or a device.
     if (before.kind != Kind::Missing && before.kind != Kind::Regular) {

@@ -1,5 +1,6 @@
 #pragma once
 // The player's progress: the level, one number in the file "re.ken".
+#include "GameFiles.h"
 #include "platform/core/Numbers.h"
 
 #include <QString>
@@ -29,7 +30,7 @@ struct LevelRead {
 // unreadable. Text a parent's editor saved as
 // UTF-8 with a byte-order mark, as UTF-16 or in full-width digits reads as
 // the number it shows. A link is never followed, a pipe never waited on.
-LevelRead readLevel(LevelRange range);
+LevelRead readLevel(const GameFiles &files, LevelRange range);
 
 // Why a level outside the range cannot be played.
 QString outOfRangeReason(platform::Integer level, LevelRange range);
@@ -49,6 +50,6 @@ struct LevelWrite {
 // beside it (the newest copy replaces an older one); when that copy cannot
 // be made the save fails. Only a regular file is ever replaced: a link, a
 // folder, a pipe or a device in its place fails the save and stays as it is.
-LevelWrite writeLevel(platform::Integer level, LevelRange range);
+LevelWrite writeLevel(const GameFiles &files, platform::Integer level, LevelRange range);
 
 } // namespace progress

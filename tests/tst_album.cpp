@@ -10,7 +10,6 @@
 
 #include "album/FamilyAlbum.h"
 #include "platform/Picture.h"
-#include "platform/core/ProgramFolder.h"
 #include "platform/core/RuntimeError.h"
 
 #include <QColorSpace>
@@ -32,6 +31,7 @@
 
 using album::AddResult;
 using album::FamilyAlbum;
+using album::HeifReader;
 using album::Refusal;
 using namespace photos;
 
@@ -169,6 +169,8 @@ class TestAlbum : public QObject {
     QTemporaryDir m_root;
     int m_made = 0;
     QString m_sharedAlbum; // holds one picture; refusals must leave it as it is
+    // The HEIF reader lies in plugins/ beside the program, in the build tree.
+    const HeifReader m_heif{QStringLiteral(TANAPIKO_BINARY_DIR "/plugins")};
     QByteArray m_cameraPhoto;
 
     // A folder of its own for each photo or album.
@@ -188,15 +190,13 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_root.isValid());
-        // The HEIF reader lies in plugins/ beside the program, in the build tree.
-        platform::testing::setProgramFolder(QStringLiteral(TANAPIKO_BINARY_DIR));
         // 4000 x 3000 as stored, upright 3000 x 4000.
         m_cameraPhoto = cameraJpeg(QSize(3000, 4000), Exif{6, "TanapikoTestCam", "TT-1", true}, "family trip");
         QVERIFY(!m_cameraPhoto.isEmpty());
         QCOMPARE(QImageReader(writePhoto(QStringLiteral("check.jpg"), m_cameraPhoto)).size(), QSize(4000, 3000));
 
         m_sharedAlbum = freshFolder();
-        FamilyAlbum shared(m_sharedAlbum);
+        FamilyAlbum shared(m_sharedAlbum, m_heif);
         QCOMPARE(shared.add(writePhoto(QStringLiteral("one.jpg"), smallPhoto(0))).outcome, AddResult::Added);
     }
 
@@ -255,7 +255,7 @@ private slots:
         QVERIFY(setModified(path, taken));
         const QStringList besidePhoto = folderState(QFileInfo(path).path());
 
-        FamilyAlbum album(freshFolder());
+        FamilyAlbum album(freshFolder(), m_heif);
         const AddResult result = album.add(path);
         QCOMPARE(result.outcome, AddResult::Added);
         QCOMPARE(result.refusal, Refusal::None);
@@ -312,7 +312,7 @@ private slots:
         for (const QByteArray &text : personal) // else the test would prove nothing
             QVERIFY2(photo.contains(text), text.constData());
 
-        FamilyAlbum album(freshFolder());
+        FamilyAlbum album(freshFolder(), m_heif);
         const AddResult result = album.add(writePhoto(name, photo));
         QCOMPARE(result.outcome, AddResult::Added);
         for (const StoredFile &file : storedFiles(album, result.id)) {
@@ -346,7 +346,7 @@ private slots:
             QColorSpace(QColorSpace::DisplayP3).transformationToColorSpace(QColorSpace::SRgb).map(inP3.rgb());
         QVERIFY2(!closeTo(expected, inP3.rgb(), 8), "the colour must look different in sRGB");
 
-        FamilyAlbum album(freshFolder());
+        FamilyAlbum album(freshFolder(), m_heif);
         const QByteArray photo = withSegments(encoded(image, "JPEG", 98), exifSegment(Exif{orientation, {}, {}, false}));
         const AddResult result = album.add(writePhoto(QStringLiteral("p3.jpg"), photo));
         QCOMPARE(result.outcome, AddResult::Added);
@@ -389,7 +389,7 @@ private slots:
         for (const QByteArray &text : HeifPersonal) // else the test would prove nothing
             QVERIFY2(photo.contains(text), text.constData());
 
-        FamilyAlbum album(freshFolder());
+        FamilyAlbum album(freshFolder(), m_heif);
         const AddResult result = album.add(writePhoto(QStringLiteral("IMG_0007.HEIC"), photo));
         QCOMPARE(result.outcome, AddResult::Added);
         for (const StoredFile &file : storedFiles(album, result.id)) {
@@ -430,7 +430,7 @@ private slots:
         QFETCH(Refusal, refusal);
         QVERIFY(!photo.isEmpty());
         const QString albumFolder = freshFolder();
-        FamilyAlbum album(albumFolder);
+        FamilyAlbum album(albumFolder, m_heif);
         const AddResult result = album.add(writePhoto(QStringLiteral("IMG_0008.HEIC"), photo));
         QCOMPARE(result.outcome, AddResult::Refused);
         QCOMPARE(result.refusal, refusal);
@@ -451,15 +451,13 @@ private slots:
         {
             const QString elsewhere = freshFolder(); // a program folder without plugins/
             QVERIFY(QDir().mkpath(elsewhere));
-            platform::testing::setProgramFolder(elsewhere);
-            FamilyAlbum album(albumFolder);
+            FamilyAlbum album(albumFolder, HeifReader(elsewhere + QStringLiteral("/plugins")));
             const AddResult result = album.add(photo);
-            platform::testing::setProgramFolder(QStringLiteral(TANAPIKO_BINARY_DIR));
             QCOMPARE(result.outcome, AddResult::Refused);
             QCOMPARE(result.refusal, Refusal::UnsupportedType);
             QVERIFY2(!QFileInfo::exists(albumFolder), "a refusal made the album's folder");
         }
-        FamilyAlbum album(albumFolder);
+        FamilyAlbum album(albumFolder, m_heif);
         QCOMPARE(album.add(photo).outcome, AddResult::Added);
     }
 
@@ -483,7 +481,7 @@ private slots:
         const QRect square(150, 0, 900, 900); // the design's centred square
         const QPointF samples[] = {{0.5, 0.04}, {0.04, 0.5}, {0.5, 0.5}, {0.9, 0.9}};
 
-        FamilyAlbum album(freshFolder());
+        FamilyAlbum album(freshFolder(), m_heif);
         const AddResult result = album.add(path);
         QCOMPARE(result.outcome, AddResult::Added);
         const QImage kept(album.pictureFile(result.id));
@@ -602,7 +600,7 @@ private slots:
         }
 
         const QString albumFolder = freshFolder();
-        FamilyAlbum fresh(albumFolder);
+        FamilyAlbum fresh(albumFolder, m_heif);
         const AddResult result = fresh.add(path);
         QCOMPARE(result.outcome, AddResult::Refused);
         QCOMPARE(result.refusal, refusal);
@@ -611,7 +609,7 @@ private slots:
         QVERIFY2(!QFileInfo::exists(albumFolder), "a refusal made the album's folder");
 
         const QStringList before = folderState(m_sharedAlbum);
-        FamilyAlbum shared(m_sharedAlbum);
+        FamilyAlbum shared(m_sharedAlbum, m_heif);
         QCOMPARE(shared.add(path).refusal, refusal);
         QCOMPARE(folderState(m_sharedAlbum), before);
     }
@@ -641,7 +639,7 @@ private slots:
         const QString a = writePhoto(QStringLiteral("a.jpg"), smallPhoto(1));
         const QString copyOfA = writePhoto(QStringLiteral("copy of a.jpg"), smallPhoto(1));
         const QString b = writePhoto(QStringLiteral("b.jpg"), smallPhoto(2));
-        FamilyAlbum album(freshFolder());
+        FamilyAlbum album(freshFolder(), m_heif);
 
         const AddResult first = album.add(a);
         QCOMPARE(first.outcome, AddResult::Added);
@@ -676,7 +674,7 @@ private slots:
     {
         const QString a = writePhoto(QStringLiteral("a.jpg"), smallPhoto(3));
         const QString b = writePhoto(QStringLiteral("b.jpg"), smallPhoto(4));
-        FamilyAlbum album(freshFolder());
+        FamilyAlbum album(freshFolder(), m_heif);
         const QString idA = album.add(a).id;
         const QString idB = album.add(b).id;
         QCOMPARE(album.pictures(), (QStringList{idA, idB}));
@@ -708,12 +706,12 @@ private slots:
         const QString folder = freshFolder();
         QStringList added;
         {
-            FamilyAlbum first(folder);
+            FamilyAlbum first(folder, m_heif);
             for (int n = 10; n < 14; ++n)
                 added << first.add(writePhoto(QStringLiteral("p%1.jpg").arg(n), smallPhoto(n))).id;
         }
         QVERIFY(!added.contains(QString()));
-        FamilyAlbum second(folder);
+        FamilyAlbum second(folder, m_heif);
         QCOMPARE(second.pictures(), added);
         QVERIFY(QFileInfo::exists(second.pictureFile(added[2])));
 
@@ -727,7 +725,7 @@ private slots:
         QStringList photos;
         for (int n = 0; n < FamilyAlbum::MaxPictures + 2; ++n)
             photos << writePhoto(QStringLiteral("family %1.jpg").arg(n), smallPhoto(100 + n));
-        FamilyAlbum album(freshFolder());
+        FamilyAlbum album(freshFolder(), m_heif);
 
         const std::vector<AddResult> most = album.add(photos.mid(0, FamilyAlbum::MaxPictures - 2));
         for (const AddResult &result : most)
@@ -760,7 +758,7 @@ private slots:
     // the next add clears them, and leaves what is not the album's alone.
     void leftoversOfAnUnfinishedAddAreCleaned()
     {
-        FamilyAlbum album(freshFolder());
+        FamilyAlbum album(freshFolder(), m_heif);
         const QString first = album.add(writePhoto(QStringLiteral("a.jpg"), smallPhoto(20))).id;
         const QDir folder(album.folder());
         const QString half = QStringLiteral("0002-0123456789abcdef");
@@ -783,7 +781,7 @@ private slots:
 
     void damagedPictureStaysListedAndRemovable()
     {
-        FamilyAlbum album(freshFolder());
+        FamilyAlbum album(freshFolder(), m_heif);
         const QString id = album.add(writePhoto(QStringLiteral("a.jpg"), smallPhoto(30))).id;
         QVERIFY(writeFile(album.pictureFile(id), "no longer a picture"));
         QFile thumbnail(album.thumbnailFile(id));
@@ -802,7 +800,7 @@ private slots:
     void cannotStoreChangesNothing()
     {
         const QString blocker = writePhoto(QStringLiteral("a file, not a folder"), "data");
-        FamilyAlbum album(QDir(blocker).filePath(QStringLiteral("family")));
+        FamilyAlbum album(QDir(blocker).filePath(QStringLiteral("family")), m_heif);
         const AddResult result = album.add(writePhoto(QStringLiteral("a.jpg"), smallPhoto(40)));
         QCOMPARE(result.outcome, AddResult::Refused);
         QCOMPARE(result.refusal, Refusal::CannotStore);
@@ -831,7 +829,7 @@ private slots:
         const QString folder = freshFolder();
         QVERIFY(QDir().mkpath(QDir(folder).filePath(id + blocked)));
 
-        FamilyAlbum album(folder);
+        FamilyAlbum album(folder, m_heif);
         const AddResult result = album.add(writePhoto(QStringLiteral("a.jpg"), photo));
         QCOMPARE(result.outcome, AddResult::Refused);
         QCOMPARE(result.refusal, Refusal::CannotStore);
@@ -847,7 +845,7 @@ private slots:
     // 2x and 3x copies only when they are exactly that and not older.
     void pictureLoaderTakesTheSharperCopies()
     {
-        FamilyAlbum album(freshFolder());
+        FamilyAlbum album(freshFolder(), m_heif);
         const QString id = album.add(writePhoto(QStringLiteral("IMG_0001.JPG"), m_cameraPhoto)).id;
         QVERIFY(!id.isEmpty());
         const platform::Picture picture = platform::loadPicture(album.pictureFile(id));
@@ -868,7 +866,7 @@ private slots:
     void cameraPhotoIsNeverDecodedWhole()
     {
         const QString path = writePhoto(QStringLiteral("IMG_0001.JPG"), m_cameraPhoto);
-        FamilyAlbum album(freshFolder());
+        FamilyAlbum album(freshFolder(), m_heif);
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer keeps freed memory aside, so the peak counts every allocation");
 #endif

@@ -77,11 +77,7 @@ class TestBringToFront : public QObject {
 
 private slots:
     void init() { platform::testing::setEndHandler([] {}); }
-    void cleanup()
-    {
-        platform::Forms::destroyAll();
-        platform::testing::setEndHandler({});
-    }
+    void cleanup() { platform::testing::setEndHandler({}); }
 
     void comeForward_data()
     {

@@ -103,11 +103,6 @@ class TestControls : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        testing::setProgramFolder({});
-    }
-
     // A new element is the template's double, down to the border, but
     // hidden and without the template's paintings.
     void loadCopiesElementZero()
@@ -513,34 +508,6 @@ private slots:
         QVERIFY(openSeen);
         QCOMPARE(downs, 1);
         QVERIFY(!inputGate().isClosed());
-    }
-
-    void programFileIsInTheProgramFolder_data()
-    {
-        QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("picture") << "/tmp/game" << "x.jpg" << "/tmp/game/x.jpg";
-        QTest::newRow("progress") << "/tmp/game" << "re.ken" << "/tmp/game/re.ken";
-        QTest::newRow("subfolder") << "/tmp/game" << "pics/1.jpg" << "/tmp/game/pics/1.jpg";
-        QTest::newRow("blank in folder") << "/tmp/my game" << "1.jpg" << "/tmp/my game/1.jpg";
-    }
-    void programFileIsInTheProgramFolder()
-    {
-        QFETCH(QString, folder);
-        QFETCH(QString, name);
-        QFETCH(QString, expected);
-        testing::setProgramFolder(folder);
-        QCOMPARE(programFolder(), folder);
-        QCOMPARE(programFile(name), expected);
-    }
-
-    void programFolderIsWhereTheProgramIs()
-    {
-        testing::setProgramFolder({});
-        QCOMPARE(QDir::fromNativeSeparators(programFolder()), QCoreApplication::applicationDirPath());
-        QCOMPARE(QDir::fromNativeSeparators(programFile(QStringLiteral("re.ken"))),
-                 QCoreApplication::applicationDirPath() + QStringLiteral("/re.ken"));
     }
 
     // Real mouse events sent to a picture box: whatever the button and the

@@ -3,7 +3,7 @@
 // held open), how they are offered in both modes beside the seven, pages of
 // thumbnails that all fit the design's screen, and play that never changes
 // the level.
-#include "support/DefaultWindows.h"
+#include "support/WindowOpen.h"
 #include "support/Harness.h"
 #include "support/LoadedPieces.h"
 #include "support/Pieces.h"
@@ -13,8 +13,7 @@
 #include "platform/Runtime.h"
 #include "platform/SingleInstance.h"
 #include "platform/Zoom.h"
-#include "program/StartProgram.h"
-#include "progress/ProgressLocation.h"
+#include "program/Program.h"
 #include "windows/GrownUpsGate.h"
 #include "windows/GrownUpsWindow.h"
 #include "windows/SplashWindow.h"
@@ -34,7 +33,7 @@ using namespace platform;
 
 namespace {
 
-const QString Program = QStringLiteral(TANAPIKO_BINARY_DIR "/tanapiko");
+const QString GameProgram = QStringLiteral(TANAPIKO_BINARY_DIR "/tanapiko");
 
 // A photo of its own: a colour of its own, and a mark in its top left
 // quarter, at least the board's size.
@@ -49,9 +48,9 @@ QString writePhoto(const QString &folder, int number, QSize size = {640, 480})
 }
 
 // The family's album as the game keeps it, beside the progress file.
-album::FamilyAlbum albumOf(Harness &)
+album::FamilyAlbum albumOf(Harness &harness)
 {
-    return album::FamilyAlbum(progress::familyPicturesFolder());
+    return album::FamilyAlbum(harness.files().familyPicturesFolder());
 }
 
 // `count` photos put in the album before the game opens.
@@ -168,8 +167,6 @@ class TestFamily : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { Forms::destroyAll(); }
-
     // The family's pictures come after the seven, in both modes from the
     // first run: the child's mode opens at level 0 once there is one, and
     // offers only the family's until the first of the seven is cleared.
@@ -362,13 +359,14 @@ private slots:
         Harness harness;
         SingleInstance instance(QStringLiteral("tanapiko"));
         QVERIFY(!instance.anotherIsRunning({}));
-        instance.listen([](const SingleInstance::Request &asked) { handOverPhotos(asked.files); });
-        startProgram();
-        SplashWindow *splash = defaultWindow<SplashWindow>();
+        Program program(harness.files());
+        instance.listen([&program](const SingleInstance::Request &asked) { program.handOverPhotos(asked.files); });
+        program.start();
+        SplashWindow *splash = program.splash();
         QVERIFY(splash);
         QTest::keyClick(splash->window(), Qt::Key_Space);
-        QTRY_VERIFY(windowOpen<GameWindow>());
-        GameWindow &game = *defaultWindow<GameWindow>();
+        QTRY_VERIFY(windowOpen(program.game()));
+        GameWindow &game = *program.game();
 
         QTemporaryDir photos;
         writePhoto(photos.path(), 1);
@@ -378,7 +376,7 @@ private slots:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         second.setProcessEnvironment(environment);
         second.setWorkingDirectory(photos.path());
-        second.start(Program, {QStringLiteral("photo-1.jpg"), QStringLiteral("./photo-2.jpg")});
+        second.start(GameProgram, {QStringLiteral("photo-1.jpg"), QStringLiteral("./photo-2.jpg")});
         QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
@@ -419,17 +417,18 @@ private slots:
         SingleInstance instance(QStringLiteral("tanapiko"));
         QVERIFY(!instance.anotherIsRunning({}));
         int whileAdding = 0; // hand-overs that came while an add was under way
-        instance.listen([&whileAdding](const SingleInstance::Request &asked) {
-            const GameWindow *game = defaultWindow<GameWindow>();
+        Program program(harness.files());
+        instance.listen([&whileAdding, &program](const SingleInstance::Request &asked) {
+            const GameWindow *game = program.game();
             whileAdding += game && game->grownUpsCorner() && game->grownUpsCorner()->isAdding();
             Forms::bringToFront(asked.activationToken);
-            handOverPhotos(asked.files);
+            program.handOverPhotos(asked.files);
         });
         BoxAnswerer person;
-        startProgram(paths.mid(0, atStart));
-        QTest::keyClick(defaultWindow<SplashWindow>()->window(), Qt::Key_Space);
-        QTRY_VERIFY(windowOpen<GameWindow>());
-        GameWindow &game = *defaultWindow<GameWindow>();
+        program.start(paths.mid(0, atStart));
+        QTest::keyClick(program.splash()->window(), Qt::Key_Space);
+        QTRY_VERIFY(windowOpen(program.game()));
+        GameWindow &game = *program.game();
         if (atStart > 0)
             QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsCorner() && game.grownUpsCorner()->isAdding(), 20000);
 
@@ -441,7 +440,7 @@ private slots:
                 QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsCorner() && game.grownUpsCorner()->isAdding(), 20000);
             later.push_back(std::make_unique<QProcess>());
             later.back()->setProcessEnvironment(environment);
-            later.back()->start(Program, {paths[n]});
+            later.back()->start(GameProgram, {paths[n]});
             if (duringAdd)
                 QTRY_COMPARE_WITH_TIMEOUT(later.back()->state(), QProcess::NotRunning, 20000);
         }

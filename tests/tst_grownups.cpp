@@ -538,7 +538,7 @@ private slots:
         window.unload();
 
         // The next run starts silent.
-        GameWindow next;
+        GameWindow next(corner.harness.files());
         next.show();
         QVERIFY(!next.soundButton.isOn());
         QVERIFY(!platform::sound::isOn());

@@ -9,7 +9,6 @@
 #include "support/Harness.h"
 #include "windows/GrownUpsGate.h"
 #include "windows/GrownUpsWindow.h"
-#include "progress/ProgressLocation.h"
 #include "program/Language.h"
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
@@ -76,15 +75,15 @@ bool cornerOpen(GameWindow &game)
 }
 
 // The photos kept in the family's album.
-int keptPhotos()
+int keptPhotos(const Harness &harness)
 {
-    return int(album::FamilyAlbum(progress::familyPicturesFolder()).pictures().size());
+    return int(album::FamilyAlbum(harness.files().familyPicturesFolder()).pictures().size());
 }
 
-void storePhotos(int count)
+void storePhotos(const Harness &harness, int count)
 {
     QTemporaryDir photos;
-    album::FamilyAlbum album(progress::familyPicturesFolder());
+    album::FamilyAlbum album(harness.files().familyPicturesFolder());
     for (int n = 0; n < count; ++n) {
         QImage image(640, 480, QImage::Format_RGB32);
         image.fill(QColor::fromHsv(n * 40, 200, 200));
@@ -424,7 +423,7 @@ private slots:
     {
         QFETCH(int, seed);
         Harness harness;
-        storePhotos(2);
+        storePhotos(harness, 2);
         // Were the corner ever reached, a slip would remove a photo.
         platform::testing::setConfirmer([](const QString &) { return true; });
         std::mt19937 chance(std::uint32_t(seed) * 2654435761u);
@@ -471,7 +470,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!cornerOpen(game));
         QVERIFY(!game.grownUpsCorner());
-        QCOMPARE(keptPhotos(), 2);
+        QCOMPARE(keptPhotos(harness), 2);
         // The mash reached the question, again and again: the gate, not the
         // hold alone, kept the child out.
         QVERIFY2(askings >= 5, qPrintable(QString::number(askings)));

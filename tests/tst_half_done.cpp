@@ -1,7 +1,6 @@
 // What is kept of the child's puzzle between runs: the grown-up's choices,
 // read back sensibly whatever a hand has made of them, and a half-done
 // puzzle, kept per picture, replaced in one step, read strictly.
-#include "platform/core/ProgramFolder.h"
 #include "progress/HalfDonePuzzle.h"
 #include "progress/PlayerChoices.h"
 
@@ -74,7 +73,8 @@ class TestHalfDone : public QObject {
 
     QTemporaryDir m_settings;
     QTemporaryDir m_folder;
-    QString path(const char *name) const { return QDir(halfDoneFolder()).filePath(QLatin1String(name)); }
+    const GameFiles m_files{m_folder.path()}; // the program's folder, written: re.ken lies there
+    QString path(const char *name) const { return QDir(m_files.halfDoneFolder()).filePath(QLatin1String(name)); }
 
 private slots:
     void initTestCase()
@@ -83,23 +83,22 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settings.path()));
         QCoreApplication::setOrganizationName(QStringLiteral("tanapiko"));
         QCoreApplication::setApplicationName(QStringLiteral("tanapiko"));
-        platform::testing::setProgramFolder(m_folder.path());
     }
     void init()
     {
         QSettings().clear();
-        QDir(halfDoneFolder()).removeRecursively();
+        QDir(m_files.halfDoneFolder()).removeRecursively();
     }
 
     // The file lies beside re.ken, in a folder of its own, one per picture.
     void folderBesideTheProgress()
     {
-        QCOMPARE(halfDoneFolder(), QDir(m_folder.path()).filePath(QStringLiteral("half-done")));
-        QCOMPARE(QFileInfo(halfDoneFile({3, {}})).fileName(), QStringLiteral("picture-3.txt"));
-        QCOMPARE(QFileInfo(halfDoneFile({0, QStringLiteral("1234-00000000000000ab")})).fileName(),
+        QCOMPARE(m_files.halfDoneFolder(), QDir(m_folder.path()).filePath(QStringLiteral("half-done")));
+        QCOMPARE(QFileInfo(halfDoneFile(m_files, {3, {}})).fileName(), QStringLiteral("picture-3.txt"));
+        QCOMPARE(QFileInfo(halfDoneFile(m_files, {0, QStringLiteral("1234-00000000000000ab")})).fileName(),
                  QStringLiteral("family-1234-00000000000000ab.txt"));
-        QCOMPARE(halfDoneFile({0, QStringLiteral("../re.ken")}), QString());
-        QCOMPARE(halfDoneFile({0, {}}), QString());
+        QCOMPARE(halfDoneFile(m_files, {0, QStringLiteral("../re.ken")}), QString());
+        QCOMPARE(halfDoneFile(m_files, {0, {}}), QString());
     }
 
     void text()
@@ -121,45 +120,45 @@ private slots:
     void roundTrip()
     {
         QFETCH(HalfDonePuzzle, puzzle);
-        const HalfDoneWrite written = keepHalfDone(puzzle);
+        const HalfDoneWrite written = keepHalfDone(m_files, puzzle);
         QVERIFY2(written.written, qPrintable(written.reason));
-        const HalfDoneRead read = readHalfDone(puzzle.picture, Playable);
+        const HalfDoneRead read = readHalfDone(m_files, puzzle.picture, Playable);
         QCOMPARE(int(read.outcome), int(HalfDoneRead::Outcome::Read));
         QCOMPARE(read.puzzle, puzzle);
         // Each picture keeps its own: another picture has none.
-        QCOMPARE(int(readHalfDone({puzzle.picture.builtIn == 4 ? 5 : 4, {}}, Playable).outcome), int(HalfDoneRead::Outcome::None));
+        QCOMPARE(int(readHalfDone(m_files, {puzzle.picture.builtIn == 4 ? 5 : 4, {}}, Playable).outcome), int(HalfDoneRead::Outcome::None));
     }
 
     // The puzzle last written is the one that comes back at the next start.
     void latestComesBack()
     {
-        QCOMPARE(int(latestHalfDone(Playable).outcome), int(HalfDoneRead::Outcome::None));
+        QCOMPARE(int(latestHalfDone(m_files, Playable).outcome), int(HalfDoneRead::Outcome::None));
         const HalfDonePuzzle first = puzzleOf({1, {}}, 3, PieceShape::Square, 1, 2);
         const HalfDonePuzzle second = puzzleOf({6, {}}, 4, PieceShape::Jigsaw, 2, 3);
-        QVERIFY(keepHalfDone(first).written);
-        QVERIFY(keepHalfDone(second).written);
+        QVERIFY(keepHalfDone(m_files, first).written);
+        QVERIFY(keepHalfDone(m_files, second).written);
         // Told apart by their times, which a file system keeps to a second at worst.
-        QVERIFY(ageFile(halfDoneFile(first.picture), 60));
-        QCOMPARE(latestHalfDone(Playable).puzzle, second);
-        QVERIFY(ageFile(halfDoneFile(second.picture), 120));
-        QCOMPARE(latestHalfDone(Playable).puzzle, first);
+        QVERIFY(ageFile(halfDoneFile(m_files, first.picture), 60));
+        QCOMPARE(latestHalfDone(m_files, Playable).puzzle, second);
+        QVERIFY(ageFile(halfDoneFile(m_files, second.picture), 120));
+        QCOMPARE(latestHalfDone(m_files, Playable).puzzle, first);
     }
 
     // A finished puzzle waits no more.
     void finishedWaitsNoMore()
     {
-        QVERIFY(keepHalfDone(Small).written);
+        QVERIFY(keepHalfDone(m_files, Small).written);
         HalfDonePuzzle done = Small;
         for (PlacedPiece &piece : done.pieces)
             piece.home = true;
-        QVERIFY(keepHalfDone(done).written);
-        QVERIFY(!QFile::exists(halfDoneFile(Small.picture)));
+        QVERIFY(keepHalfDone(m_files, done).written);
+        QVERIFY(!QFile::exists(halfDoneFile(m_files, Small.picture)));
         // Nor one found finished, as a kill between the last snap and the end leaves it.
-        QDir().mkpath(halfDoneFolder());
-        QVERIFY(writeFile(halfDoneFile(Small.picture), halfDoneText(done)));
-        QCOMPARE(int(readHalfDone(Small.picture, Playable).outcome), int(HalfDoneRead::Outcome::None));
-        QVERIFY(!QFile::exists(halfDoneFile(Small.picture)));
-        forgetHalfDone(Small.picture);
+        QDir().mkpath(m_files.halfDoneFolder());
+        QVERIFY(writeFile(halfDoneFile(m_files, Small.picture), halfDoneText(done)));
+        QCOMPARE(int(readHalfDone(m_files, Small.picture, Playable).outcome), int(HalfDoneRead::Outcome::None));
+        QVERIFY(!QFile::exists(halfDoneFile(m_files, Small.picture)));
+        forgetHalfDone(m_files, Small.picture);
     }
 
     // Whatever cannot be played is moved aside whole and reads as none; the
@@ -210,43 +209,43 @@ private slots:
     {
         QFETCH(QByteArray, content);
         const HalfDonePuzzle other = puzzleOf({5, {}}, 3, PieceShape::Square, 7, 2);
-        QVERIFY(keepHalfDone(other).written);
+        QVERIFY(keepHalfDone(m_files, other).written);
         QVERIFY(writeFile(QDir(m_folder.path()).filePath(QStringLiteral("re.ken")), "4\r\n"));
-        const QString file = halfDoneFile(Small.picture);
+        const QString file = halfDoneFile(m_files, Small.picture);
         QVERIFY(writeFile(file, content));
-        const HalfDoneRead read = readHalfDone(Small.picture, Playable);
+        const HalfDoneRead read = readHalfDone(m_files, Small.picture, Playable);
         QCOMPARE(int(read.outcome), int(HalfDoneRead::Outcome::SetAside));
         QVERIFY(!read.reason.isEmpty());
         QVERIFY(!QFile::exists(file));
         QCOMPARE(contentOf(file + QStringLiteral(".unreadable")), content);
-        QCOMPARE(int(readHalfDone(Small.picture, Playable).outcome), int(HalfDoneRead::Outcome::None));
-        QCOMPARE(readHalfDone(other.picture, Playable).puzzle, other);
+        QCOMPARE(int(readHalfDone(m_files, Small.picture, Playable).outcome), int(HalfDoneRead::Outcome::None));
+        QCOMPARE(readHalfDone(m_files, other.picture, Playable).puzzle, other);
         QCOMPARE(contentOf(QDir(m_folder.path()).filePath(QStringLiteral("re.ken"))), QByteArray("4\r\n"));
         // And the next drop keeps the puzzle again.
-        QVERIFY(keepHalfDone(Small).written);
-        QCOMPARE(readHalfDone(Small.picture, Playable).puzzle, Small);
+        QVERIFY(keepHalfDone(m_files, Small).written);
+        QCOMPARE(readHalfDone(m_files, Small.picture, Playable).puzzle, Small);
     }
 
     // Never through a symbolic link: a link in the file's place is neither
     // read nor written through; what it points to stays as it was.
     void neverThroughALink()
     {
-        QDir().mkpath(halfDoneFolder());
+        QDir().mkpath(m_files.halfDoneFolder());
         const QString target = QDir(m_folder.path()).filePath(QStringLiteral("precious.txt"));
         QVERIFY(writeFile(target, halfDoneText(Small)));
-        const QString file = halfDoneFile(Small.picture);
+        const QString file = halfDoneFile(m_files, Small.picture);
         QVERIFY(QFile::link(target, file));
-        QCOMPARE(int(readHalfDone(Small.picture, Playable).outcome), int(HalfDoneRead::Outcome::SetAside));
+        QCOMPARE(int(readHalfDone(m_files, Small.picture, Playable).outcome), int(HalfDoneRead::Outcome::SetAside));
         QVERIFY(QFileInfo(file + QStringLiteral(".unreadable")).isSymLink());
         QVERIFY(!QFileInfo::exists(file) && !QFileInfo(file).isSymLink());
         QVERIFY(QFile::link(target, file));
-        QVERIFY(!keepHalfDone(puzzleOf(Small.picture, 3, PieceShape::Square, 1, 2)).written);
+        QVERIFY(!keepHalfDone(m_files, puzzleOf(Small.picture, 3, PieceShape::Square, 1, 2)).written);
         QCOMPARE(contentOf(target), halfDoneText(Small));
         // A folder in its place is left alone and reads as none.
         QFile::remove(file);
         QVERIFY(QDir().mkpath(file));
-        QCOMPARE(int(readHalfDone(Small.picture, Playable).outcome), int(HalfDoneRead::Outcome::None));
-        QVERIFY(!keepHalfDone(Small).written);
+        QCOMPARE(int(readHalfDone(m_files, Small.picture, Playable).outcome), int(HalfDoneRead::Outcome::None));
+        QVERIFY(!keepHalfDone(m_files, Small).written);
         QVERIFY(QFileInfo(file).isDir());
     }
 
@@ -262,10 +261,10 @@ private slots:
         // Two puzzles of different lengths, so that a part of one is never the other.
         const HalfDonePuzzle before = puzzleOf({2, {}}, 10, PieceShape::Jigsaw, 11, 3);
         const HalfDonePuzzle after = puzzleOf({2, {}}, 9, PieceShape::Square, 22, 2);
-        const QString file = halfDoneFile(before.picture);
+        const QString file = halfDoneFile(m_files, before.picture);
         int sawBefore = 0, sawAfter = 0;
         for (int kill = 0; kill < 200; ++kill) {
-            QVERIFY(keepHalfDone(before).written);
+            QVERIFY(keepHalfDone(m_files, before).written);
             int done[2];
             QVERIFY(::pipe(done) == 0);
             const pid_t child = ::fork();
@@ -273,7 +272,7 @@ private slots:
             if (child == 0) {
                 ::close(done[0]);
                 for (int i = 0;; ++i) {
-                    if (!keepHalfDone(i % 2 ? before : after).written)
+                    if (!keepHalfDone(m_files, i % 2 ? before : after).written)
                         ::_exit(3);
                     if (::write(done[1], ".", 1) != 1)
                         ::_exit(4);
@@ -296,15 +295,15 @@ private slots:
             QCOMPARE(::waitpid(child, &status, 0), child);
             ::close(done[0]);
             QVERIFY2(WIFSIGNALED(status), "the child ended by itself: a write failed");
-            const HalfDoneRead read = readHalfDone(before.picture, Playable);
+            const HalfDoneRead read = readHalfDone(m_files, before.picture, Playable);
             QCOMPARE(int(read.outcome), int(HalfDoneRead::Outcome::Read));
             QVERIFY(read.puzzle == before || read.puzzle == after);
             (read.puzzle == before ? sawBefore : sawAfter) += 1;
             QVERIFY(!QFile::exists(file + QStringLiteral(".unreadable")));
             // A temporary file a kill left is no puzzle and is never read.
-            for (const QString &name : QDir(halfDoneFolder()).entryList(QDir::Files))
+            for (const QString &name : QDir(m_files.halfDoneFolder()).entryList(QDir::Files))
                 if (name != QFileInfo(file).fileName())
-                    QFile::remove(QDir(halfDoneFolder()).filePath(name));
+                    QFile::remove(QDir(m_files.halfDoneFolder()).filePath(name));
         }
         qInfo() << sawBefore << "kills left the puzzle before," << sawAfter << "the one after";
         QVERIFY(sawBefore > 0 && sawAfter > 0);

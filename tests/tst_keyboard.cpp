@@ -1,12 +1,12 @@
 // The whole game by keyboard, or by a switch that sends Space and Tab: from
 // the splash to the result, by key presses alone; where Tab goes; and a
 // piece walked to, taken up, stepped over the board, let go or put back.
-#include "support/DefaultWindows.h"
+#include "support/WindowOpen.h"
 #include "support/Harness.h"
 #include "support/LoadedPieces.h"
 #include "support/Pieces.h"
 #include "platform/Forms.h"
-#include "program/StartProgram.h"
+#include "program/Program.h"
 #include "windows/SplashWindow.h"
 
 #include <QApplication>
@@ -87,8 +87,6 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { Forms::destroyAll(); }
-
     // From the splash to the result line, keys only: the splash goes on at
     // a key, Tab reaches the mode, the picture and Start, and every piece
     // is placed by Space and Tab. The same end as a game played with the
@@ -113,13 +111,14 @@ private slots:
         Harness harness;
         if (!progress.isEmpty())
             harness.writeProgress(progress);
-        startProgram();
-        SplashWindow *splash = defaultWindow<SplashWindow>();
+        Program program(harness.files());
+        program.start();
+        SplashWindow *splash = program.splash();
         QVERIFY(splash);
         activate(splash->window());
         QTest::keyClick(splash->window(), Qt::Key_Space);
-        QTRY_VERIFY(windowOpen<GameWindow>());
-        GameWindow &g = *defaultWindow<GameWindow>();
+        QTRY_VERIFY(windowOpen(program.game()));
+        GameWindow &g = *program.game();
         g.seedForStart = [] { return TestSeed; };
         activate(g.window());
 

@@ -5,7 +5,6 @@
 // and with presses the window system would deliver, at several zooms.
 #include "game/PieceOutlines.h"
 #include "platform/Form.h"
-#include "platform/Forms.h"
 #include "platform/PictureBox.h"
 #include "platform/Runtime.h"
 #include "platform/Zoom.h"
@@ -123,7 +122,6 @@ private slots:
     void init() { platform::testing::setEndHandler([] {}); }
     void cleanup()
     {
-        Forms::destroyAll();
         platform::testing::setEndHandler({});
         setZoom(1);
     }

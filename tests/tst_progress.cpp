@@ -246,7 +246,7 @@ private slots:
         Harness h(1024, 768, false);
         if (present)
             h.writeProgress(content);
-        const progress::LevelRead read = progress::readLevel(Levels);
+        const progress::LevelRead read = progress::readLevel(h.files(), Levels);
         QCOMPARE(nameOf(read.outcome), nameOf(outcome));
         if (outcome != Outcome::Unreadable)
             QCOMPARE(int(read.level), level);
@@ -294,7 +294,7 @@ private slots:
         Harness h(1024, 768, false);
         QVERIFY(QDir(h.folder()).mkdir(QStringLiteral("re.ken")));
         QVERIFY(QFile(h.progressFile() + QStringLiteral("/inside")).open(QIODevice::WriteOnly));
-        const progress::LevelRead read = progress::readLevel(Levels);
+        const progress::LevelRead read = progress::readLevel(h.files(), Levels);
         QCOMPARE(nameOf(read.outcome), nameOf(Outcome::Unreadable));
         QVERIFY(!read.reason.isEmpty());
         GameWindow &g = h.openGame();
@@ -375,7 +375,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(Outcome, readBack);
         Harness h(1024, 768, false);
-        const progress::LevelWrite write = progress::writeLevel(platform::Integer(level), Levels);
+        const progress::LevelWrite write = progress::writeLevel(h.files(), platform::Integer(level), Levels);
         QCOMPARE(write.written, true);
         QCOMPARE(int(write.kept), level);
         QCOMPARE(write.path, QDir::toNativeSeparators(h.progressFile()));
@@ -385,7 +385,7 @@ private slots:
         // Nothing else beside it: no temporary file left behind.
         QCOMPARE(entriesOf(h.folder()), QStringList{QStringLiteral("re.ken")});
         // And it reads back as what was saved.
-        const progress::LevelRead read = progress::readLevel(Levels);
+        const progress::LevelRead read = progress::readLevel(h.files(), Levels);
         QCOMPARE(nameOf(read.outcome), nameOf(readBack));
         if (readBack == Outcome::Read)
             QCOMPARE(int(read.level), level);
@@ -434,7 +434,7 @@ private slots:
         if (present)
             h.writeProgress(content);
         const ino_t before = inodeOf(h.progressFile());
-        const progress::LevelWrite write = progress::writeLevel(platform::Integer(level), Levels);
+        const progress::LevelWrite write = progress::writeLevel(h.files(), platform::Integer(level), Levels);
         QCOMPARE(write.written, true);
         QCOMPARE(int(write.kept), kept);
         QCOMPARE(write.path, QDir::toNativeSeparators(h.progressFile()));
@@ -474,12 +474,12 @@ private slots:
         Harness h(1024, 768, false);
         h.writeProgress("8\r\n");
         const progress::LevelRange range{rules::lowestLevel, highest};
-        const progress::LevelRead read = progress::readLevel(range);
+        const progress::LevelRead read = progress::readLevel(h.files(), range);
         QCOMPARE(nameOf(read.outcome), nameOf(outcome));
         QCOMPARE(read.reason, reason);
         if (outcome == Outcome::Read)
             QCOMPARE(int(read.level), 8);
-        const progress::LevelWrite write = progress::writeLevel(3, range);
+        const progress::LevelWrite write = progress::writeLevel(h.files(), 3, range);
         QCOMPARE(write.written, true);
         QCOMPARE(h.readProgress(), afterSaving3);
         QCOMPARE(int(write.kept), afterSaving3.trimmed().toInt());
@@ -493,7 +493,7 @@ private slots:
     {
         Harness h;
         GameWindow &a = h.openGame();
-        GameWindow b;
+        GameWindow b(h.files());
         b.show();
         QCOMPARE(int(a.puzzle().level()), 0);
         QCOMPARE(int(b.puzzle().level()), 0);
@@ -670,7 +670,7 @@ private slots:
     {
         Harness h(1024, 768, false);
         h.writeProgress(QByteArray(100, '9'));
-        QCOMPARE(progress::writeLevel(7, Levels).written, true);
+        QCOMPARE(progress::writeLevel(h.files(), 7, Levels).written, true);
         QCOMPARE(h.readProgress(), QByteArray("\x37\x0D\x0A"));
         QCOMPARE(entriesOf(h.folder()), (QStringList{QStringLiteral("re.ken"), QStringLiteral("re.ken.unreadable")}));
         QCOMPARE(contentOf(h.progressFile() + QStringLiteral(".unreadable")), QByteArray(100, '9'));
@@ -687,7 +687,7 @@ private slots:
             QVERIFY(inside.open(QIODevice::WriteOnly));
             inside.write("kept");
         }
-        QCOMPARE(progress::writeLevel(4, Levels).written, false);
+        QCOMPARE(progress::writeLevel(h.files(), 4, Levels).written, false);
         QCOMPARE(h.ends, 0);
         QVERIFY(QFileInfo(h.progressFile()).isDir());
         QCOMPARE(contentOf(h.progressFile() + QStringLiteral("/keep")), QByteArray("kept"));
@@ -707,7 +707,7 @@ private slots:
             const rlimit limit{2, 2};
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 return reportLine(QStringLiteral("setup"), QStringLiteral("no rlimit"));
-            const bool written = progress::writeLevel(32767, Levels).written;
+            const bool written = progress::writeLevel(h.files(), 32767, Levels).written;
             return reportLine(QStringLiteral("written"), written ? QStringLiteral("yes") : QStringLiteral("no"))
                    + reportLine(QStringLiteral("ends"), QString::number(h.ends));
         });
@@ -736,16 +736,16 @@ private slots:
             // The own data folder would be inside the locked program folder.
             qputenv("XDG_DATA_HOME", folder + "/data");
             QString out;
-            const progress::LevelRead read = progress::readLevel(Levels);
+            const progress::LevelRead read = progress::readLevel(h.files(), Levels);
             out += reportLine(QStringLiteral("outcome"), nameOf(read.outcome));
             out += reportLine(QStringLiteral("loaded"), QString::number(read.level));
-            const bool written = progress::writeLevel(4, Levels).written;
+            const bool written = progress::writeLevel(h.files(), 4, Levels).written;
             out += reportLine(QStringLiteral("written"), written ? QStringLiteral("yes") : QStringLiteral("no"));
             return out;
         });
         QCOMPARE(::chmod(file.constData(), 0), 0);
         const auto unreadable = inChild(true, NobodyId, [&] {
-            const progress::LevelRead read = progress::readLevel(Levels);
+            const progress::LevelRead read = progress::readLevel(h.files(), Levels);
             return reportLine(QStringLiteral("outcome"), nameOf(read.outcome))
                    + reportLine(QStringLiteral("path"), read.path) + reportLine(QStringLiteral("reason"), read.reason);
         });
@@ -784,10 +784,10 @@ private slots:
                 return reportLine(QStringLiteral("setup"), QStringLiteral("folder out of reach"));
             qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
             QString out;
-            const progress::LevelRead first = progress::readLevel(Levels);
+            const progress::LevelRead first = progress::readLevel(h.files(), Levels);
             out += reportLine(QStringLiteral("first"), QString::number(first.level));
-            const bool written = progress::writeLevel(6, Levels).written;
-            const progress::LevelRead second = progress::readLevel(Levels);
+            const bool written = progress::writeLevel(h.files(), 6, Levels).written;
+            const progress::LevelRead second = progress::readLevel(h.files(), Levels);
             out += reportLine(QStringLiteral("second"), QString::number(second.level));
             out += reportLine(QStringLiteral("outcomes"), nameOf(first.outcome) + QLatin1Char('|') + nameOf(second.outcome));
             out += reportLine(QStringLiteral("written"), written ? QStringLiteral("yes") : QStringLiteral("no"));

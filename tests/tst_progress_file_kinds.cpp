@@ -50,8 +50,7 @@ QStringList entriesOf(const QString &folder)
 // as the fixture does.
 class ProgramFolder {
 public:
-    ProgramFolder() { platform::testing::setProgramFolder(QDir::toNativeSeparators(m_folder.path())); }
-    ~ProgramFolder() { platform::testing::setProgramFolder({}); }
+    progress::GameFiles files() const { return progress::GameFiles(QDir::toNativeSeparators(m_folder.path())); }
     QString path() const { return m_folder.path(); }
     QString file() const { return m_folder.filePath(QStringLiteral("re.ken")); }
     QString copy() const { return m_folder.filePath(QStringLiteral("re.ken.unreadable")); }
@@ -222,7 +221,7 @@ private slots:
         QFETCH(int, level);
         ProgramFolder folder;
         QVERIFY(writeFile(folder.file(), content));
-        const progress::LevelRead read = progress::readLevel(Levels);
+        const progress::LevelRead read = progress::readLevel(folder.files(), Levels);
         QCOMPARE(nameOf(read.outcome), nameOf(level >= 0 ? Outcome::Read : Outcome::Unreadable));
         if (level >= 0)
             QCOMPARE(int(read.level), level);
@@ -232,7 +231,7 @@ private slots:
         // A save of a lower level leaves a file holding a level as it is:
         // the 7 a parent wrote in UTF-16 is not lost to a 1.
         if (level > 0) {
-            const progress::LevelWrite write = progress::writeLevel(platform::Integer(level - 1), Levels);
+            const progress::LevelWrite write = progress::writeLevel(folder.files(), platform::Integer(level - 1), Levels);
             QVERIFY(write.written);
             QCOMPARE(int(write.kept), level);
             QCOMPARE(contentOf(folder.file()), content);
@@ -268,9 +267,9 @@ private slots:
         QFETCH(bool, kept);
         ProgramFolder folder;
         QVERIFY(writeFile(folder.file(), content));
-        QCOMPARE(nameOf(progress::readLevel(Levels).outcome), nameOf(Outcome::Unreadable));
+        QCOMPARE(nameOf(progress::readLevel(folder.files(), Levels).outcome), nameOf(Outcome::Unreadable));
 
-        progress::LevelWrite write = progress::writeLevel(2, Levels);
+        progress::LevelWrite write = progress::writeLevel(folder.files(), 2, Levels);
         QVERIFY2(write.written, qPrintable(write.reason));
         QCOMPARE(int(write.kept), 2);
         QCOMPARE(contentOf(folder.file()), QByteArray("2\r\n"));
@@ -281,7 +280,7 @@ private slots:
 
         // The next one replaces the older copy.
         QVERIFY(writeFile(folder.file(), later));
-        write = progress::writeLevel(3, Levels);
+        write = progress::writeLevel(folder.files(), 3, Levels);
         QVERIFY2(write.written, qPrintable(write.reason));
         QCOMPARE(contentOf(folder.file()), QByteArray("3\r\n"));
         QCOMPARE(entriesOf(folder.path()), kept ? both : QStringList{QStringLiteral("re.ken")});
@@ -290,7 +289,7 @@ private slots:
 
         // A file holding a level is replaced without a copy: the copy
         // stays the one a parent may still want.
-        write = progress::writeLevel(4, Levels);
+        write = progress::writeLevel(folder.files(), 4, Levels);
         QVERIFY(write.written);
         QCOMPARE(contentOf(folder.file()), QByteArray("4\r\n"));
         if (kept)
@@ -319,7 +318,7 @@ private slots:
         const QStringList outsideBefore = entriesOf(outside.path());
         const QByteArray outsideFile = contentOf(outside.filePath(QStringLiteral("passwd")));
 
-        const progress::LevelWrite write = progress::writeLevel(3, Levels);
+        const progress::LevelWrite write = progress::writeLevel(folder.files(), 3, Levels);
         QVERIFY(!write.written);
         QVERIFY(write.reason.contains(QStringLiteral("re.ken.unreadable")));
         QCOMPARE(write.path, QDir::toNativeSeparators(folder.file()));
@@ -367,8 +366,8 @@ private slots:
 
         const auto report = inChild(false, NobodyId, [&] {
             ::alarm(20);
-            const progress::LevelRead read = progress::readLevel(Levels);
-            const progress::LevelWrite write = progress::writeLevel(4, Levels);
+            const progress::LevelRead read = progress::readLevel(folder.files(), Levels);
+            const progress::LevelWrite write = progress::writeLevel(folder.files(), 4, Levels);
             return reportLine(QStringLiteral("read"), nameOf(read.outcome))
                    + reportLine(QStringLiteral("readPath"), read.path)
                    + reportLine(QStringLiteral("readReason"), read.reason)
@@ -411,8 +410,8 @@ private slots:
             if (!QFileInfo::exists(folder.file()))
                 return reportLine(QStringLiteral("setup"), QStringLiteral("out of reach"));
             qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
-            const progress::LevelRead read = progress::readLevel(Levels);
-            const progress::LevelWrite write = progress::writeLevel(4, Levels);
+            const progress::LevelRead read = progress::readLevel(folder.files(), Levels);
+            const progress::LevelWrite write = progress::writeLevel(folder.files(), 4, Levels);
             return reportLine(QStringLiteral("read"), nameOf(read.outcome)) + reportLine(QStringLiteral("path"), read.path)
                    + reportLine(QStringLiteral("written"), write.written ? QStringLiteral("yes") : QStringLiteral("no"))
                    + reportLine(QStringLiteral("writePath"), write.path);
@@ -470,7 +469,7 @@ private slots:
         const auto report = inChild(!diskFull, NobodyId, [&] {
             if (!QFileInfo::exists(folder.file()))
                 return reportLine(QStringLiteral("setup"), QStringLiteral("out of reach"));
-            const progress::LevelWrite write = progress::writeLevel(4, Levels);
+            const progress::LevelWrite write = progress::writeLevel(folder.files(), 4, Levels);
             return reportLine(QStringLiteral("written"), write.written ? QStringLiteral("yes") : QStringLiteral("no"))
                    + reportLine(QStringLiteral("path"), write.path) + reportLine(QStringLiteral("reason"), write.reason);
         });
@@ -489,7 +488,7 @@ private slots:
     {
         ProgramFolder folder;
         const QByteArray name = QFile::encodeName(folder.file());
-        QVERIFY(progress::writeLevel(1, Levels).written);
+        QVERIFY(progress::writeLevel(folder.files(), 1, Levels).written);
         struct stat info {};
         QCOMPARE(::stat(name.constData(), &info), 0);
         const mode_t mask = ::umask(0);
@@ -497,13 +496,13 @@ private slots:
         QCOMPARE(info.st_mode & 0777, 0666 & ~mask);
 
         QCOMPARE(::chmod(name.constData(), 0640), 0);
-        QVERIFY(progress::writeLevel(2, Levels).written);
+        QVERIFY(progress::writeLevel(folder.files(), 2, Levels).written);
         QCOMPARE(::stat(name.constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777, mode_t(0640));
         QCOMPARE(contentOf(folder.file()), QByteArray("2\r\n"));
 
         QVERIFY(writeFile(folder.file(), "junk"));
-        QVERIFY(progress::writeLevel(3, Levels).written);
+        QVERIFY(progress::writeLevel(folder.files(), 3, Levels).written);
         QCOMPARE(::stat(QFile::encodeName(folder.copy()).constData(), &info), 0);
         QCOMPARE(info.st_mode & 0777, mode_t(0640));
     }

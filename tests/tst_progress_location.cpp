@@ -55,6 +55,9 @@ QStringList filesBelow(const QString &folder)
 // What went wrong for the player in the child: a read or a save that failed.
 QStringList failures;
 
+// The copy of the game the player in the child runs.
+progress::GameFiles playedCopy{QString()};
+
 // The levels the game plays.
 constexpr progress::LevelRange Levels{rules::lowestLevel, rules::highestLevel};
 
@@ -70,7 +73,7 @@ QMap<QString, QString> asPlayer(const Player &player, const QString &appFolder, 
         qputenv("HOME", QFile::encodeName(player.home));
         qunsetenv("XDG_DATA_HOME");
         failures.clear();
-        platform::testing::setProgramFolder(QDir::toNativeSeparators(appFolder));
+        playedCopy = progress::GameFiles(QDir::toNativeSeparators(appFolder));
         QString report = body();
         report += reportLine(QStringLiteral("failures"), failures.join(QLatin1Char('|')));
         return report;
@@ -84,7 +87,7 @@ QMap<QString, QString> asPlayer(const Player &player, const QString &appFolder, 
 // The level read; a file that cannot be read is a failure.
 QString loaded()
 {
-    const progress::LevelRead read = progress::readLevel(Levels);
+    const progress::LevelRead read = progress::readLevel(playedCopy, Levels);
     if (read.outcome == progress::LevelRead::Outcome::Unreadable)
         failures << QStringLiteral("read");
     return QString::number(read.level);
@@ -92,7 +95,7 @@ QString loaded()
 
 void save(int level)
 {
-    if (!progress::writeLevel(static_cast<platform::Integer>(level), Levels).written)
+    if (!progress::writeLevel(playedCopy, static_cast<platform::Integer>(level), Levels).written)
         failures << QStringLiteral("save %1").arg(level);
 }
 
@@ -168,6 +171,36 @@ private slots:
         // The names platform::run gives the program: they name its data folder.
         QCoreApplication::setApplicationName(QStringLiteral("tanapiko"));
         QCoreApplication::setOrganizationName(QStringLiteral("tanapiko"));
+    }
+
+    // A file beside the program is directly in the folder it was given.
+    void besideTheProgram_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("picture") << "/tmp/game" << "x.jpg" << "/tmp/game/x.jpg";
+        QTest::newRow("progress") << "/tmp/game" << "re.ken" << "/tmp/game/re.ken";
+        QTest::newRow("subfolder") << "/tmp/game" << "pics/1.jpg" << "/tmp/game/pics/1.jpg";
+        QTest::newRow("blank in folder") << "/tmp/my game" << "1.jpg" << "/tmp/my game/1.jpg";
+    }
+    void besideTheProgram()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        const progress::GameFiles files(folder);
+        QCOMPARE(files.programFolder(), folder);
+        QCOMPARE(files.besideProgram(name), expected);
+        QCOMPARE(files.pluginsFolder(), folder + QStringLiteral("/plugins"));
+    }
+
+    void theRunningProgramsFolder()
+    {
+        const progress::GameFiles files = progress::GameFiles::ofThisProgram();
+        QCOMPARE(QDir::fromNativeSeparators(files.programFolder()), QCoreApplication::applicationDirPath());
+        QCOMPARE(QDir::fromNativeSeparators(files.besideProgram(QStringLiteral("re.ken"))),
+                 QCoreApplication::applicationDirPath() + QStringLiteral("/re.ken"));
     }
 
 #ifdef Q_OS_UNIX
@@ -268,12 +301,12 @@ private slots:
             if (!seed.open(QIODevice::WriteOnly) || seed.write(own) != own.size())
                 return reportLine(QStringLiteral("setup"), QStringLiteral("no own file"));
             seed.close();
-            const progress::LevelRead before = progress::readLevel(Levels);
+            const progress::LevelRead before = progress::readLevel(playedCopy, Levels);
             QString out = reportLine(QStringLiteral("read"),
                                      before.outcome == progress::LevelRead::Outcome::Unreadable
                                          ? QStringLiteral("unreadable")
                                          : QString::number(before.level));
-            const progress::LevelWrite write = progress::writeLevel(2, Levels);
+            const progress::LevelWrite write = progress::writeLevel(playedCopy, 2, Levels);
             out += reportLine(QStringLiteral("written"), write.written ? QStringLiteral("yes") : QStringLiteral("no"));
             out += reportLine(QStringLiteral("kept"), QString::number(write.kept));
             out += reportLine(QStringLiteral("path"), write.path);

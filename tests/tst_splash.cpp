@@ -1,9 +1,9 @@
 // The splash window: a key that produces a character or a click on the
 // frame's free area opens the game window, once; nothing else does.
-#include "support/DefaultWindows.h"
 #include "support/Harness.h"
+#include "support/WindowOpen.h"
 #include "platform/Forms.h"
-#include "program/StartProgram.h"
+#include "program/Program.h"
 #include "windows/SplashWindow.h"
 
 #include <QApplication>
@@ -13,32 +13,27 @@
 using namespace platform;
 
 namespace {
-bool splashOpen()
-{
-    return windowOpen<SplashWindow>();
-}
+// The program started, without a person in front of it.
+struct Started {
+    Harness harness;
+    Program program{harness.files()};
+    Started() { program.start(); }
 
-bool gameOpen()
-{
-    return windowOpen<GameWindow>();
-}
-
-// The splash window startProgram has shown.
-SplashWindow &splashWindow()
-{
-    SplashWindow *splash = defaultWindow<SplashWindow>();
-    if (!splash)
-        qFatal("no splash window: startProgram did not make one");
-    return *splash;
-}
+    bool splashOpen() const { return windowOpen(program.splash()); }
+    bool gameOpen() const { return windowOpen(program.game()); }
+    SplashWindow &splash()
+    {
+        if (!program.splash())
+            qFatal("no splash window: the start did not make one");
+        return *program.splash();
+    }
+};
 } // namespace
 
 class TestSplash : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { Forms::destroyAll(); }
-
     void keys_data()
     {
         QTest::addColumn<int>("key");
@@ -58,14 +53,13 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(bool, closes);
-        Harness harness;
-        startProgram();
-        QTest::keyClick(splashWindow().window(), Qt::Key(key));
-        QCOMPARE(harness.messages.join("|"), QString());
-        QCOMPARE(splashOpen(), !closes);
-        QCOMPARE(gameOpen(), closes);
-        QCOMPARE(defaultWindowsOf<GameWindow>(), closes ? 1 : 0);
-        QCOMPARE(harness.ends, 0);
+        Started started;
+        QTest::keyClick(started.splash().window(), Qt::Key(key));
+        QCOMPARE(started.harness.messages.join("|"), QString());
+        QCOMPARE(started.splashOpen(), !closes);
+        QCOMPARE(started.gameOpen(), closes);
+        QCOMPARE(started.program.game() != nullptr, closes);
+        QCOMPARE(started.harness.ends, 0);
     }
 
     void clicks_data()
@@ -82,9 +76,8 @@ private slots:
     {
         QFETCH(QString, where);
         QFETCH(bool, closes);
-        Harness harness;
-        startProgram();
-        SplashWindow &splash = splashWindow();
+        Started started;
+        SplashWindow &splash = started.splash();
         if (where == "frame")
             QTest::mouseClick(splash.frame.widget(), Qt::LeftButton, {}, QPoint(8, 120));
         else if (where == "label")
@@ -94,30 +87,30 @@ private slots:
             QTest::mouseClick(splash.mascot.widget(), Qt::LeftButton, {}, splash.mascot.widget()->rect().center());
         else
             QTest::mouseClick(splash.window(), Qt::LeftButton, {}, QPoint(4, 4));
-        QCOMPARE(splashOpen(), !closes);
-        QCOMPARE(gameOpen(), closes);
+        QCOMPARE(started.splashOpen(), !closes);
+        QCOMPARE(started.gameOpen(), closes);
     }
 
     void gameWindowIsShownOnceAndProgramGoesOn()
     {
-        Harness harness;
-        startProgram();
-        SplashWindow &splash = splashWindow();
+        Started started;
+        SplashWindow &splash = started.splash();
         QTest::keyClick(splash.window(), Qt::Key_A);
+        const GameWindow *game = started.program.game();
+        QVERIFY(game);
         // A second key or click reaches a splash that is gone.
         QTest::keyClick(splash.window(), Qt::Key_B);
         QTest::mouseClick(splash.frame.widget(), Qt::LeftButton, {}, QPoint(8, 120));
-        QCOMPARE(defaultWindowsOf<GameWindow>(), 1);
+        QCOMPARE(started.program.game(), game); // no second game window
         QCoreApplication::processEvents();
-        QCOMPARE(harness.ends, 0); // the game window keeps the program running
+        QCOMPARE(started.harness.ends, 0); // the game window keeps the program running
         QCOMPARE(Forms::loadedCount(), 1);
     }
 
     void designAsDrawn()
     {
-        Harness harness;
-        startProgram();
-        SplashWindow &splash = splashWindow();
+        Started started;
+        SplashWindow &splash = started.splash();
         QCOMPARE(splash.window()->size(), QSize(499, 297));
         QVERIFY(splash.window()->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(splash.taglineLabel.text(), QStringLiteral("３歳からのパソコン教育に"));

@@ -1,13 +1,13 @@
-// Start-up: startProgram shows the splash window and returns at once, and
+// Start-up: the program's start shows the splash window and returns at once, and
 // picture n is the file "n.jpg" directly in the program folder.
-#include "support/DefaultWindows.h"
+#include "support/WindowOpen.h"
 #include "support/ErrorNumber.h"
 #include "support/Harness.h"
 #include "game/PictureFiles.h"
 #include "platform/Forms.h"
 #include "platform/Picture.h"
 #include "platform/Runtime.h"
-#include "program/StartProgram.h"
+#include "program/Program.h"
 #include "windows/SplashWindow.h"
 
 #include <QApplication>
@@ -21,35 +21,35 @@ class TestStartup : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { Forms::destroyAll(); }
-
-    // The splash window is on the screen when startProgram returns; the
+    // The splash window is on the screen when start returns; the
     // game window waits for the splash to lead on to it.
     void startShowsTheSplashAndReturns()
     {
         Harness harness;
-        QVERIFY(!defaultWindow<SplashWindow>());
+        Program program(harness.files());
+        QVERIFY(!program.splash());
 
         // Note the moment the splash window is shown.
         struct ShowWatcher : QObject {
+            const Program &program;
             int splashShown = 0;
+            explicit ShowWatcher(const Program &watched) : program(watched) {}
             bool eventFilter(QObject *object, QEvent *event) override
             {
-                const SplashWindow *splash = defaultWindow<SplashWindow>();
+                const SplashWindow *splash = program.splash();
                 if (event->type() == QEvent::Show && splash && object == splash->window())
                     ++splashShown;
                 return false;
             }
-        } watcher;
+        } watcher(program);
         qApp->installEventFilter(&watcher);
-        startProgram();
+        program.start();
         qApp->removeEventFilter(&watcher);
 
         QCOMPARE(watcher.splashShown, 1);
-        QVERIFY(windowOpen<SplashWindow>());
-        QCOMPARE(defaultWindowsOf<SplashWindow>(), 1);
-        QCOMPARE(defaultWindowsOf<GameWindow>(), 0);
-        // startProgram has returned, the splash keeps the program running.
+        QVERIFY(windowOpen(program.splash()));
+        QVERIFY(!program.game());
+        // start has returned, the splash keeps the program running.
         QVERIFY(Forms::anyLoaded());
         QCOMPARE(Forms::loadedCount(), 1);
         QCOMPARE(harness.messages, QStringList());
@@ -68,7 +68,7 @@ private slots:
     {
         QFETCH(int, picture);
         Harness harness;
-        QCOMPARE(errorNumberOf([&] { pictureFilePath(picture); }), int(RuntimeError::SubscriptOutOfRange));
+        QCOMPARE(errorNumberOf([&] { pictureFilePath(harness.files(), picture); }), int(RuntimeError::SubscriptOutOfRange));
     }
 
     // Whatever the folder is called, picture n is "n.jpg" directly in it.
@@ -87,9 +87,10 @@ private slots:
     {
         QFETCH(QString, folder);
         QFETCH(QString, expected);
-        Harness harness;
-        testing::setProgramFolder(QDir::toNativeSeparators(folder));
-        auto located = [](int picture) { return QDir::cleanPath(QDir::fromNativeSeparators(pictureFilePath(picture))); };
+        const progress::GameFiles files(QDir::toNativeSeparators(folder));
+        auto located = [&](int picture) {
+            return QDir::cleanPath(QDir::fromNativeSeparators(pictureFilePath(files, picture)));
+        };
         QCOMPARE(located(3), expected);
         for (int n = 1; n <= 7; ++n) {
             const QFileInfo file(located(n));
@@ -102,8 +103,9 @@ private slots:
     {
         Harness harness;
         for (int n = 1; n <= 7; ++n) {
-            QCOMPARE(QFileInfo(pictureFilePath(n)).absolutePath(), QFileInfo(harness.folder()).absoluteFilePath());
-            const Picture picture = loadPicture(pictureFilePath(n));
+            const QString path = pictureFilePath(harness.files(), n);
+            QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(harness.folder()).absoluteFilePath());
+            const Picture picture = loadPicture(path);
             QCOMPARE(picture.pixelWidth(), 378);
             QCOMPARE(picture.pixelHeight(), 378);
         }

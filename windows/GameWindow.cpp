@@ -4,15 +4,17 @@
 #include "ChildPuzzleWindow.h"
 #include "GrownUpsGate.h"
 #include "GrownUpsWindow.h"
-#include "progress/ProgressLocation.h"
 #include "platform/core/Random.h"
 #include "platform/core/RuntimeError.h"
 
 using namespace platform;
 
-GameWindow::GameWindow(LevelStore *store)
-    : m_puzzle(store ? *store : m_progressFile, *this, this, &m_childPuzzles)
-    , m_album(progress::familyPicturesFolder())
+GameWindow::GameWindow(const progress::GameFiles &files, LevelStore *store)
+    : m_files(files)
+    , m_progressFile(m_files)
+    , m_childPuzzles(m_files)
+    , m_puzzle(store ? *store : m_progressFile, *this, this, &m_childPuzzles)
+    , m_album(m_files.familyPicturesFolder(), album::HeifReader(m_files.pluginsFolder()))
 {
     setAcceptsFiles(true);
     seedForStart = [] { return secondsSinceMidnight(); };

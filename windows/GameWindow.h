@@ -20,8 +20,9 @@ class GrownUpsWindow;
 
 class GameWindow : public GameWindowDesign, private PuzzleEvents, private PictureShelf {
 public:
-    // The level is kept by `store`; by the progress file when there is none.
-    explicit GameWindow(LevelStore *store = nullptr);
+    // The game's files lie where `files` says; the level is kept by
+    // `store`, by the progress file when there is none.
+    explicit GameWindow(const progress::GameFiles &files, LevelStore *store = nullptr);
     ~GameWindow() override;
 
     // The game as it stands, for whatever shows or checks it.
@@ -138,6 +139,7 @@ private:
     // A message over the game, which waits until it is closed.
     void showMessageOverGame(const QString &text);
 
+    progress::GameFiles m_files;
     ProgressFileStore m_progressFile;
     KeptChildPuzzles m_childPuzzles;
     SoundSwitch m_soundSwitch;
@@ -150,7 +152,7 @@ private:
     std::vector<platform::TwipsPoint> m_boxOffsets;
     bool m_guide = false;
     bool m_focusToGuide = false;
-    bool m_closing = false; // being destroyed // the phase moved on since the window last showed it
+    bool m_closing = false; // being destroyed
     std::array<QString, rules::pictureCount + 1> m_slotPictures; // what each family thumbnail shows
     std::unique_ptr<GrownUpsWindow> m_grownUps;
     std::unique_ptr<ChildPuzzleWindow> m_childPuzzleWindow;

@@ -9,7 +9,7 @@ using namespace platform;
 QString GameWindow::picturePath(int picture) const
 {
     if (picture < rules::firstFamilyPicture)
-        return pictureFilePath(picture);
+        return pictureFilePath(m_files, picture);
     const QString id = m_puzzle.familyPictureId(picture);
     return id.isEmpty() ? QString() : m_album.pictureFile(id);
 }

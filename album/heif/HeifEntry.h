@@ -11,6 +11,6 @@
 #define TANAPIKO_HEIF_ENTRY "tanapiko_heif_square_1"
 
 extern "C" {
-// Fills `square` with decodeHeifSquare(*bytes).
+// Reads the photo in `*bytes` into `square`: its upright centred square, or why there is none.
 typedef void (*tanapiko_heif_square_entry)(const QByteArray *bytes, album::HeifSquare *square);
 }

@@ -1,4 +1,4 @@
-// The HEIF reader: libheif's side of decodeHeifSquare, built as a library
+// The HEIF reader: libheif's side of HeifReader::decode, built as a library
 // of its own (HeifEntry.h) so that only the first phone's photo maps it.
 #include "HeifEntry.h"
 #include "album/AlbumRules.h"

@@ -31,12 +31,12 @@
 
 namespace {
 
-int saveLoop()
+int saveLoop(const progress::GameFiles &files)
 {
     for (long i = 0;; ++i) {
         const auto level = static_cast<platform::Integer>(std::min<long>(1 + i, 7));
         // The loop must never meet a failed save.
-        if (!progress::writeLevel(level, {rules::lowestLevel, rules::highestLevel}).written) {
+        if (!progress::writeLevel(files, level, {rules::lowestLevel, rules::highestLevel}).written) {
             std::fprintf(stderr, "save of level %d failed\n", int(level));
             std::_Exit(3);
         }
@@ -45,7 +45,7 @@ int saveLoop()
     }
 }
 
-int levelUp()
+int levelUp(const progress::GameFiles &files)
 {
     QTextStream out(stdout);
     platform::testing::setMessageBoxHandler([&out](const QString &text) {
@@ -53,7 +53,7 @@ int levelUp()
     });
     platform::testing::setScreenPixels(1024, 768);
 
-    GameWindow game;
+    GameWindow game(files);
     game.show();
     // The level is read off the game itself, as the window holds it.
     const platform::Integer before = game.puzzle().level();
@@ -94,11 +94,11 @@ int main(int argc, char **argv)
     // is read-only.
     QCoreApplication::setApplicationName(QStringLiteral("tanapiko"));
     QCoreApplication::setOrganizationName(QStringLiteral("tanapiko"));
-    platform::testing::setProgramFolder(QString::fromLocal8Bit(argv[2]));
+    const progress::GameFiles files(QString::fromLocal8Bit(argv[2]));
     platform::testing::setEndHandler([] { std::_Exit(4); });
     if (playing)
-        return levelUp();
+        return levelUp(files);
     if (std::strcmp(argv[1], "saveloop") == 0)
-        return saveLoop();
+        return saveLoop(files);
     return 2;
 }

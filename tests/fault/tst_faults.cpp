@@ -225,9 +225,8 @@ private slots:
         QVERIFY(leftovers.size() <= kills);
 
         // And the game reads what is left as a level.
-        testing::setProgramFolder(QDir::toNativeSeparators(folder.path()));
-        auto restore = qScopeGuard([] { testing::setProgramFolder({}); });
-        const progress::LevelRead read = progress::readLevel({rules::lowestLevel, rules::highestLevel});
+        const progress::GameFiles files(QDir::toNativeSeparators(folder.path()));
+        const progress::LevelRead read = progress::readLevel(files, {rules::lowestLevel, rules::highestLevel});
         QVERIFY(read.outcome == progress::LevelRead::Outcome::Read);
         QVERIFY2(read.level >= 1 && read.level <= 7, qPrintable(QString::number(read.level)));
     }
@@ -330,7 +329,7 @@ private slots:
 
         // The program folder is the small disk: the progress and the
         // picture played live on it.
-        testing::setProgramFolder(QDir::toNativeSeparators(program));
+        h.useProgramFolder(QDir::toNativeSeparators(program));
         QVERIFY(QFile::copy(picture, program + QStringLiteral("/3.jpg")));
         const QString file = program + QStringLiteral("/re.ken");
         QVERIFY(writeFile(file, "2\r\n"));

@@ -551,7 +551,7 @@ private:
         // The soak's model plays a game that opens afresh: a child's
         // puzzle left half done, which comes back at the next start, is
         // tested on its own (tst_half_done, tst_childpuzzle).
-        QDir(progress::halfDoneFolder()).removeRecursively();
+        QDir(m_harness->files().halfDoneFolder()).removeRecursively();
         m_harness->openGame();
         // Start throws the pieces from a seed of the dice, not from the
         // time of day, so that a run replays to the twip. A time of day

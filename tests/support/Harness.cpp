@@ -16,7 +16,6 @@ Harness::Harness(int screenWidth, int screenHeight, bool withPictures)
     platform::installFontSubstitutes();
     platform::testing::setMessageBoxHandler([this](const QString &text) { messages << text; });
     platform::testing::setEndHandler([this] { ++ends; });
-    platform::testing::setProgramFolder(QDir::toNativeSeparators(m_folder.path()));
     platform::testing::setScreenPixels(screenWidth, screenHeight);
     if (withPictures)
         for (int n = 1; n <= 7; ++n)
@@ -24,12 +23,16 @@ Harness::Harness(int screenWidth, int screenHeight, bool withPictures)
                         m_folder.filePath(QStringLiteral("%1.jpg").arg(n)));
 }
 
+progress::GameFiles Harness::files() const
+{
+    return progress::GameFiles(m_programFolder.isEmpty() ? QDir::toNativeSeparators(m_folder.path()) : m_programFolder);
+}
+
 Harness::~Harness()
 {
     m_game.reset();
     platform::testing::setMessageBoxHandler({});
     platform::testing::setEndHandler({});
-    platform::testing::setProgramFolder({});
     platform::testing::setScreenPixels(0, 0);
 }
 
@@ -50,7 +53,7 @@ QByteArray Harness::readProgress() const
 
 GameWindow &Harness::openGame()
 {
-    m_game = std::make_unique<GameWindow>();
+    m_game = std::make_unique<GameWindow>(files());
     m_game->show();
     return *m_game;
 }

@@ -15,6 +15,10 @@ public:
     ~Harness();
 
     QString folder() const { return m_folder.path(); }
+    // The game's files, with the temporary folder as the program's, or
+    // another folder from now on.
+    progress::GameFiles files() const;
+    void useProgramFolder(const QString &folder) { m_programFolder = folder; }
     QString progressFile() const { return m_folder.filePath(QStringLiteral("re.ken")); }
     void writeProgress(const QByteArray &content) const;
     QByteArray readProgress() const;
@@ -28,6 +32,7 @@ public:
 
 private:
     QTemporaryDir m_folder;
+    QString m_programFolder;
     std::unique_ptr<GameWindow> m_game;
 };
 
