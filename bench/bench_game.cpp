@@ -134,12 +134,13 @@ void reportPaints(benchmark::State &state, qint64 paintsBefore, qint64 pixelsBef
     state.counters["pixels_painted"] = double(counter.pixels - pixelsBefore - untimed.pixels) / n;
 }
 
-// The game drawn at a zoom, on the screen that zoom fills, for one
-// benchmark; back to 1 afterwards.
+// The game drawn at a zoom, on the screen that zoom fills.
 struct Zoomed {
-    explicit Zoomed(double zoom) { setZoom(zoom); }
-    ~Zoomed() { setZoom(1); }
-    QSize screen() const { return QSize(int(std::lround(800 * zoom())), int(std::lround(600 * zoom()))); }
+    Zoom zoom;
+    QSize screen() const
+    {
+        return QSize(int(std::lround(800 * zoom.factor())), int(std::lround(600 * zoom.factor())));
+    }
 };
 
 // The picture's sharper copies beside it, as installed.
@@ -157,7 +158,7 @@ void addSharperCopies(const Harness &h)
 // once a photo has been added to the album.
 void PictureChoice(benchmark::State &state, bool photo, bool withPaint, double zoom, bool family = false)
 {
-    const Zoomed zoomed(zoom);
+    const Zoomed zoomed{Zoom(zoom)};
     Harness h(zoomed.screen().width(), zoomed.screen().height());
     if (family) {
         const album::AddResult added = album::FamilyAlbum(h.files().familyPicturesFolder()).add(photoPath());
@@ -172,7 +173,7 @@ void PictureChoice(benchmark::State &state, bool photo, bool withPaint, double z
         addSharperCopies(h);
     }
     h.writeProgress("1\r\n"); // picture 1 is cleared: finishing it saves nothing
-    GameWindow &game = h.openGame();
+    GameWindow &game = h.openGame(zoomed.zoom);
     QCoreApplication::processEvents(); // shown and exposed
     const qint64 paints = paintCounter().paints, pixels = paintCounter().pixels;
     Untimed untimed;
@@ -229,9 +230,9 @@ struct CarryingGame {
     QPoint pointer;
 
     explicit CarryingGame(double zoom = 1)
-        : zoomed(zoom)
+        : zoomed{Zoom(zoom)}
         , h(zoomed.screen().width(), zoomed.screen().height())
-        , game((addSharperCopies(h), h.openGame()))
+        , game((addSharperCopies(h), h.openGame(zoomed.zoom)))
         , mouse{nullptr}
     {
         QCoreApplication::processEvents();
@@ -384,17 +385,21 @@ void WholeGame(benchmark::State &state)
 // the box that holds its tabs, with its shape, painted from the picture's
 // sharper copy, and the cells' shapes drawn on the surface under them;
 // half the pieces home, the others lying over the board's right half and
+// The jigsaw benchmarks' screen: 3840 x 2160 at zoom 3.6.
+const Zoom OnTheLargeScreen(3.6);
+
 // beside it, as in a half-done puzzle. On a 3840 x 2160 screen at zoom 3.6.
 class JigsawTable : public Form {
 public:
     ControlArray<PictureBox> pieces{*this};
 
-    JigsawTable()
+    explicit JigsawTable(Zoom zoom)
+        : Form(zoom)
     {
         setTitle(QStringLiteral("jigsaw"));
         setBackColor(rgb(0, 0, 0));
-        setWidth(Twips(3840 * 15 / zoom()));
-        setHeight(Twips(2160 * 15 / zoom()));
+        setWidth(Twips(zoom.toTwips(3840)));
+        setHeight(Twips(zoom.toTwips(2160)));
         PictureBox &design = pieces.addDesigned(0);
         design.setBorder(true);
         design.setVisible(false);
@@ -451,7 +456,7 @@ public:
 // The board's picture as the game fetches it, with its sharper copies.
 Picture boardPicture(const Harness &h)
 {
-    return loadPicture(h.folder() + QStringLiteral("/1.jpg")).scaledToTwips(rules::boardSize, rules::boardSize);
+    return loadPicture(h.folder() + QStringLiteral("/1.jpg")).scaledToTwips(rules::boardSize, rules::boardSize, OnTheLargeScreen);
 }
 
 double residentMegabytes()
@@ -468,11 +473,10 @@ double residentMegabytes()
 // shaped and painted, the cells' shapes drawn, and the window painted.
 void JigsawShown(benchmark::State &state, int grid, PieceShape shape)
 {
-    const Zoomed zoomed(3.6);
     Harness h(3840, 2160);
     addSharperCopies(h);
     const Picture picture = boardPicture(h);
-    JigsawTable table;
+    JigsawTable table(OnTheLargeScreen);
     table.show();
     QCoreApplication::processEvents();
     Untimed untimed;
@@ -499,18 +503,17 @@ void JigsawShown(benchmark::State &state, int grid, PieceShape shape)
 // cells' lines under them repainted from what each keeps).
 void JigsawDragStep(benchmark::State &state, int grid, PieceShape shape)
 {
-    const Zoomed zoomed(3.6);
     Harness h(3840, 2160);
     addSharperCopies(h);
     const Picture picture = boardPicture(h);
-    JigsawTable table;
+    JigsawTable table(OnTheLargeScreen);
     table.show();
     QCoreApplication::processEvents(); // shown and exposed
     table.cut(picture, grid, shape);
     paint();
     PictureBox &carried = table.pieces[Integer(grid * grid / 2)];
     carried.bringToFront();
-    const double perPixel = 15 / zoom();
+    const double perPixel = OnTheLargeScreen.toTwips(1);
     Twips x = rules::boardLeft + rules::boardSize / 3, y = rules::boardTop + rules::boardSize / 3;
     int step = 0;
     const qint64 paints = paintCounter().paints, pixels = paintCounter().pixels;

@@ -1,5 +1,5 @@
 #include "Celebration.h"
-#include "Twips.h"
+#include "Zoom.h"
 #include "WidgetGuard.h"
 
 #include <QElapsedTimer>
@@ -121,7 +121,7 @@ private:
 };
 
 Celebration::Celebration(const Container &parent)
-    : Control(new CelebrationWidget(parent.containerWidget()), true)
+    : Control(parent, new CelebrationWidget(parent.containerWidget()), true)
     , m_view(static_cast<CelebrationWidget *>(widget()))
 {
     m_view->hide();

@@ -51,7 +51,7 @@ protected:
 };
 
 CommandButton::CommandButton(const Container &parent)
-    : Control(new ButtonWidget(parent.containerWidget()), false)
+    : Control(parent, new ButtonWidget(parent.containerWidget()), false)
     , m_button(static_cast<ButtonWidget *>(widget()))
     , m_font(m_button->font())
 {
@@ -76,7 +76,7 @@ void CommandButton::setText(const QString &text)
 
 void CommandButton::setFont(const Font &font)
 {
-    m_font = toQFont(font);
+    m_font = toQFont(font, zoom());
     fitText();
 }
 

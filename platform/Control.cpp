@@ -1,7 +1,7 @@
 #include "Control.h"
 #include "FocusRing.h"
 #include "OwnedWidget.h"
-#include "Twips.h"
+#include "Zoom.h"
 #include "WidgetGuard.h"
 
 #include <QWidget>
@@ -19,9 +19,10 @@ bool isLightweight(const QObject *object)
 }
 } // namespace
 
-Control::Control(QWidget *widget, bool lightweight)
+Control::Control(const Container &parent, QWidget *widget, bool lightweight)
     : m_widget(widget)
     , m_lightweight(lightweight)
+    , m_zoom(parent.zoom())
 {
     widget->setProperty(LightweightProperty, lightweight);
     watchFocus();
@@ -99,8 +100,8 @@ void Control::setGeometry(Twips left, Twips top, Twips width, Twips height)
 
 void Control::setSizeFromPixels(int width, int height)
 {
-    m_width = static_cast<Twips>(toTwips(width));
-    m_height = static_cast<Twips>(toTwips(height));
+    m_width = static_cast<Twips>(m_zoom.toTwips(width));
+    m_height = static_cast<Twips>(m_zoom.toTwips(height));
     applyGeometry();
 }
 
@@ -110,10 +111,10 @@ void Control::applyGeometry()
         return;
     // Round the edges, not the size, so that pieces laid edge to edge in
     // twips also meet edge to edge in pixels.
-    const int x = toPixels(m_left);
-    const int y = toPixels(m_top);
-    const int right = toPixels(static_cast<double>(m_left) + m_width);
-    const int bottom = toPixels(static_cast<double>(m_top) + m_height);
+    const int x = m_zoom.toPixels(m_left);
+    const int y = m_zoom.toPixels(m_top);
+    const int right = m_zoom.toPixels(static_cast<double>(m_left) + m_width);
+    const int bottom = m_zoom.toPixels(static_cast<double>(m_top) + m_height);
     m_widget->setGeometry(x, y, std::max(0, right - x), std::max(0, bottom - y));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What every control on a form has: a place and size in twips, visibility,
 // enabled state and a place in the stacking order.
+#include "Zoom.h"
 #include "core/Numbers.h"
 
 #include <QPointer>
@@ -13,11 +14,12 @@ namespace platform {
 
 class OwnerLink;
 
-// A form or a frame: something controls lie in.
+// A form or a frame: something controls lie in, at its window's zoom.
 class Container {
 public:
     virtual ~Container() = default;
     virtual QWidget *containerWidget() const = 0;
+    virtual Zoom zoom() const = 0;
 };
 
 class Control {
@@ -61,11 +63,13 @@ public:
     bool hasFocus() const;
 
     QWidget *widget() const; // the layer's and tests' way to the Qt widget
+    // Its window's, given when it was made.
+    Zoom zoom() const { return m_zoom; }
 
 protected:
     // Labels and images are lightweight: they lie on the form's surface,
     // under every button and picture box.
-    Control(QWidget *widget, bool lightweight);
+    Control(const Container &parent, QWidget *widget, bool lightweight);
     void copySettingsFrom(const Control &other);
     virtual void sizeChanged() {}
     void setSizeFromPixels(int width, int height); // for AutoSize
@@ -81,6 +85,7 @@ private:
     QPointer<QWidget> m_widget;
     OwnerLink *m_link = nullptr; // the widget's, while m_widget lives
     bool m_lightweight;
+    Zoom m_zoom;
     Twips m_left = 0;
     Twips m_top = 0;
     Twips m_width = 0;

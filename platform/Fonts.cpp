@@ -39,11 +39,11 @@ void useFontsForLanguage(const QString &translation)
         substitute(japanese);
 }
 
-QFont toQFont(const Font &font)
+QFont toQFont(const Font &font, Zoom zoom)
 {
     QFont qfont(font.name.isEmpty() ? QStringLiteral("ＭＳ Ｐゴシック") : font.name);
     // Rounded down, so a text never outgrows the box the design made for it.
-    const double pixels = font.size * 96.0 / 72.0 * zoom();
+    const double pixels = font.size * 96.0 / 72.0 * zoom.factor();
     qfont.setPixelSize(std::max(1, static_cast<int>(std::floor(pixels + 1e-6))));
     qfont.setBold(font.bold);
     return qfont;

@@ -1,5 +1,7 @@
 #pragma once
 // Fonts as the designs name them, and what they resolve to on this system.
+#include "Zoom.h"
+
 #include <QString>
 
 class QFont;
@@ -23,7 +25,7 @@ void useFontsForLanguage(const QString &translation);
 
 // A Qt font of exactly the design's size in logical pixels, times the
 // zoom, whatever the screen's reported resolution.
-QFont toQFont(const Font &font);
+QFont toQFont(const Font &font, Zoom zoom);
 
 // `font`, or the largest smaller size of it in which `text` fits into
 // `width` pixels: a text longer than the design's (a translation) stays

@@ -6,7 +6,7 @@
 #include "OutlinePath.h"
 #include "Runtime.h"
 #include "RuntimeInternal.h"
-#include "Twips.h"
+#include "Zoom.h"
 #include "WidgetGuard.h"
 
 #include <QApplication>
@@ -74,8 +74,9 @@ protected:
         // stand on, and grow with the zoom: sharp at any size. The last
         // point is left out, as line drawing always has.
         const qreal ratio = devicePixelRatioF();
-        const int width = strokeDevicePixels(1, ratio);
-        const auto device = [ratio](Twips twips) { return int(std::lround(toPixels(twips) * ratio)); };
+        const Zoom zoom = m_form->m_zoom;
+        const int width = zoom.strokeDevicePixels(1, ratio);
+        const auto device = [ratio, zoom](Twips twips) { return int(std::lround(zoom.toPixels(twips) * ratio)); };
         painter.scale(1 / ratio, 1 / ratio);
         for (const Form::Stroke &stroke : m_form->m_drawing) {
             const QColor color = toQColor(stroke.color);
@@ -106,12 +107,13 @@ public:
     void paintUnderlay(QPainter &painter, const QRect &exposed)
     {
         const Form::Underlay &u = m_form->m_underlay;
-        const QRect area = toPixelsF(u.into).toAlignedRect();
+        const Zoom zoom = m_form->m_zoom;
+        const QRect area = zoom.toPixelsF(u.into).toAlignedRect();
         if (!area.intersects(exposed))
             return;
         const qreal ratio = devicePixelRatioF();
         const QSize device(int(std::lround(area.width() * ratio)), int(std::lround(area.height() * ratio)));
-        if (m_underlayPixels.isNull() || m_underlayPixels.size() != device || m_underlayZoom != zoom()) {
+        if (m_underlayPixels.isNull() || m_underlayPixels.size() != device) {
             m_underlayPixels = QImage(device, QImage::Format_RGB32);
             m_underlayPixels.fill(back);
             QPainter p(&m_underlayPixels);
@@ -119,14 +121,13 @@ public:
             p.setOpacity(u.opacity);
             const QRectF from(u.from.left / TwipsPerPixel, u.from.top / TwipsPerPixel, u.from.width / TwipsPerPixel,
                               u.from.height / TwipsPerPixel);
-            const Picture::Pixels pixels = u.picture.pixelsFor(from, zoom() * ratio);
-            const QRectF into = toPixelsF(u.into);
+            const Picture::Pixels pixels = u.picture.pixelsFor(from, zoom.factor() * ratio);
+            const QRectF into = zoom.toPixelsF(u.into);
             p.drawImage(QRectF((into.left() - area.left()) * ratio, (into.top() - area.top()) * ratio,
                                into.width() * ratio, into.height() * ratio),
                         pixels.image, pixels.source);
             p.end();
             m_underlayPixels.setDevicePixelRatio(ratio);
-            m_underlayZoom = zoom();
         }
         painter.drawImage(area.topLeft(), m_underlayPixels);
     }
@@ -136,17 +137,17 @@ public:
     void paintCurves(QPainter &painter, const QRect &exposed)
     {
         const qreal ratio = devicePixelRatioF();
-        const int width = strokeDevicePixels(1, ratio);
-        if (m_curvePaths.size() != m_form->m_curves.size() || m_curvesZoom != zoom() || m_curvesRatio != ratio) {
+        const Zoom zoom = m_form->m_zoom;
+        const int width = zoom.strokeDevicePixels(1, ratio);
+        if (m_curvePaths.size() != m_form->m_curves.size() || m_curvesRatio != ratio) {
             m_curvePaths.clear();
             const QTransform toDevice = QTransform::fromScale(ratio, ratio).translate(0.5 * width / ratio,
                                                                                        0.5 * width / ratio);
             for (const Form::Curve &curve : m_form->m_curves) {
-                const QPainterPath path = toDevice.map(stepsPath(curve.start, curve.steps, {0, 0}, zoom()));
+                const QPainterPath path = toDevice.map(stepsPath(curve.start, curve.steps, {0, 0}, zoom.factor()));
                 const QRectF bounds = path.boundingRect().adjusted(-width, -width, width, width);
                 m_curvePaths.push_back({path, bounds, toQColor(curve.color)});
             }
-            m_curvesZoom = zoom();
             m_curvesRatio = ratio;
         }
         const QRectF exposedDevice(exposed.left() * ratio, exposed.top() * ratio, exposed.width() * ratio,
@@ -239,25 +240,24 @@ protected:
 private:
     Form *m_form;
     QImage m_underlayPixels;
-    double m_underlayZoom = 0;
     struct CurvePath {
         QPainterPath path; // in device pixels
         QRectF bounds;
         QColor color;
     };
     std::vector<CurvePath> m_curvePaths;
-    double m_curvesZoom = 0;
     qreal m_curvesRatio = 0;
 };
 
-Form::Form(InputGate &gate)
+Form::Form(InputGate &gate, Zoom zoom)
     : m_gate(gate)
+    , m_zoom(zoom)
     , m_widget(new FormWidget(this))
 {
 }
 
-Form::Form()
-    : Form(inputGate())
+Form::Form(Zoom zoom)
+    : Form(inputGate(), zoom)
 {
 }
 
@@ -328,16 +328,26 @@ QString Form::title() const
     return m_widget->windowTitle();
 }
 
+Twips Form::screenWidth() const
+{
+    return m_zoom.toTwips(screenPixelWidth());
+}
+
+Twips Form::screenHeight() const
+{
+    return m_zoom.toTwips(screenPixelHeight());
+}
+
 void Form::setWidth(Twips width)
 {
     m_width = width;
-    m_widget->setFixedSize(toPixels(m_width), toPixels(m_height));
+    m_widget->setFixedSize(m_zoom.toPixels(m_width), m_zoom.toPixels(m_height));
 }
 
 void Form::setHeight(Twips height)
 {
     m_height = height;
-    m_widget->setFixedSize(toPixels(m_width), toPixels(m_height));
+    m_widget->setFixedSize(m_zoom.toPixels(m_width), m_zoom.toPixels(m_height));
 }
 
 void Form::setBackColor(Color color)
@@ -349,11 +359,11 @@ void Form::setBackColor(Color color)
 namespace {
 // The pixels a stroke may cover, as wide as the zoom makes it, with a pixel
 // to spare on each side.
-QRect pixelsOf(const Form::Stroke &stroke)
+QRect pixelsOf(const Form::Stroke &stroke, Zoom zoom)
 {
-    const QPoint a(toPixels(stroke.x1), toPixels(stroke.y1));
-    const QPoint b(toPixels(stroke.x2), toPixels(stroke.y2));
-    const int spare = 1 + static_cast<int>(std::ceil(zoom()));
+    const QPoint a(zoom.toPixels(stroke.x1), zoom.toPixels(stroke.y1));
+    const QPoint b(zoom.toPixels(stroke.x2), zoom.toPixels(stroke.y2));
+    const int spare = 1 + static_cast<int>(std::ceil(zoom.factor()));
     return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                  QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
         .adjusted(-1, -1, spare, spare);
@@ -364,15 +374,15 @@ void Form::drawLine(Twips x1, Twips y1, Twips x2, Twips y2, Color color)
 {
     m_drawing.push_back({x1, y1, x2, y2, color});
     // Only where the line lies: the grid is drawn while pieces are laid out.
-    m_widget->update(pixelsOf(m_drawing.back()));
+    m_widget->update(pixelsOf(m_drawing.back(), m_zoom));
 }
 
 namespace {
 // The pixels a curve may cover, with as much to spare as a straight line.
-QRect pixelsOf(const Form::Curve &curve)
+QRect pixelsOf(const Form::Curve &curve, Zoom zoom)
 {
-    const int spare = 1 + static_cast<int>(std::ceil(zoom()));
-    return stepsPath(curve.start, curve.steps, {0, 0}, zoom()).boundingRect().toAlignedRect().adjusted(-spare, -spare,
+    const int spare = 1 + static_cast<int>(std::ceil(zoom.factor()));
+    return stepsPath(curve.start, curve.steps, {0, 0}, zoom.factor()).boundingRect().toAlignedRect().adjusted(-spare, -spare,
                                                                                                         spare, spare);
 }
 } // namespace
@@ -381,16 +391,16 @@ void Form::drawCurve(TwipsPoint start, const std::vector<OutlineStep> &steps, Co
 {
     m_curves.push_back({start, steps, color});
     m_widget->forgetDrawn();
-    m_widget->update(pixelsOf(m_curves.back()));
+    m_widget->update(pixelsOf(m_curves.back(), m_zoom));
 }
 
 void Form::clearDrawing()
 {
     QRegion drawn;
     for (const Stroke &stroke : m_drawing)
-        drawn += pixelsOf(stroke);
+        drawn += pixelsOf(stroke, m_zoom);
     for (const Curve &curve : m_curves)
-        drawn += pixelsOf(curve);
+        drawn += pixelsOf(curve, m_zoom);
     m_drawing.clear();
     m_curves.clear();
     m_widget->forgetDrawn();
@@ -399,17 +409,17 @@ void Form::clearDrawing()
 
 void Form::setUnderlay(const Picture &picture, const TwipsRect &from, const TwipsRect &into, double opacity)
 {
-    const QRect before = hasUnderlay() ? toPixelsF(m_underlay.into).toAlignedRect() : QRect();
+    const QRect before = hasUnderlay() ? m_zoom.toPixelsF(m_underlay.into).toAlignedRect() : QRect();
     m_underlay = {picture, from, into, std::clamp(opacity, 0.0, 1.0)};
     m_widget->forgetDrawn();
-    m_widget->update(QRegion(before) + toPixelsF(into).toAlignedRect());
+    m_widget->update(QRegion(before) + m_zoom.toPixelsF(into).toAlignedRect());
 }
 
 void Form::clearUnderlay()
 {
     if (!hasUnderlay())
         return;
-    const QRect before = toPixelsF(m_underlay.into).toAlignedRect();
+    const QRect before = m_zoom.toPixelsF(m_underlay.into).toAlignedRect();
     m_underlay = {};
     m_widget->forgetDrawn();
     m_widget->update(before);

@@ -23,8 +23,10 @@ class Form : public Container {
 public:
     // `gate`: what the window asks before it hands a person's input, a
     // drop or its close box to the game; the program's own by default.
-    explicit Form(InputGate &gate);
-    Form();
+    // `zoom`: how much larger than its design it is drawn, it and every
+    // control on it.
+    explicit Form(InputGate &gate, Zoom zoom = Zoom());
+    explicit Form(Zoom zoom = Zoom());
     ~Form() override;
     Form(const Form &) = delete;
     Form &operator=(const Form &) = delete;
@@ -85,6 +87,10 @@ public:
 
     // The gate the window's input waits on.
     InputGate &gate() const { return m_gate; }
+    Zoom zoom() const override { return m_zoom; }
+    // The screen's size in twips, at this window's zoom.
+    Twips screenWidth() const;
+    Twips screenHeight() const;
 
     QWidget *containerWidget() const override;
     QWidget *window() const; // for the layer and tests
@@ -122,6 +128,7 @@ private:
     void placeOnScreen();
 
     InputGate &m_gate;
+    Zoom m_zoom;
     FormWidget *m_widget;
     Frame m_frame = Frame::NoTitleBar;
     bool m_loaded = false;

@@ -1,7 +1,7 @@
 #include "Frame.h"
 #include "ClickTracker.h"
 #include "ColorQt.h"
-#include "Twips.h"
+#include "Zoom.h"
 #include "OwnedWidget.h"
 
 #include <QGroupBox>
@@ -31,7 +31,7 @@ protected:
         // An etched line, dark then light, a ring apart: whole device
         // pixels, one design pixel wide at any zoom.
         const qreal ratio = devicePixelRatioF();
-        const int ring = strokeDevicePixels(1, ratio);
+        const int ring = zoom().strokeDevicePixels(1, ratio);
         const auto device = [ratio](qreal logical) { return int(std::lround(logical * ratio)); };
         painter.save();
         painter.scale(1 / ratio, 1 / ratio);
@@ -49,7 +49,7 @@ protected:
         const QString caption = title();
         if (caption.isEmpty())
             return;
-        const qreal z = zoom();
+        const qreal z = zoom().factor();
         const int captionWidth = metrics.horizontalAdvance(caption);
         const QRectF captionRect(8 * z, 0, captionWidth + 4 * z, metrics.height());
         painter.fillRect(captionRect, back);
@@ -70,7 +70,7 @@ private:
 };
 
 Frame::Frame(const Container &parent)
-    : Control(new FrameWidget(parent.containerWidget()), false)
+    : Control(parent, new FrameWidget(parent.containerWidget()), false)
     , m_frame(static_cast<FrameWidget *>(widget()))
 {
     linkWidget(*m_frame);
@@ -88,7 +88,7 @@ QString Frame::title() const
 
 void Frame::setFont(const Font &font)
 {
-    m_frame->setFont(toQFont(font));
+    m_frame->setFont(toQFont(font, zoom()));
 }
 
 void Frame::setForeColor(Color color)

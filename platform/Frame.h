@@ -22,6 +22,7 @@ public:
     void setBackColor(Color color);
 
     QWidget *containerWidget() const override;
+    Zoom zoom() const override { return Control::zoom(); } // its window's, for the controls in it
 
     std::function<void()> onClick;
 

@@ -195,7 +195,7 @@ private:
 };
 
 HoldButton::HoldButton(const Container &parent)
-    : Control(new HoldButtonWidget(parent.containerWidget()), false)
+    : Control(parent, new HoldButtonWidget(parent.containerWidget()), false)
     , m_button(static_cast<HoldButtonWidget *>(widget()))
 {
     linkWidget(*m_button);
@@ -213,7 +213,7 @@ void HoldButton::setText(const QString &text)
 
 void HoldButton::setFont(const Font &font)
 {
-    m_button->setFont(toQFont(font));
+    m_button->setFont(toQFont(font, zoom()));
 }
 
 void HoldButton::setHoldMilliseconds(int milliseconds)

@@ -54,8 +54,8 @@ protected:
         if (!stretch) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             const QRectF whole(0, 0, source.pixelWidth(), source.pixelHeight());
-            const Picture::Pixels pixels = source.pixelsFor(whole, zoom() * ratio);
-            painter.drawImage(QRectF(0, 0, whole.width() * zoom(), whole.height() * zoom()), pixels.image,
+            const Picture::Pixels pixels = source.pixelsFor(whole, zoom().factor() * ratio);
+            painter.drawImage(QRectF(0, 0, whole.width() * zoom().factor(), whole.height() * zoom().factor()), pixels.image,
                               pixels.source);
             paintFocusRing(this, painter);
             return;
@@ -85,7 +85,7 @@ private:
 };
 
 Image::Image(const Container &parent)
-    : Control(new ImageWidget(parent.containerWidget()), true)
+    : Control(parent, new ImageWidget(parent.containerWidget()), true)
     , m_image(static_cast<ImageWidget *>(widget()))
 {
     linkWidget(*m_image);

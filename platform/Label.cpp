@@ -25,7 +25,7 @@ protected:
 };
 
 Label::Label(const Container &parent)
-    : Control(new LabelWidget(parent.containerWidget()), true)
+    : Control(parent, new LabelWidget(parent.containerWidget()), true)
     , m_label(static_cast<LabelWidget *>(widget()))
     , m_font(m_label->font())
 {
@@ -43,7 +43,7 @@ void Label::setText(const QString &text)
 
 void Label::setFont(const Font &font)
 {
-    m_font = toQFont(font);
+    m_font = toQFont(font, zoom());
     fitText();
 }
 

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-ModalForm::ModalForm()
+ModalForm::ModalForm(Zoom zoom)
+    : Form(zoom)
 {
     // Set while it is hidden, before it is first shown: Qt takes a
     // window's modality when it shows.

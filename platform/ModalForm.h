@@ -8,7 +8,7 @@ namespace platform {
 
 class ModalForm : public Form {
 public:
-    ModalForm();
+    explicit ModalForm(Zoom zoom = Zoom());
 };
 
 } // namespace platform

@@ -1,5 +1,5 @@
 #include "OutlinePath.h"
-#include "Twips.h"
+#include "Zoom.h"
 
 namespace platform {
 

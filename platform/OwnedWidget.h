@@ -5,6 +5,7 @@
 // goes (Control.cpp) and every use of it asks first.
 #include "Runtime.h"
 #include "WidgetGuard.h"
+#include "Zoom.h"
 
 #include <functional>
 
@@ -28,6 +29,10 @@ public:
 
     // Null until the control is whole, and again once it is gone.
     Owner *owner() const { return static_cast<Owner *>(m_owner); }
+
+    // The control's window's zoom; the design's own while no control owns
+    // the widget (nothing of it is shown then).
+    Zoom zoom() const { return owner() ? owner()->zoom() : Zoom(); }
 
     // One of the control's handlers, when the control is still there and
     // the handler is set.

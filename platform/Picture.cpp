@@ -1,6 +1,5 @@
 #include "Picture.h"
 #include "PictureDecoding.h"
-#include "Twips.h"
 #include "Zoom.h"
 #include "core/RuntimeError.h"
 
@@ -131,7 +130,7 @@ Picture Picture::fromImage(const QImage &image)
     return picture;
 }
 
-Picture Picture::scaledToTwips(Twips width, Twips height) const
+Picture Picture::scaledToTwips(Twips width, Twips height, Zoom zoom) const
 {
     const QSize design(int(std::lround(width / TwipsPerPixel)), int(std::lround(height / TwipsPerPixel)));
     if (!m_data || design.isEmpty() || m_data->designSize == design)
@@ -139,7 +138,7 @@ Picture Picture::scaledToTwips(Twips width, Twips height) const
     // As sharp as this screen and zoom show it, and no sharper than the
     // game's own pictures: a large photo is decoded no larger than needed.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    const double density = zoom() * (screen ? screen->devicePixelRatio() : 1.0);
+    const double density = zoom.factor() * (screen ? screen->devicePixelRatio() : 1.0);
     const int factor = std::clamp(int(std::ceil(density - 0.01)), 1, SharpestFactor);
     const QImage pixels = scaledTo(design * factor);
     if (pixels.isNull())

@@ -2,6 +2,7 @@
 // A picture read from a file, with the sharper copies made for larger
 // screens beside it (name@2x.jpg, name@3x.jpg): what images, picture boxes
 // and paintPicture show.
+#include "Zoom.h"
 #include "core/Numbers.h"
 
 #include <QImage>
@@ -27,9 +28,9 @@ public:
     static Picture fromImage(const QImage &image);
 
     // The whole picture scaled to width x height twips at zoom 1, with
-    // pixels enough for this zoom and screen (up to the sharpest copy's);
+    // pixels enough for `zoom` on this screen (up to the sharpest copy's);
     // itself when it already has that size. Null when it cannot be read.
-    Picture scaledToTwips(Twips width, Twips height) const;
+    Picture scaledToTwips(Twips width, Twips height, Zoom zoom) const;
 
     // For the layer and for tests.
     // The whole picture, one pixel to a design pixel.

@@ -5,7 +5,7 @@
 #include "OutlinePath.h"
 #include "OwnedWidget.h"
 #include "Runtime.h"
-#include "Twips.h"
+#include "Zoom.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -63,7 +63,7 @@ protected:
             return;
         }
         const qreal ratio = devicePixelRatioF();
-        const int ring = owner()->m_border ? strokeDevicePixels(1, ratio) : 0;
+        const int ring = owner()->m_border ? zoom().strokeDevicePixels(1, ratio) : 0;
         const qreal border = 2.0 * ring / ratio;
         const QRectF inner = QRectF(rect()).adjusted(border, border, -border, -border);
         painter.fillRect(inner, toQColor(owner()->m_backColor));
@@ -133,24 +133,24 @@ private:
     {
         painter.translate(origin);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const double density = zoom() * ratio;
+        const double density = zoom().factor() * ratio;
         const platform::Picture &picture = owner()->m_picture;
         if (!picture.isNull()) {
             const QRectF whole(0, 0, picture.pixelWidth(), picture.pixelHeight());
             const Picture::Pixels pixels = picture.pixelsFor(whole, density);
-            const QRectF target(0, 0, whole.width() * zoom(), whole.height() * zoom());
+            const QRectF target(0, 0, whole.width() * zoom().factor(), whole.height() * zoom().factor());
             painter.drawImage(target, pixels.image, pixels.source);
         }
         for (const PictureBox::Painting &p : owner()->m_paintings) {
             const QRectF from(designPixels(p.from.left), designPixels(p.from.top), designPixels(p.from.width),
                               designPixels(p.from.height));
             const Picture::Pixels pixels = p.source.pixelsFor(from, density);
-            painter.drawImage(toPixelsF(p.into), pixels.image, pixels.source);
+            painter.drawImage(zoom().toPixelsF(p.into), pixels.image, pixels.source);
         }
     }
 
     // The shape in the widget's own pixels.
-    QPainterPath shapePath() const { return outlinePath(*owner()->m_shape, owner()->m_shapeOrigin, zoom()); }
+    QPainterPath shapePath() const { return outlinePath(*owner()->m_shape, owner()->m_shapeOrigin, zoom().factor()); }
 
     // The pixels the shape and its smooth edge touch: a press anywhere else
     // goes to what lies under the box. Scanned from the outline's polygon
@@ -169,10 +169,10 @@ private:
     {
         const qreal ratio = devicePixelRatioF();
         const QSize device(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
-        if (m_shaped.isNull() || m_shaped.size() != device || m_shapedZoom != zoom()
+        if (m_shaped.isNull() || m_shaped.size() != device || m_shapedZoom != zoom().factor()
             || m_shaped.devicePixelRatio() != ratio) {
             m_shaped = drawShape(device, ratio);
-            m_shapedZoom = zoom();
+            m_shapedZoom = zoom().factor();
         }
         painter.drawImage(QPointF(0, 0), m_shaped);
         paintFocusRing(this, painter, shapePath());
@@ -200,7 +200,7 @@ private:
             painter.fillPath(path, QBrush(content));
             // The edge, inside the shape only (a stroke's inner half): a
             // soft dark band and a light line over it, one design pixel.
-            const double unit = zoom() * ratio;
+            const double unit = zoom().factor() * ratio;
             painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
             painter.strokePath(path, QPen(QColor(0, 0, 0, 110), 4 * unit));
             painter.strokePath(path, QPen(QColor(255, 255, 255, 235), 2 * unit));
@@ -216,8 +216,8 @@ private:
     {
         if (!handler || inputGate().isClosed())
             return;
-        const auto x = static_cast<Twips>(toTwips(event->position().x()));
-        const auto y = static_cast<Twips>(toTwips(event->position().y()));
+        const auto x = static_cast<Twips>(zoom().toTwips(event->position().x()));
+        const auto y = static_cast<Twips>(zoom().toTwips(event->position().y()));
         // Copy: the handler may unload this very box.
         const PictureBox::MouseHandler call = handler;
         runHandler([&] { call(x, y); });
@@ -245,7 +245,7 @@ private:
 };
 
 PictureBox::PictureBox(const Container &parent)
-    : Control(new PictureBoxWidget(parent.containerWidget()), false)
+    : Control(parent, new PictureBoxWidget(parent.containerWidget()), false)
     , m_box(static_cast<PictureBoxWidget *>(widget()))
     , m_backColor(SystemButtonFace)
 {
@@ -276,7 +276,7 @@ void PictureBox::setPicture(const platform::Picture &picture)
     // paint from what is already there.
     if (!m_picture.isNull())
         m_picture.pixelsFor(QRectF(0, 0, innerWidth() / TwipsPerPixel, innerHeight() / TwipsPerPixel),
-                            zoom() * m_box->devicePixelRatioF());
+                            zoom().factor() * m_box->devicePixelRatioF());
     m_box->contentChanged();
 }
 

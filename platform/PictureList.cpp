@@ -3,7 +3,7 @@
 #include "FocusRing.h"
 #include "OwnedWidget.h"
 #include "Runtime.h"
-#include "Twips.h"
+#include "Zoom.h"
 #include "core/RuntimeError.h"
 
 #include <QFocusEvent>
@@ -57,7 +57,8 @@ void paintBrokenTile(QPainter &painter, const QRectF &square)
 
 class PictureListWidget : public OwnedWidget<QListWidget, PictureList> {
 public:
-    explicit PictureListWidget(QWidget *parent)
+    // Made before its control: the zoom comes from the window.
+    PictureListWidget(QWidget *parent, Zoom zoom)
         : OwnedWidget(parent)
     {
         setViewMode(IconMode);
@@ -77,7 +78,7 @@ public:
         setFocusPolicy(Qt::NoFocus); // until it has pictures
         // Dark as the list, a light handle, and as wide as the zoom makes a
         // finger or a mouse need it.
-        const int wide = std::max(8, toPixels(210));
+        const int wide = std::max(8, zoom.toPixels(210));
         verticalScrollBar()->setStyleSheet(
             QStringLiteral("QScrollBar:vertical { background: rgb(40, 40, 40); width: %1px; margin: 0; }"
                            "QScrollBar::handle:vertical { background: rgb(150, 150, 150); min-height: %2px;"
@@ -171,8 +172,8 @@ public:
         const PictureList::Item &item = owner->m_items[std::size_t(row)];
         const QRect cell = option.rect;
         const bool picked = index == m_list->currentIndex();
-        const int pad = toPixels(PaddingTwips);
-        const int side = toPixels(owner->m_iconTwips);
+        const int pad = owner->zoom().toPixels(PaddingTwips);
+        const int side = owner->zoom().toPixels(owner->m_iconTwips);
         const QRect square(cell.left() + (cell.width() - side) / 2, cell.top() + pad, side, side);
 
         painter->save();
@@ -211,7 +212,7 @@ private:
 };
 
 PictureList::PictureList(const Container &parent)
-    : Control(new PictureListWidget(parent.containerWidget()), false)
+    : Control(parent, new PictureListWidget(parent.containerWidget(), parent.zoom()), false)
     , m_list(static_cast<PictureListWidget *>(widget()))
 {
     linkWidget(*m_list);
@@ -272,7 +273,7 @@ void PictureList::setIconTwips(Twips side)
 
 void PictureList::setFont(const Font &font)
 {
-    m_list->setFont(toQFont(font));
+    m_list->setFont(toQFont(font, zoom()));
     layOutTiles();
 }
 
@@ -291,8 +292,8 @@ void PictureList::sizeChanged()
 // The least tile: the picture with its padding, and a line for its name.
 void PictureList::layOutTiles()
 {
-    const int pad = toPixels(PaddingTwips);
-    const int side = toPixels(m_iconTwips);
+    const int pad = zoom().toPixels(PaddingTwips);
+    const int side = zoom().toPixels(m_iconTwips);
     const int nameHeight = QFontMetrics(m_list->font()).height();
     m_list->layOutTiles(QSize(side + 2 * pad, pad + side + pad / 2 + nameHeight + pad));
 }

@@ -5,7 +5,6 @@
 #include "MessageBox.h"
 #include "core/RuntimeError.h"
 #include "RuntimeInternal.h"
-#include "Twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -96,15 +95,6 @@ int screenPixelHeight()
     return screenPixels().height();
 }
 
-Twips screenWidth()
-{
-    return toTwips(screenPixels().width());
-}
-
-Twips screenHeight()
-{
-    return toTwips(screenPixels().height());
-}
 
 void testing::setMessageBoxHandler(std::function<void(const QString &)> handler)
 {

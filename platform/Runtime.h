@@ -22,9 +22,6 @@ void showMessage(const QString &text);
 // End the program after an error: every window goes, the event loop stops.
 void endProgram();
 
-// The screen's size in twips.
-Twips screenWidth();
-Twips screenHeight();
 // The screen's size in logical pixels, after the desktop's own scaling.
 int screenPixelWidth();
 int screenPixelHeight();

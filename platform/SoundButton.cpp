@@ -74,7 +74,7 @@ protected:
 };
 
 SoundButton::SoundButton(const Container &parent)
-    : Control(new SoundButtonWidget(parent.containerWidget()), false)
+    : Control(parent, new SoundButtonWidget(parent.containerWidget()), false)
     , m_button(static_cast<SoundButtonWidget *>(widget()))
 {
     linkWidget(*m_button);

@@ -12,7 +12,7 @@ namespace {
 constexpr int SoundPreparationDelayMs = 500;
 } // namespace
 
-Program::Program(progress::GameFiles files) : m_files(std::move(files)) {}
+Program::Program(progress::GameFiles files, platform::Zoom zoom) : m_files(std::move(files)), m_zoom(zoom) {}
 
 // The game window goes first: the splash window has led on to it.
 Program::~Program()
@@ -25,7 +25,7 @@ void Program::start(const QStringList &photos, std::optional<int> childGrid, std
 {
     m_photosWaiting = photos;
     if (!m_splash)
-        m_splash = std::make_unique<SplashWindow>([this, childGrid, childShape] { openGame(childGrid, childShape); });
+        m_splash = std::make_unique<SplashWindow>(m_zoom, [this, childGrid, childShape] { openGame(childGrid, childShape); });
     m_splash->show();
     QTimer::singleShot(SoundPreparationDelayMs, [] { platform::sound::prepare(); });
 }
@@ -33,7 +33,7 @@ void Program::start(const QStringList &photos, std::optional<int> childGrid, std
 void Program::openGame(std::optional<int> childGrid, std::optional<PieceShape> childShape)
 {
     if (!m_game)
-        m_game = std::make_unique<GameWindow>(m_files);
+        m_game = std::make_unique<GameWindow>(m_files, m_zoom);
     m_game->setChildPuzzleForThisRun(childGrid, childShape);
     m_game->show();
     handOverPhotos({});

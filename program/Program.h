@@ -4,6 +4,7 @@
 // the game window could take them. Whoever starts the game owns it; its
 // windows go with it.
 #include "progress/ChildPuzzleChoice.h"
+#include "platform/Zoom.h"
 #include "progress/GameFiles.h"
 
 #include <QStringList>
@@ -15,7 +16,8 @@ class SplashWindow;
 
 class Program {
 public:
-    explicit Program(progress::GameFiles files);
+    // Its files lie where `files` says; its windows are drawn at `zoom`.
+    Program(progress::GameFiles files, platform::Zoom zoom);
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
@@ -38,6 +40,7 @@ private:
     void openGame(std::optional<int> childGrid, std::optional<PieceShape> childShape);
 
     progress::GameFiles m_files;
+    platform::Zoom m_zoom;
     QStringList m_photosWaiting;
     std::unique_ptr<SplashWindow> m_splash;
     std::unique_ptr<GameWindow> m_game;

@@ -99,8 +99,7 @@ int main(int argc, char **argv)
                 print(stderr, QStringLiteral("tanapiko: --zoom %1 does not fit this %2 x %3 screen; drawing at %4\n")
                                   .arg(*line.zoom).arg(width).arg(height).arg(zoom, 0, 'g', 3));
         }
-        platform::setZoom(zoom);
-        auto program = std::make_shared<Program>(progress::GameFiles::ofThisProgram());
+        auto program = std::make_shared<Program>(progress::GameFiles::ofThisProgram(), platform::Zoom(zoom));
         instance.listen([running = std::weak_ptr<Program>(program)](const platform::SingleInstance::Request &asked) {
             platform::Forms::bringToFront(asked.activationToken);
             if (const auto program = running.lock())

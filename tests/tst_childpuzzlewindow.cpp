@@ -41,7 +41,6 @@ private slots:
     void init()
     {
         QSettings().clear();
-        platform::setZoom(1);
         language::install(QString()); // the game's own Japanese
     }
 
@@ -137,10 +136,9 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(double, zoom);
-        platform::setZoom(zoom);
         QVERIFY(language::install(language));
         Harness h;
-        GameWindow &game = h.openGame();
+        GameWindow &game = h.openGame(platform::Zoom(zoom));
         ChildPuzzleWindow &settings = openSettings(game);
         QStringList wrong;
         for (int state = 0; state < 2; ++state) {

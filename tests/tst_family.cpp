@@ -295,11 +295,9 @@ private slots:
     // at a larger zoom the pieces come from the sharper copies.
     void piecesPreviewAndThumbnailAgree()
     {
-        setZoom(1.8);
-        auto back = qScopeGuard([] { setZoom(1); });
         Harness harness(1440, 1080);
         storePhotos(harness, 1);
-        GameWindow &game = harness.openGame();
+        GameWindow &game = harness.openGame(Zoom(1.8));
         game.chooseAdultMode();
         game.turnPage();
         QTest::mouseClick(game.familyThumbnails[1].widget(), Qt::LeftButton);
@@ -359,7 +357,7 @@ private slots:
         Harness harness;
         SingleInstance instance(QStringLiteral("tanapiko"));
         QVERIFY(!instance.anotherIsRunning({}));
-        Program program(harness.files());
+        Program program(harness.files(), platform::Zoom());
         instance.listen([&program](const SingleInstance::Request &asked) { program.handOverPhotos(asked.files); });
         program.start();
         SplashWindow *splash = program.splash();
@@ -417,7 +415,7 @@ private slots:
         SingleInstance instance(QStringLiteral("tanapiko"));
         QVERIFY(!instance.anotherIsRunning({}));
         int whileAdding = 0; // hand-overs that came while an add was under way
-        Program program(harness.files());
+        Program program(harness.files(), platform::Zoom());
         instance.listen([&whileAdding, &program](const SingleInstance::Request &asked) {
             const GameWindow *game = program.game();
             whileAdding += game && game->grownUpsCorner() && game->grownUpsCorner()->isAdding();

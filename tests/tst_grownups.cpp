@@ -74,7 +74,8 @@ struct Corner {
     std::unique_ptr<GrownUpsWindow> window;
 
     // The album in `folder`; without one, a new one in the program's folder.
-    explicit Corner(const QString &folder = {})
+    // The corner is drawn at `zoom`.
+    explicit Corner(const QString &folder = {}, platform::Zoom zoom = platform::Zoom())
         : album(folder.isEmpty() ? harness.folder() + QStringLiteral("/family") : folder)
     {
         platform::testing::setFileChooser([this](const QString &, const QString &filter) {
@@ -85,13 +86,13 @@ struct Corner {
             questions << text;
             return answer;
         });
-        window = std::make_unique<GrownUpsWindow>(album, [this] { ++albumChanges; }, soundSwitch);
+        window = std::make_unique<GrownUpsWindow>(zoom, album, [this] { ++albumChanges; }, soundSwitch);
     }
 
     // The corner made anew on the game's own sound switch, as the game makes it.
     void shareSoundWith(GameWindow &game)
     {
-        window = std::make_unique<GrownUpsWindow>(album, [this] { ++albumChanges; }, game.soundSwitch());
+        window = std::make_unique<GrownUpsWindow>(game.zoom(), album, [this] { ++albumChanges; }, game.soundSwitch());
     }
 
     ~Corner()
@@ -194,16 +195,8 @@ private slots:
         QVERIFY(thumbnail.open(QIODevice::WriteOnly | QIODevice::Truncate));
     }
 
-    void init()
-    {
-        language::install({});
-        platform::setZoom(1);
-    }
-    void cleanup()
-    {
-        language::install({});
-        platform::setZoom(1);
-    }
+    void init() { language::install({}); }
+    void cleanup() { language::install({}); }
 
     // The album's pictures in the order they were added, whatever their
     // files are called, each its own thumbnail, each named for a screen
@@ -538,7 +531,7 @@ private slots:
         window.unload();
 
         // The next run starts silent.
-        GameWindow next(corner.harness.files());
+        GameWindow next(corner.harness.files(), platform::Zoom());
         next.show();
         QVERIFY(!next.soundButton.isOn());
         QVERIFY(!platform::sound::isOn());
@@ -667,8 +660,7 @@ private slots:
     {
         QFETCH(double, zoom);
         QFETCH(QSize, screen);
-        platform::setZoom(zoom);
-        Corner corner;
+        Corner corner({}, platform::Zoom(zoom));
         GrownUpsWindow &window = corner.open();
         QWidget *surface = window.window();
         QVERIFY2(surface->width() <= screen.width() && surface->height() <= screen.height(),
@@ -699,7 +691,6 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(double, zoom);
-        platform::setZoom(zoom);
         QVERIFY(language::install(language));
         QStringList wrong;
         int looks = 0;
@@ -712,7 +703,7 @@ private slots:
                 const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width()
                                  - 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, &option, button);
                 const int wide = QFontMetrics(button->font()).horizontalAdvance(button->text());
-                const int design = platform::toQFont({{}, 14.25}).pixelSize();
+                const int design = platform::toQFont({{}, 14.25}, platform::Zoom(zoom)).pixelSize();
                 if (wide > room || button->font().pixelSize() < 0.85 * design)
                     wrong << QStringLiteral("%1: '%2' %3 px at %4 px in %5").arg(state, button->text()).arg(wide)
                                  .arg(button->font().pixelSize()).arg(room);
@@ -721,8 +712,8 @@ private slots:
                 if (label->text().isEmpty())
                     continue;
                 const int wide = QFontMetrics(label->font()).horizontalAdvance(label->text());
-                const QFont design = label == window.titleLabel.widget() ? platform::toQFont({{}, 18})
-                                                                                  : platform::toQFont({{}, 12});
+                const QFont design = label == window.titleLabel.widget() ? platform::toQFont({{}, 18}, platform::Zoom(zoom))
+                                                                                  : platform::toQFont({{}, 12}, platform::Zoom(zoom));
                 if (wide > label->contentsRect().width() || label->font().pixelSize() < 0.85 * design.pixelSize())
                     wrong << QStringLiteral("%1: '%2' %3 px at %4 px in %5").arg(state, label->text()).arg(wide)
                                  .arg(label->font().pixelSize()).arg(label->contentsRect().width());
@@ -736,11 +727,11 @@ private slots:
             }
         };
         {
-            Corner empty;
+            Corner empty({}, platform::Zoom(zoom));
             look(empty.open(), QStringLiteral("empty"));
         }
         // One corner at a time: each has its own answers to messages.
-        Corner corner(m_fullAlbum.path());
+        Corner corner(m_fullAlbum.path(), platform::Zoom(zoom));
         // Looked at while a photo is read: the note counts them.
         GrownUpsWindow &window = corner.open();
         QString readingNote;

@@ -401,7 +401,7 @@ private slots:
             QVERIFY2(label->font().pixelSize() >= platform::legiblePixels, qPrintable(label->text()));
         }
         for (QPushButton *button : gate.window()->findChildren<QPushButton *>())
-            QVERIFY2(button->font().pixelSize() >= 0.85 * platform::toQFont({{}, 14.25}).pixelSize(),
+            QVERIFY2(button->font().pixelSize() >= 0.85 * platform::toQFont({{}, 14.25}, platform::Zoom()).pixelSize(),
                      qPrintable(button->text()));
         for (int number = 1; number <= 9; ++number) {
             QCOMPARE(gate.padKey(number).text(), QString::number(number));

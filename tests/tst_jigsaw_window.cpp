@@ -113,8 +113,8 @@ private slots:
         const Outline otherShape = outlines.outline(o.row, o.column);
         const auto boardPoint = [&](const Piece &p, QPoint pixel, double dx = 0, double dy = 0) {
             const TwipsBox cell = outlines.cell(p.row, p.column);
-            return TwipsPoint{(pixel.x() + 0.5) * 15 / zoom() - p.left + cell.left + dx,
-                              (pixel.y() + 0.5) * 15 / zoom() - p.top + cell.top + dy};
+            return TwipsPoint{game.zoom().toTwips(pixel.x() + 0.5) - p.left + cell.left + dx,
+                              game.zoom().toTwips(pixel.y() + 0.5) - p.top + cell.top + dy};
         };
         const auto deep = [&](const Piece &p, const Outline &shape, QPoint pixel, bool inside) {
             for (const auto &d : {std::pair{0, 0}, {60, 0}, {-60, 0}, {0, 60}, {0, -60}, {42, 42}, {-42, -42}, {42, -42}, {-42, 42}})

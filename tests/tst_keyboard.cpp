@@ -111,7 +111,7 @@ private slots:
         Harness harness;
         if (!progress.isEmpty())
             harness.writeProgress(progress);
-        Program program(harness.files());
+        Program program(harness.files(), platform::Zoom());
         program.start();
         SplashWindow *splash = program.splash();
         QVERIFY(splash);

@@ -25,7 +25,7 @@ BoardSeen boardSeen(GameWindow &game)
     QWidget *window = game.window();
     BoardSeen seen;
     seen.shot = window->grab().toImage();
-    const double perTwip = zoom() / 15.0;
+    const double perTwip = game.zoom().factor() / 15.0;
     const QRect board(int(std::ceil(rules::boardLeft * perTwip)), int(std::ceil(rules::boardTop * perTwip)),
                       int(rules::boardSize * perTwip) - 1, int(rules::boardSize * perTwip) - 1);
     for (int y = board.top(); y <= board.bottom(); y += 2)
@@ -47,8 +47,6 @@ class TestPictureGuide : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { setZoom(1); }
-
     void onlyWhenOnInTheChildsGame_data()
     {
         QTest::addColumn<double>("zoom");
@@ -58,10 +56,9 @@ private slots:
     void onlyWhenOnInTheChildsGame()
     {
         QFETCH(double, zoom);
-        setZoom(zoom);
         Harness h(int(std::lround(800 * zoom)), int(std::lround(600 * zoom)));
         h.writeProgress("1\r\n"); // the child's pictures are open
-        GameWindow &game = h.openGame();
+        GameWindow &game = h.openGame(Zoom(zoom));
         QVERIFY(!game.guide()); // off until switched on
         layOut(game, true);
         game.start(TestSeed);

@@ -52,7 +52,8 @@ struct ListForm : Form {
     CommandButton after{*this};
     int changes = 0;
 
-    ListForm()
+    explicit ListForm(Zoom zoom = Zoom())
+        : Form(zoom)
     {
         setWidth(9000);
         setHeight(7500);
@@ -107,8 +108,6 @@ class TestPictureList : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { setZoom(1); }
-
     // Tab comes in with the first picture picked and goes on out; the
     // arrows, Home, End and the page keys walk the pictures, and the one
     // picked is always in view; a person's every move is told.
@@ -264,8 +263,7 @@ private slots:
         QSize tileAtOne;
         int barAtOne = 0;
         for (const double zoom : {1.0, 1.8, 2.5}) {
-            setZoom(zoom);
-            ListForm form;
+            ListForm form{Zoom(zoom)};
             form.list.setItems(pictures(60));
             showActive(form);
             const QSize tile = form.view()->gridSize();

@@ -20,13 +20,13 @@ using namespace platform;
 
 namespace {
 
-constexpr double TwipsPerPixel = 15;
 const QColor Under(200, 40, 40); // what lies under the piece
 const QColor Shown(40, 80, 220); // the piece's picture
 
 class Table : public Form {
 public:
-    Table()
+    explicit Table(Zoom zoom)
+        : Form(zoom)
     {
         setTitle(QStringLiteral("table"));
         setBackColor(rgb(0, 0, 0));
@@ -48,7 +48,8 @@ struct ShapedPiece {
     int underPresses = 0;
     int piecePresses = 0;
 
-    explicit ShapedPiece(const QColor &picture = Shown)
+    explicit ShapedPiece(Zoom zoom, const QColor &picture = Shown)
+        : table(zoom)
     {
         under.setBackColor(rgb(Under.red(), Under.green(), Under.blue()));
         under.setGeometry(300, 300, 3600, 3600);
@@ -66,7 +67,7 @@ struct ShapedPiece {
     // The board point (twips) under a window pixel's centre.
     TwipsPoint boardPointOf(QPoint pixel) const
     {
-        const double perPixel = TwipsPerPixel / zoom();
+        const double perPixel = TwipsPerPixel / table.zoom().factor();
         return {holder.left + (pixel.x() + 0.5) * perPixel - At, holder.top + (pixel.y() + 0.5) * perPixel - At};
     }
 
@@ -120,11 +121,7 @@ class TestPieceShapes : public QObject {
 
 private slots:
     void init() { platform::testing::setEndHandler([] {}); }
-    void cleanup()
-    {
-        platform::testing::setEndHandler({});
-        setZoom(1);
-    }
+    void cleanup() { platform::testing::setEndHandler({}); }
 
     void zooms_data()
     {
@@ -141,8 +138,7 @@ private slots:
     void showsOnlyItsShape()
     {
         QFETCH(double, zoom);
-        setZoom(zoom);
-        ShapedPiece s;
+        ShapedPiece s{Zoom(zoom)};
         const QImage shot = s.table.window()->grab().toImage();
         const QRect r = s.boxPixels();
         const double margin = 3.5 * TwipsPerPixel; // past the edge's line and its smooth pixels
@@ -167,8 +163,7 @@ private slots:
     void pressBesideATabGoesUnder()
     {
         QFETCH(double, zoom);
-        setZoom(zoom);
-        ShapedPiece s;
+        ShapedPiece s{Zoom(zoom)};
         const std::optional<QPoint> gap = s.pixelWhere(false);
         const std::optional<QPoint> inside = s.pixelWhere(true);
         QVERIFY(gap && inside);
@@ -189,8 +184,7 @@ private slots:
     // inside the edge, and nothing of it beside a tab.
     void focusRingFollowsTheShape()
     {
-        setZoom(1.8);
-        ShapedPiece s;
+        ShapedPiece s{Zoom(1.8)};
         s.piece.setTakesFocus(true);
         QApplication::setActiveWindow(s.table.window());
         s.piece.setFocus();
@@ -225,8 +219,7 @@ private slots:
     {
         QFETCH(QColor, picture);
         QFETCH(double, zoom);
-        setZoom(zoom);
-        ShapedPiece s(picture);
+        ShapedPiece s{Zoom(zoom), picture};
         const QImage shot = s.table.window()->grab().toImage();
         const QRect r = s.boxPixels();
         // Along a row through the middle, the first pixel inside the shape

@@ -493,7 +493,7 @@ private slots:
     {
         Harness h;
         GameWindow &a = h.openGame();
-        GameWindow b(h.files());
+        GameWindow b(h.files(), platform::Zoom());
         b.show();
         QCOMPARE(int(a.puzzle().level()), 0);
         QCOMPARE(int(b.puzzle().level()), 0);

@@ -16,7 +16,7 @@ namespace {
 // The program started, without a person in front of it.
 struct Started {
     Harness harness;
-    Program program{harness.files()};
+    Program program{harness.files(), platform::Zoom()};
     Started() { program.start(); }
 
     bool splashOpen() const { return windowOpen(program.splash()); }

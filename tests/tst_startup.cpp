@@ -26,7 +26,7 @@ private slots:
     void startShowsTheSplashAndReturns()
     {
         Harness harness;
-        Program program(harness.files());
+        Program program(harness.files(), platform::Zoom());
         QVERIFY(!program.splash());
 
         // Note the moment the splash window is shown.

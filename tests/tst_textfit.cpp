@@ -39,12 +39,12 @@ QString where(const QString &state, const QString &text)
 }
 
 // What is wrong with the texts of `window` as it stands; empty when nothing is.
-QStringList misfits(QWidget *window, const QString &state, int designButtonPixels)
+QStringList misfits(QWidget *window, const QString &state, int designButtonPixels, platform::Zoom zoom)
 {
     // The sizes of the labels' fonts in the designs, smallest first.
     std::vector<int> designLabelPixels;
     for (const double points : {9.0, 12.0, 14.25, 15.75, 18.0, 27.75})
-        designLabelPixels.push_back(platform::toQFont({{}, points}).pixelSize());
+        designLabelPixels.push_back(platform::toQFont({{}, points}, zoom).pixelSize());
     QStringList wrong;
     for (QPushButton *button : window->findChildren<QPushButton *>()) {
         if (!button->isVisible())
@@ -91,7 +91,7 @@ QStringList misfits(QWidget *window, const QString &state, int designButtonPixel
     }
     for (QGroupBox *frame : window->findChildren<QGroupBox *>()) {
         const int wide = QFontMetrics(frame->font()).horizontalAdvance(frame->title());
-        if (wide + 16 * platform::zoom() > frame->width())
+        if (wide + 16 * zoom.factor() > frame->width())
             wrong << where(state, frame->title()) + QLatin1String(" runs past its frame");
     }
     return wrong;
@@ -103,11 +103,7 @@ class TestTextFit : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        language::install({});
-        platform::setZoom(1);
-    }
+    void cleanup() { language::install({}); }
 
     void everyTextFits_data()
     {
@@ -125,18 +121,18 @@ private slots:
         QFETCH(QString, language);
         QFETCH(double, zoom);
         QFETCH(QSize, screen);
-        platform::setZoom(zoom);
         QVERIFY(language::install(language));
-        const int designButtonPixels = platform::toQFont({{}, 14.25}).pixelSize();
+        const platform::Zoom zoomed(zoom);
+        const int designButtonPixels = platform::toQFont({{}, 14.25}, zoomed).pixelSize();
         QStringList wrong;
         int looks = 0;
         const Look check = [&](QWidget *window, const QString &state) {
             ++looks;
-            wrong << misfits(window, state, designButtonPixels);
+            wrong << misfits(window, state, designButtonPixels, zoomed);
         };
-        lookAtSplash(check);
+        lookAtSplash(check, zoomed);
         Harness harness(screen.width(), screen.height());
-        playThrough(harness, check);
+        playThrough(harness, check, zoomed);
         QCOMPARE(looks, 8);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
@@ -159,10 +155,9 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(double, zoom);
-        platform::setZoom(zoom);
         QVERIFY(language::install(language));
         Harness harness(int(800 * zoom), int(600 * zoom));
-        GameWindow &game = harness.openGame();
+        GameWindow &game = harness.openGame(platform::Zoom(zoom));
         const platform::HoldButton &button = game.grownUpsButton;
         const QFont shown = button.shownFont();
         QVERIFY2(shown.pixelSize() >= platform::legiblePixels,
@@ -181,7 +176,7 @@ private slots:
         Harness harness;
         GameWindow &game = harness.openGame();
         auto *button = static_cast<QPushButton *>(game.quitButton.widget());
-        const int design = platform::toQFont({{}, 14.25}).pixelSize();
+        const int design = platform::toQFont({{}, 14.25}, platform::Zoom()).pixelSize();
         QCOMPARE(button->font().pixelSize(), design);
 
         const QString longCaption = QStringLiteral("Wiederholungsspiel");
@@ -208,7 +203,7 @@ private slots:
         Harness harness;
         GameWindow &game = harness.openGame();
         QWidget *clock = game.clockLabel.widget();
-        const int design = platform::toQFont({{}, 18}).pixelSize();
+        const int design = platform::toQFont({{}, 18}, platform::Zoom()).pixelSize();
         QCOMPARE(clock->font().pixelSize(), design);
         const QString longLine = QStringLiteral("Verbleibende Zeit");
         game.clockLabel.setText(longLine);

@@ -210,7 +210,7 @@ private slots:
     {
         QFETCH(QString, language);
         QVERIFY(language::install(language));
-        const QFont font = platform::toQFont({});
+        const QFont font = platform::toQFont({}, platform::Zoom());
         const QRawFont picked = QRawFont::fromFont(font);
         QVERIFY2(picked.isValid(), qPrintable(QFontInfo(font).family()));
         const QString family = picked.familyName();
@@ -324,8 +324,8 @@ private slots:
         QCOMPARE(game.preview.widget()->accessibleName(), QStringLiteral("えらんだ え"));
         QCOMPARE(game.soundButton.widget()->accessibleName(), QStringLiteral("おと オン（M キー）"));
         // Nothing shrunk: the design's own sizes.
-        QCOMPARE(game.restartButton.widget()->font().pixelSize(), platform::toQFont({{}, 14.25}).pixelSize());
-        QCOMPARE(game.clockLabel.widget()->font().pixelSize(), platform::toQFont({{}, 18}).pixelSize());
+        QCOMPARE(game.restartButton.widget()->font().pixelSize(), platform::toQFont({{}, 14.25}, platform::Zoom()).pixelSize());
+        QCOMPARE(game.clockLabel.widget()->font().pixelSize(), platform::toQFont({{}, 18}, platform::Zoom()).pixelSize());
         game.chooseAdultMode();
         game.choosePicture(1);
         finishPuzzle(game);
@@ -333,7 +333,7 @@ private slots:
         QVERIFY2(game.resultLabel.text().startsWith(QStringLiteral("クリア！")), qPrintable(game.resultLabel.text()));
         QVERIFY(game.resultLabel.text().endsWith(QStringLiteral("秒")));
 
-        SplashWindow splash({});
+        SplashWindow splash(platform::Zoom(), {});
         QCOMPARE(splash.taglineLabel.text(), QStringLiteral("３歳からのパソコン教育に"));
         QCOMPARE(splash.versionLabel.text(), QStringLiteral("ﾊﾞｰｼﾞｮﾝ 1.1"));
 

@@ -21,15 +21,6 @@ using namespace platform;
 
 namespace {
 
-// The zoom for one test; back to 1 afterwards.
-class Zoomed {
-public:
-    explicit Zoomed(double zoom) { setZoom(zoom); }
-    ~Zoomed() { setZoom(1); }
-    Zoomed(const Zoomed &) = delete;
-    Zoomed &operator=(const Zoomed &) = delete;
-};
-
 // Where a piece's widget lies, in the window's pixels.
 QPoint pixelsOf(const GameWindow &g, Integer i)
 {
@@ -125,10 +116,9 @@ private slots:
     void wholeGameShows()
     {
         QFETCH(QSize, screen);
-        const Zoomed zoomed(zoomToFill(screen.width(), screen.height()));
         Harness h(screen.width(), screen.height());
         h.writeProgress("6\r\n"); // every thumbnail on offer
-        GameWindow &g = h.openGame();
+        GameWindow &g = h.openGame(Zoom(zoomToFill(screen.width(), screen.height())));
         g.chooseAdultMode();
         const QRect window = g.window()->rect();
         QCOMPARE(window.size(), screen);
@@ -168,10 +158,9 @@ private slots:
     void layoutGrowsWithTheZoom()
     {
         QFETCH(double, zoom);
-        const Zoomed zoomed(zoom);
         const QSize screen(int(std::lround(800 * zoom)), int(std::lround(600 * zoom)));
         Harness h(screen.width(), screen.height());
-        GameWindow &g = h.openGame();
+        GameWindow &g = h.openGame(Zoom(zoom));
         QCOMPARE(g.window()->size(), screen);
         QCOMPARE(g.width(), 12000.f);
         QCOMPARE(g.adultButton.left(), 10200.f);
@@ -189,9 +178,8 @@ private slots:
     // overlap, and their homes are the same twips at any zoom.
     void piecesMeetEdgeToEdge()
     {
-        const Zoomed zoomed(1.8);
         Harness h(1920, 1080);
-        GameWindow &g = h.openGame();
+        GameWindow &g = h.openGame(Zoom(1.8));
         layOut(g, false);
         for (int row = 0; row < 5; ++row)
             for (int column = 0; column < 5; ++column) {
@@ -221,9 +209,8 @@ private slots:
     {
         QFETCH(QPoint, off);
         QFETCH(bool, snaps);
-        const Zoomed zoomed(1.8);
         Harness h(1920, 1080);
-        GameWindow &g = h.openGame();
+        GameWindow &g = h.openGame(Zoom(1.8));
         layOut(g, false);
         const QPoint home = pixelsOf(g, 13);
         const Spot homeTwips{g.pieces[13].left(), g.pieces[13].top()};
@@ -261,10 +248,9 @@ private slots:
     void grabPointStaysUnderThePointer()
     {
         QFETCH(double, zoom);
-        const Zoomed zoomed(zoom);
         Harness h(int(800 * zoom), int(600 * zoom));
         h.writeProgress("1\r\n"); // a picture cleared: the child's pictures are open
-        GameWindow &g = h.openGame();
+        GameWindow &g = h.openGame(Zoom(zoom));
         layOut(g, true);
         g.start(TestSeed);
         QWidget *w = g.pieces[5].widget();
@@ -285,9 +271,8 @@ private slots:
     // lines are 2 pixels at 1.8, the piece's sunken border two rings of 2.
     void linesAreWholePixels()
     {
-        const Zoomed zoomed(1.8);
         Harness h(1920, 1080);
-        GameWindow &g = h.openGame();
+        GameWindow &g = h.openGame(Zoom(1.8));
         layOut(g, false);
         g.start(TestSeed);
         for (int i = 1; i <= 25; ++i) { // every piece away from the board's first column
@@ -317,10 +302,9 @@ private slots:
     // closer to that copy's cell than to the picture's own cell blown up.
     void piecesAreDrawnFromTheSharperCopy()
     {
-        const Zoomed zoomed(1.8);
         Harness h(1920, 1080);
         QVERIFY(QFile::copy(sourcePath(QStringLiteral("assets/pictures/1@2x.jpg")), h.folder() + "/1@2x.jpg"));
-        GameWindow &g = h.openGame();
+        GameWindow &g = h.openGame(Zoom(1.8));
         layOut(g, false);
         const Integer i = 7; // row 2, column 2: offsets 1134, 1134 twips
         QWidget *w = g.pieces[i].widget();

@@ -46,8 +46,9 @@ int stepped(int grid, int by)
 }
 } // namespace
 
-ChildPuzzleWindow::ChildPuzzleWindow(Puzzle &puzzle, std::function<void()> onChanged)
-    : m_puzzle(puzzle)
+ChildPuzzleWindow::ChildPuzzleWindow(Zoom zoom, Puzzle &puzzle, std::function<void()> onChanged)
+    : ModalForm(zoom)
+    , m_puzzle(puzzle)
     , m_onChanged(std::move(onChanged))
 {
     setFrameStyle(Frame::NoTitleBar);

@@ -16,7 +16,7 @@ class ChildPuzzleWindow : public platform::ModalForm {
 
 public:
     // onChanged: a choice was made, and the game shows it (the guide).
-    ChildPuzzleWindow(Puzzle &puzzle, std::function<void()> onChanged);
+    ChildPuzzleWindow(platform::Zoom zoom, Puzzle &puzzle, std::function<void()> onChanged);
 
     // The choice as the puzzle keeps it now.
     void refresh();

@@ -24,7 +24,7 @@ GrownUpsWindow &GameWindow::grownUps()
 {
     if (!m_grownUps) {
         m_grownUps = std::make_unique<GrownUpsWindow>(
-            m_album, [this] { refreshFamilyPictures(); }, m_soundSwitch);
+            zoom(), m_album, [this] { refreshFamilyPictures(); }, m_soundSwitch);
         m_grownUps->setOwner(*this);
         // The game waits while a grown-up is in the corner, its clock too.
         m_grownUps->onLoaded = [this] { m_puzzle.pause(); };
@@ -55,7 +55,7 @@ void GameWindow::addFamilyPhotos(const QStringList &paths)
 void GameWindow::openChildPuzzleSettings()
 {
     if (!m_childPuzzleWindow) {
-        m_childPuzzleWindow = std::make_unique<ChildPuzzleWindow>(m_puzzle, [this] { showChildPuzzleChoice(); });
+        m_childPuzzleWindow = std::make_unique<ChildPuzzleWindow>(zoom(), m_puzzle, [this] { showChildPuzzleChoice(); });
         m_childPuzzleWindow->setOwner(grownUps());
     }
     m_childPuzzleWindow->show();

@@ -9,8 +9,9 @@
 
 using namespace platform;
 
-GameWindow::GameWindow(const progress::GameFiles &files, LevelStore *store)
-    : m_files(files)
+GameWindow::GameWindow(const progress::GameFiles &files, Zoom zoom, LevelStore *store)
+    : GameWindowDesign(zoom)
+    , m_files(files)
     , m_progressFile(m_files)
     , m_childPuzzles(m_files)
     , m_puzzle(store ? *store : m_progressFile, *this, this, &m_childPuzzles)
@@ -94,7 +95,7 @@ bool GameWindow::fetch(int picture)
 {
     m_fetched = Picture();
     try {
-        m_fetched = loadPicture(picturePath(picture)).scaledToTwips(rules::boardSize, rules::boardSize);
+        m_fetched = loadPicture(picturePath(picture)).scaledToTwips(rules::boardSize, rules::boardSize, zoom());
     } catch (const RuntimeError &) {
     }
     return !m_fetched.isNull();
@@ -131,7 +132,7 @@ void GameWindow::tick()
 void GameWindow::askForGrownUp(float seed)
 {
     if (!m_gate) {
-        m_gate = std::make_unique<GrownUpsGate>([this] { openGrownUpsCorner(); });
+        m_gate = std::make_unique<GrownUpsGate>(zoom(), [this] { openGrownUpsCorner(); });
         // The game waits while a grown-up is asked the way in, its clock too.
         m_gate->onLoaded = [this] { m_puzzle.pause(); };
         m_gate->onUnloaded = [this] { m_puzzle.resume(); };

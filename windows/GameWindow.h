@@ -20,9 +20,9 @@ class GrownUpsWindow;
 
 class GameWindow : public GameWindowDesign, private PuzzleEvents, private PictureShelf {
 public:
-    // The game's files lie where `files` says; the level is kept by
-    // `store`, by the progress file when there is none.
-    explicit GameWindow(const progress::GameFiles &files, LevelStore *store = nullptr);
+    // The game's files lie where `files` says; it is drawn at `zoom`; the
+    // level is kept by `store`, by the progress file when there is none.
+    GameWindow(const progress::GameFiles &files, platform::Zoom zoom, LevelStore *store = nullptr);
     ~GameWindow() override;
 
     // The game as it stands, for whatever shows or checks it.

@@ -20,7 +20,8 @@ void designButton(CommandButton &button, const QString &text, bool enabled)
 }
 } // namespace
 
-GameWindowDesign::GameWindowDesign()
+GameWindowDesign::GameWindowDesign(Zoom zoom)
+    : Form(zoom)
 {
     setTitle(QStringLiteral("tanapiko"));
     setBackColor(rgb(0, 0, 0));

@@ -19,7 +19,7 @@ class GameWindowDesign : public platform::Form {
     Q_DECLARE_TR_FUNCTIONS(GameWindow)
 
 public:
-    GameWindowDesign();
+    explicit GameWindowDesign(platform::Zoom zoom);
 
     // Size the window to the screen and move the right-hand column into place.
     void arrangeControls();

@@ -17,8 +17,9 @@ constexpr Twips keyStep = 1100;
 constexpr Twips rowStep = 750;
 } // namespace
 
-GrownUpsGate::GrownUpsGate(std::function<void()> onAnswered)
-    : m_onAnswered(std::move(onAnswered))
+GrownUpsGate::GrownUpsGate(Zoom zoom, std::function<void()> onAnswered)
+    : ModalForm(zoom)
+    , m_onAnswered(std::move(onAnswered))
     , m_question(std::make_unique<GrownUpQuestion>(0.0f))
 {
     setFrameStyle(Frame::NoTitleBar);

@@ -19,7 +19,7 @@ class GrownUpsGate : public platform::ModalForm {
 
 public:
     // onAnswered: every number pressed in order, the gate already closed.
-    explicit GrownUpsGate(std::function<void()> onAnswered);
+    GrownUpsGate(platform::Zoom zoom, std::function<void()> onAnswered);
 
     // A new question drawn from `seed`, shown over the game.
     void ask(float seed);

@@ -89,9 +89,10 @@ QString summaryOf(const std::vector<album::AddResult> &results)
 }
 } // namespace
 
-GrownUpsWindow::GrownUpsWindow(album::FamilyAlbum &album, std::function<void()> onAlbumChanged,
+GrownUpsWindow::GrownUpsWindow(Zoom zoom, album::FamilyAlbum &album, std::function<void()> onAlbumChanged,
                                SoundSwitch &soundSwitch)
-    : m_album(album)
+    : ModalForm(zoom)
+    , m_album(album)
     , m_onAlbumChanged(std::move(onAlbumChanged))
     , m_soundSwitch(soundSwitch)
     , m_reading(gate())

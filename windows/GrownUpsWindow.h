@@ -25,7 +25,8 @@ class GrownUpsWindow : public platform::ModalForm {
 public:
     // onAlbumChanged: pictures were added or removed, and the game shows
     // its choice anew. The corner's speaker works the game's one sound switch.
-    GrownUpsWindow(album::FamilyAlbum &album, std::function<void()> onAlbumChanged, SoundSwitch &soundSwitch);
+    GrownUpsWindow(platform::Zoom zoom, album::FamilyAlbum &album, std::function<void()> onAlbumChanged,
+                   SoundSwitch &soundSwitch);
 
     // "くわえる": the file dialog, then addPhotos with what was picked.
     void choosePhotos();

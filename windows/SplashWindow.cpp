@@ -14,8 +14,9 @@ void transparentText(Label &label, Color color)
 }
 } // namespace
 
-SplashWindow::SplashWindow(std::function<void()> openGame)
-    : m_openGame(std::move(openGame))
+SplashWindow::SplashWindow(Zoom zoom, std::function<void()> openGame)
+    : Form(zoom)
+    , m_openGame(std::move(openGame))
 {
     setFrameStyle(Frame::NoTitleBar);
     setTitle(QString());

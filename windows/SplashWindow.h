@@ -14,7 +14,7 @@ class SplashWindow : public platform::Form {
 
 public:
     // openGame shows the game window; it runs once this window has gone.
-    explicit SplashWindow(std::function<void()> openGame);
+    SplashWindow(platform::Zoom zoom, std::function<void()> openGame);
 
     platform::Frame frame{*this};
     platform::Label taglineLabel{frame}; // for whom the game is

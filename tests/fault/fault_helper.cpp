@@ -53,7 +53,7 @@ int levelUp(const progress::GameFiles &files)
     });
     platform::testing::setScreenPixels(1024, 768);
 
-    GameWindow game(files);
+    GameWindow game(files, platform::Zoom());
     game.show();
     // The level is read off the game itself, as the window holds it.
     const platform::Integer before = game.puzzle().level();

@@ -51,9 +51,9 @@ QByteArray Harness::readProgress() const
     return file.readAll();
 }
 
-GameWindow &Harness::openGame()
+GameWindow &Harness::openGame(platform::Zoom zoom)
 {
-    m_game = std::make_unique<GameWindow>(files());
+    m_game = std::make_unique<GameWindow>(files(), zoom);
     m_game->show();
     return *m_game;
 }

@@ -23,8 +23,8 @@ public:
     void writeProgress(const QByteArray &content) const;
     QByteArray readProgress() const;
 
-    // The game window, loaded and shown, as the splash window opens it.
-    GameWindow &openGame();
+    // The game window, loaded and shown at `zoom`, as the splash window opens it.
+    GameWindow &openGame(platform::Zoom zoom = platform::Zoom());
     GameWindow &game() { return *m_game; }
 
     QStringList messages; // every message box, in order

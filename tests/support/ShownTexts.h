@@ -42,20 +42,20 @@ inline QStringList textsOf(QWidget *window)
 }
 
 // The splash, as the program opens it: with the design font's stand-ins.
-inline void lookAtSplash(const Look &look)
+inline void lookAtSplash(const Look &look, platform::Zoom zoom = platform::Zoom())
 {
     platform::installFontSubstitutes();
-    SplashWindow splash({});
+    SplashWindow splash(zoom, {});
     splash.show();
     look(splash.window(), QStringLiteral("splash"));
 }
 
 // A first game from level 0: the adult picture cleared (the level rises),
 // the sound switched off, a restart, the child's picture done.
-inline void playThrough(Harness &harness, const Look &look)
+inline void playThrough(Harness &harness, const Look &look, platform::Zoom zoom = platform::Zoom())
 {
     harness.writeProgress("0\r\n");
-    GameWindow &game = harness.openGame();
+    GameWindow &game = harness.openGame(zoom);
     look(game.window(), QStringLiteral("choosing the mode"));
     game.chooseAdultMode();
     game.choosePicture(1);
