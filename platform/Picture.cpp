@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -82,7 +83,7 @@ public:
     int inMemoryFactor = 1;         // its pixels to a design pixel
 
     QImage whole;           // at one pixel to a design pixel, when asked for
-    QImage checked;         // the reduced copy read when the file was checked
+    QImage checked;         // the reduced copy read when the file was checked, until first scaled
     int partFactor = 0;     // the top left part last decoded, and its scale
     QImage part;
     QImage scaled;          // the whole picture, last scaled
@@ -213,8 +214,11 @@ QImage Picture::scaledTo(const QSize &size) const
         source = d.inMemory;
     } else if (d.checked.width() >= size.width() * 0.99 && d.checked.height() >= size.height() * 0.99) {
         // A large photo: what the check read is enough, stretched by a
-        // hundredth at most rather than read again at twice the size.
-        source = d.checked;
+        // hundredth at most rather than read again at twice the size. It
+        // serves once: what is shown is the scaled copy, and a picture kept
+        // on show (the splash's logo) would otherwise hold its whole
+        // decoded pixels for nothing.
+        source = std::exchange(d.checked, QImage());
     } else {
         const std::vector<PictureFile *> order = copiesInOrder(d, [&size](const PictureFile &file) {
             return file.header.size.width() >= size.width() && file.header.size.height() >= size.height();
@@ -263,8 +267,6 @@ Picture loadPicture(const QString &path)
             throw RuntimeError(RuntimeError::InvalidPicture, path);
         file.header.size = check.size();
         data->whole = check;
-    } else if (check.size() == file.header.size) {
-        data->whole = check; // small enough to be read whole: keep it
     }
     data->checked = check;
     data->designSize = file.header.size;

@@ -1,8 +1,12 @@
 #include "PictureDecoding.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageReader>
 #include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
 
 #include "jpeg/JpegReader.h"
 
@@ -59,12 +63,37 @@ QImage decodeOther(const QByteArray &data, const QByteArray &format)
     return image;
 }
 
+// Converted a band of rows at a time, each small enough that Qt converts
+// it on this thread: a whole large picture would start Qt's pool of
+// threads for it, which the splash's logo did at every start (two more
+// threads and their memory) for a conversion of a millisecond or two.
 QImage inOneFormat(const QImage &image)
 {
     if (image.isNull())
         return image;
-    return image.hasAlphaChannel() ? image.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                   : image.convertToFormat(QImage::Format_RGB32);
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (image.format() == format)
+        return image;
+    constexpr qsizetype PixelsOnOneThread = 65536;
+    const int rows = int(std::max<qsizetype>(1, PixelsOnOneThread / std::max(1, image.width())));
+    if (rows >= image.height())
+        return image.convertToFormat(format);
+    QImage converted(image.size(), format);
+    if (converted.isNull())
+        return {};
+    converted.setDevicePixelRatio(image.devicePixelRatio());
+    converted.setDotsPerMeterX(image.dotsPerMeterX());
+    converted.setDotsPerMeterY(image.dotsPerMeterY());
+    converted.setColorSpace(image.colorSpace());
+    for (int top = 0; top < image.height(); top += rows) {
+        const int height = std::min(rows, image.height() - top);
+        const QImage band = image.copy(0, top, image.width(), height).convertToFormat(format);
+        if (band.isNull())
+            return {};
+        for (int y = 0; y < height; ++y)
+            std::memcpy(converted.scanLine(top + y), band.constScanLine(y), std::size_t(band.bytesPerLine()));
+    }
+    return converted;
 }
 
 } // namespace

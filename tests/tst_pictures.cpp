@@ -398,6 +398,26 @@ private slots:
         QVERIFY2(closeTo(seen, colourOfCopy(scale)), qPrintable(colourName(seen)));
     }
 
+    // What the check read serves the first scaling only (a picture kept
+    // on show holds its scaled copy, not its whole pixels): scaled again,
+    // to another size and back, a picture gives what a fresh one gives.
+    void scaledAgainAsFresh()
+    {
+        QImage image(300, 200, QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgba(x % 256, (y * 3) % 256, (x + y) % 256, (x * y) % 256));
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("p.png"));
+        QVERIFY(writeFile(path, encoded(image, "PNG")));
+        const Picture picture = loadPicture(path);
+        const QImage first = picture.scaledTo(QSize(150, 100));
+        QCOMPARE(first, loadPicture(path).scaledTo(QSize(150, 100)));
+        QCOMPARE(picture.scaledTo(QSize(97, 61)), loadPicture(path).scaledTo(QSize(97, 61)));
+        QCOMPARE(picture.scaledTo(QSize(150, 100)), first);
+        QCOMPARE(picture.image(), loadPicture(path).image());
+    }
+
     // Puzzle picture 1 with its copy at twice the size: at density 2 each
     // of the 5 x 5 cells the game cuts is drawn from the copy's own pixels
     // of exactly that cell.
@@ -505,6 +525,39 @@ private slots:
         const QString icon = sourcePath(QStringLiteral("assets/design/icon.ico"));
         const Picture fromIcon = loadPicture(icon);
         QCOMPARE(fromIcon.image().size(), QImageReader(icon).size());
+    }
+
+    // A large picture in another pixel format is converted band by band:
+    // every pixel as one conversion of the whole would give it, with and
+    // without transparency, whatever the last band's height.
+    void largePicturesConvertedWhole_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("alpha");
+        QTest::newRow("BMP, palette") << QByteArray("BMP") << QSize(611, 419) << false;
+        QTest::newRow("PNG with alpha") << QByteArray("PNG") << QSize(1024, 300) << true;
+        QTest::newRow("PNG, wide: four rows a band, three in the last") << QByteArray("PNG") << QSize(16000, 7) << false;
+    }
+    void largePicturesConvertedWhole()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, size);
+        QFETCH(bool, alpha);
+        QImage image(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB888);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, qRgba((x * 7 + y) % 256, (y * 5) % 256, (x ^ y) % 256, alpha ? (x + y * 3) % 256 : 255));
+        if (format == "BMP")
+            image = image.convertToFormat(QImage::Format_Indexed8);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("p.") + QString::fromLatin1(format.toLower()));
+        QVERIFY(writeFile(path, encoded(image, format.constData())));
+        const QImage expected = QImage(path).convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        QVERIFY(!expected.isNull());
+        const Picture picture = loadPicture(path);
+        QCOMPARE(picture.image().format(), expected.format());
+        QCOMPARE(picture.image(), expected);
     }
 
     // A PNG saved under a .jpg name: the content decides, not the name, so
