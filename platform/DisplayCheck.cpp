@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QFile>
 
-#ifdef TANAPIKO_HAVE_X11
-#include <X11/Xlib.h>
+#ifdef TANAPIKO_HAVE_XCB
+#include <xcb/xcb.h>
 #endif
 #ifdef Q_OS_UNIX
 #include <cstring>
@@ -40,12 +40,13 @@ bool x11Answers(const QByteArray &display)
 {
     if (display.isEmpty())
         return false;
-#ifdef TANAPIKO_HAVE_X11
-    Display *connection = XOpenDisplay(display.constData());
-    if (!connection)
-        return false;
-    XCloseDisplay(connection);
-    return true;
+#ifdef TANAPIKO_HAVE_XCB
+    // The connection's handshake alone: the server is there and lets us in.
+    // Xlib's own set-up on top of it cost a millisecond or two of every start.
+    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
+    const bool answered = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answered;
 #else
     return true; // nothing to ask with: Qt tells
 #endif
