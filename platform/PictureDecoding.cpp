@@ -63,17 +63,28 @@ QImage decodeOther(const QByteArray &data, const QByteArray &format)
     return image;
 }
 
-// Converted a band of rows at a time, each small enough that Qt converts
-// it on this thread: a whole large picture would start Qt's pool of
-// threads for it, which the splash's logo did at every start (two more
-// threads and their memory) for a conversion of a millisecond or two.
-QImage inOneFormat(const QImage &image)
+// Converted on this thread: a whole large picture would go to Qt's pool of
+// threads, which the splash's logo did at every start (two more threads,
+// and a hand-over longer than the work). A picture with transparency, as
+// the GIF reader gives it, is premultiplied where it lies, each pixel as
+// Qt's conversion does it; any other is converted a band of rows at a time,
+// each small enough that Qt keeps it on this thread.
+QImage inOneFormat(QImage image)
 {
     if (image.isNull())
         return image;
     const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     if (image.format() == format)
         return image;
+    if (image.format() == QImage::Format_ARGB32 && format == QImage::Format_ARGB32_Premultiplied) {
+        image.reinterpretAsFormat(format); // no new pixels: the reader's own are premultiplied in place
+        for (int y = 0; y < image.height(); ++y) {
+            auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                row[x] = qPremultiply(row[x]);
+        }
+        return image;
+    }
     constexpr qsizetype PixelsOnOneThread = 65536;
     const int rows = int(std::max<qsizetype>(1, PixelsOnOneThread / std::max(1, image.width())));
     if (rows >= image.height())

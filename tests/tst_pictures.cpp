@@ -527,7 +527,7 @@ private slots:
         QCOMPARE(fromIcon.image().size(), QImageReader(icon).size());
     }
 
-    // A large picture in another pixel format is converted band by band:
+    // A large picture in another pixel format is converted on the game's thread:
     // every pixel as one conversion of the whole would give it, with and
     // without transparency, whatever the last band's height.
     void largePicturesConvertedWhole_data()
