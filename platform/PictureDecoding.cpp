@@ -1,12 +1,8 @@
 #include "PictureDecoding.h"
 
 #include <QBuffer>
-#include <QColorSpace>
 #include <QImageReader>
 #include <QtEndian>
-
-#include <algorithm>
-#include <cstring>
 
 #include "jpeg/JpegReader.h"
 
@@ -63,12 +59,11 @@ QImage decodeOther(const QByteArray &data, const QByteArray &format)
     return image;
 }
 
-// Converted on this thread: a whole large picture would go to Qt's pool of
-// threads, which the splash's logo did at every start (two more threads,
-// and a hand-over longer than the work). A picture with transparency, as
-// the GIF reader gives it, is premultiplied where it lies, each pixel as
-// Qt's conversion does it; any other is converted a band of rows at a time,
-// each small enough that Qt keeps it on this thread.
+// A picture with transparency, as the GIF reader gives it, is premultiplied
+// where it lies, each pixel as Qt's conversion does it: converting it whole
+// sent the splash's logo to Qt's pool of threads at every start, two more
+// threads and a hand-over longer than the work. Other formats (a parent's
+// own BMP or PNG) are converted by Qt as they are.
 QImage inOneFormat(QImage image)
 {
     if (image.isNull())
@@ -76,35 +71,15 @@ QImage inOneFormat(QImage image)
     const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
     if (image.format() == format)
         return image;
-    if (image.format() == QImage::Format_ARGB32 && format == QImage::Format_ARGB32_Premultiplied) {
-        image.reinterpretAsFormat(format); // no new pixels: the reader's own are premultiplied in place
-        for (int y = 0; y < image.height(); ++y) {
-            auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                row[x] = qPremultiply(row[x]);
-        }
-        return image;
-    }
-    constexpr qsizetype PixelsOnOneThread = 65536;
-    const int rows = int(std::max<qsizetype>(1, PixelsOnOneThread / std::max(1, image.width())));
-    if (rows >= image.height())
+    if (image.format() != QImage::Format_ARGB32 || format != QImage::Format_ARGB32_Premultiplied)
         return image.convertToFormat(format);
-    QImage converted(image.size(), format);
-    if (converted.isNull())
-        return {};
-    converted.setDevicePixelRatio(image.devicePixelRatio());
-    converted.setDotsPerMeterX(image.dotsPerMeterX());
-    converted.setDotsPerMeterY(image.dotsPerMeterY());
-    converted.setColorSpace(image.colorSpace());
-    for (int top = 0; top < image.height(); top += rows) {
-        const int height = std::min(rows, image.height() - top);
-        const QImage band = image.copy(0, top, image.width(), height).convertToFormat(format);
-        if (band.isNull())
-            return {};
-        for (int y = 0; y < height; ++y)
-            std::memcpy(converted.scanLine(top + y), band.constScanLine(y), std::size_t(band.bytesPerLine()));
+    image.reinterpretAsFormat(format); // no new pixels: the reader's own are premultiplied in place
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qPremultiply(row[x]);
     }
-    return converted;
+    return image;
 }
 
 } // namespace

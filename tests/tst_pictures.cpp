@@ -527,9 +527,8 @@ private slots:
         QCOMPARE(fromIcon.image().size(), QImageReader(icon).size());
     }
 
-    // A large picture in another pixel format is converted on the game's thread:
-    // every pixel as one conversion of the whole would give it, with and
-    // without transparency, whatever the last band's height.
+    // A large picture in another pixel format, with transparency or
+    // without: every pixel as Qt's own conversion of the whole gives it.
     void largePicturesConvertedWhole_data()
     {
         QTest::addColumn<QByteArray>("format");
@@ -537,7 +536,7 @@ private slots:
         QTest::addColumn<bool>("alpha");
         QTest::newRow("BMP, palette") << QByteArray("BMP") << QSize(611, 419) << false;
         QTest::newRow("PNG with alpha") << QByteArray("PNG") << QSize(1024, 300) << true;
-        QTest::newRow("PNG, wide: four rows a band, three in the last") << QByteArray("PNG") << QSize(16000, 7) << false;
+        QTest::newRow("PNG, wide and seven rows high") << QByteArray("PNG") << QSize(16000, 7) << false;
     }
     void largePicturesConvertedWhole()
     {
