@@ -31,12 +31,6 @@ bool GrowingPuzzle::finished(int grid)
     return true;
 }
 
-void GrowingPuzzle::givenUp(int grid)
-{
-    if (grid == m_state.grid)
-        m_state.finishedInARow = 0;
-}
-
 void GrowingPuzzle::setLargest(int grid)
 {
     if (!cp::knownGrid(grid))

@@ -3,13 +3,11 @@
 // one size up once the child has finished three puzzles one after another
 // at a size, up to the largest size a grown-up set.
 //
-// A puzzle given up (the child starts over, or takes another picture,
-// before it is finished) breaks the row: the next three must again be
-// finished one after another. Closing the game does not: the half-done
-// puzzle waits, and counts when it is finished. A puzzle of another size
+// Nothing a child does breaks the row: a puzzle left unfinished (going
+// back to the pictures, or closing the game) is never given up, it waits
+// half done and counts when it is finished. A puzzle of another size
 // than the one the child is at now (one that waited while the puzzle grew,
-// or one a grown-up asked for on the command line) neither counts nor
-// breaks the row.
+// or one a grown-up asked for on the command line) does not count.
 #include "progress/ChildPuzzleChoice.h"
 
 class GrowingPuzzle {
@@ -24,8 +22,6 @@ public:
     // A puzzle of `grid` pieces per side was finished; true when that made
     // the puzzle grow.
     bool finished(int grid);
-    // A puzzle of `grid` pieces per side was given up unfinished.
-    void givenUp(int grid);
 
     // The grown-up's corner: the largest size it may grow to (the size now
     // comes down to it when it is larger) ...

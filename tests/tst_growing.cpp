@@ -94,8 +94,8 @@ private slots:
         }
     }
 
-    // Events, one letter each: F a puzzle of the size now finished, U one
-    // given up, f and u the same for a puzzle of another size, B set back.
+    // Events, one letter each: F a puzzle of the size now finished, f one
+    // of another size, B set back.
     void growsByItself_data()
     {
         QTest::addColumn<int>("largest");
@@ -110,11 +110,8 @@ private slots:
         row("two finished: not yet", 5, "FF", 2, 2, 0);
         row("three finished: 9", 5, "FFF", 3, 0, 1);
         row("six finished: 16", 5, "FFFFFF", 4, 0, 2);
-        row("given up breaks the row", 5, "FFUFF", 2, 2, 0);
-        row("and it counts again after", 5, "FFUFFF", 3, 0, 1);
-        row("given up at the start", 5, "UFFF", 3, 0, 1);
-        row("another size neither counts", 5, "FfFf", 2, 2, 0);
-        row("nor breaks the row", 5, "FFuF", 3, 0, 1);
+        row("another size does not count", 5, "FfFf", 2, 2, 0);
+        row("nor break the row", 5, "FFfF", 3, 0, 1);
         row("stops at the largest", 3, "FFFFFFFFF", 3, 3, 1);
         row("largest of 4 pieces", 2, "FFFFFF", 2, 3, 0);
         row("up to 100", 10, "FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF", 10, 3, 8);
@@ -137,8 +134,6 @@ private slots:
             switch (event.toLatin1()) {
             case 'F': grown += growing.finished(now); break;
             case 'f': QVERIFY(!growing.finished(other)); break;
-            case 'U': growing.givenUp(now); break;
-            case 'u': growing.givenUp(other); break;
             case 'B': growing.setBack(); break;
             }
             QVERIFY(growing.grid() >= 2 && growing.grid() <= largest);
