@@ -51,18 +51,11 @@ void Puzzle::keepChoice()
         m_childPuzzles->keepChoice(m_childChoice);
 }
 
-progress::PuzzlePicture Puzzle::keptPicture(int picture) const
-{
-    if (picture < rules::firstFamilyPicture)
-        return {picture, QString()};
-    return {0, familyPictureId(picture)};
-}
-
 // What a kept puzzle may hold: a size the game plays, one of the seven or
 // a picture the family still has.
 progress::PlayablePuzzles Puzzle::playable() const
 {
-    return {rules::childPuzzle::sizes, [this](const progress::PuzzlePicture &picture) {
+    return {rules::childPuzzle::sizes, [this](const PictureId &picture) {
                 if (picture.family.isEmpty())
                     return picture.builtIn >= 1 && picture.builtIn <= rules::pictureCount;
                 return m_familyIds.contains(picture.family);
@@ -77,9 +70,7 @@ bool Puzzle::resumeHalfDone()
     const progress::HalfDoneRead kept = m_childPuzzles->latestHalfDone(playable());
     if (kept.outcome != progress::HalfDoneRead::Outcome::Read)
         return false;
-    int picture = kept.puzzle.picture.builtIn;
-    if (!kept.puzzle.picture.family.isEmpty())
-        picture = rules::firstFamilyPicture + int(m_familyIds.indexOf(kept.puzzle.picture.family));
+    const PictureId picture = kept.puzzle.picture;
     // The child's pictures, as "こども" offers them, with this one taken;
     // a picture no longer on offer, or unreadable, leaves the game as it opened.
     const Mode mode = m_mode;
@@ -102,8 +93,8 @@ bool Puzzle::resumeHalfDone()
 }
 
 // The kept puzzle as it lay: the pieces home fixed, each loose one where
-// it was let go, in play with the child's clock from the start.
-void Puzzle::resume(int picture, const progress::HalfDonePuzzle &kept)
+// it was let go, in play with the child's clock where it stood.
+void Puzzle::resume(const PictureId &picture, const progress::HalfDonePuzzle &kept)
 {
     cut(kept.grid, kept.shape, kept.seed);
     tell([picture](PuzzleEvents &events) { events.pictureCut(picture); });
@@ -129,6 +120,7 @@ void Puzzle::resume(int picture, const progress::HalfDonePuzzle &kept)
         });
     }
     m_clock.start(m_mode, level());
+    m_clock.resumeChild(platform::Integer(kept.clock));
     setPhase(Phase::Playing);
     keepHalfDone();
 }
@@ -140,11 +132,15 @@ void Puzzle::keepHalfDone()
 {
     if (!m_childPuzzles || m_mode != Mode::Child || m_phase != Phase::Playing)
         return;
+    // A family picture removed while its puzzle is played is kept no more.
+    if (m_chosenPicture.isFamily() && !m_familyIds.contains(m_chosenPicture.family))
+        return;
     progress::HalfDonePuzzle kept;
-    kept.picture = keptPicture(m_chosenPicture);
+    kept.picture = m_chosenPicture;
     kept.grid = m_grid;
     kept.shape = m_outlines.shape();
     kept.seed = m_shapeSeed;
+    kept.clock = m_clock.nextValue();
     for (int i = 1; i <= m_pieceCount; ++i)
         if (m_pieces[i].home)
             kept.pieces.push_back({i, true, 0, 0});
@@ -174,6 +170,6 @@ void Puzzle::backToChildPictures()
     m_carried = 0;
     m_result = {};
     m_clockDisplay = {ClockDisplay::Kind::Blank, 0};
-    m_taken = 0;
+    m_taken = {};
     setPhase(Phase::ChoosingPicture);
 }

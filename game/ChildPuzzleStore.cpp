@@ -11,7 +11,7 @@ void KeptChildPuzzles::keepChoice(const progress::ChildPuzzleChoice &choice)
     PlayerChoices().setChildPuzzle(choice);
 }
 
-progress::HalfDoneRead KeptChildPuzzles::halfDone(const progress::PuzzlePicture &picture,
+progress::HalfDoneRead KeptChildPuzzles::halfDone(const PictureId &picture,
                                                   const progress::PlayablePuzzles &playable)
 {
     return progress::readHalfDone(m_files, picture, playable);
@@ -29,7 +29,7 @@ void KeptChildPuzzles::keepHalfDone(const progress::HalfDonePuzzle &puzzle)
     progress::keepHalfDone(m_files, puzzle);
 }
 
-void KeptChildPuzzles::forgetHalfDone(const progress::PuzzlePicture &picture)
+void KeptChildPuzzles::forgetHalfDone(const PictureId &picture)
 {
     progress::forgetHalfDone(m_files, picture);
 }

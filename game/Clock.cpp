@@ -2,6 +2,8 @@
 // the time limit or up when there is none.
 #include "Clock.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 void Clock::start(Mode mode, int level)
@@ -10,6 +12,11 @@ void Clock::start(Mode mode, int level)
         m_next = rules::childClockStart;
     else if (level >= rules::lowestLevel && level <= rules::highestLevel)
         m_next = Integer(rules::adultClockStart[std::size_t(level)]);
+}
+
+void Clock::resumeChild(Integer shown)
+{
+    m_next = Integer(std::clamp<int>(shown, rules::childClockStart, rules::childClockComesBackAtMost));
 }
 
 Clock::Tick Clock::tick(Mode mode, int level)

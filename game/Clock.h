@@ -15,6 +15,10 @@ public:
         bool timeUp;             // the adult's time has run out
         bool gameEnds;           // the time is up, or the display has reached its end
     };
+    // A child's kept puzzle comes back: the clock goes on from where it
+    // stood, held below its stop.
+    void resumeChild(platform::Integer shown);
+
     // One second: the value to show, then on to the next.
     Tick tick(Mode mode, int level);
 

@@ -13,7 +13,7 @@ void Puzzle::checkCompletion()
     if (m_mode == Mode::Adult) {
         // Finishing the newest of the seven offered unlocks the next one;
         // the family's own pictures never change the level.
-        if (m_chosenPicture < rules::firstFamilyPicture && m_chosenPicture == level() + 1) {
+        if (!m_chosenPicture.isFamily() && m_chosenPicture.builtIn == level() + 1) {
             m_level.raise();
             m_clockDisplay = {ClockDisplay::Kind::LevelUp, 0};
             levelUp = true;
@@ -29,7 +29,7 @@ void Puzzle::checkCompletion()
             }
         }
     }
-    endGame();
+    endGame(true);
     // Once, as the last piece goes home; a later click on a piece only
     // repeats the result.
     if (wasPlaying)
@@ -37,14 +37,14 @@ void Puzzle::checkCompletion()
 }
 
 // No piece moves any more, the clock stops and only a restart leads on.
-void Puzzle::endGame()
+void Puzzle::endGame(bool done)
 {
     for (int i = 1; i <= m_pieceCount; ++i)
         m_pieces[i].fixed = true;
     m_carried = 0;
-    // A child's puzzle that has ended, done or stopped by the clock, waits no more.
-    if (m_mode == Mode::Child && m_childPuzzles)
-        m_childPuzzles->forgetHalfDone(keptPicture(m_chosenPicture));
+    // A child's puzzle that is done waits no more.
+    if (done && m_mode == Mode::Child && m_childPuzzles)
+        m_childPuzzles->forgetHalfDone(m_chosenPicture);
     setPhase(Phase::Ended);
     m_level.saveIfUnsaved(false); // the player was told when it failed
 }

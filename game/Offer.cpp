@@ -11,36 +11,39 @@ void Puzzle::setFamilyPictures(const QStringList &ids)
     keepPageOnOffer();
 }
 
-QString Puzzle::familyPictureId(int picture) const
+void Puzzle::familyPictureRemoved(const QString &id)
 {
-    const int index = picture - rules::firstFamilyPicture;
-    return index >= 0 && index < m_familyIds.size() ? m_familyIds[index] : QString();
+    const Call call(*this);
+    if (m_childPuzzles && !id.isEmpty())
+        m_childPuzzles->forgetHalfDone(PictureId::ofFamily(id));
 }
 
 // Offered by the last mode choice: the seven up to the level, and every
 // picture of the family's.
-bool Puzzle::offered(int picture) const
+bool Puzzle::offered(const PictureId &picture) const
 {
-    if (picture >= rules::firstFamilyPicture)
-        return m_familyOffered && picture < rules::firstFamilyPicture + familyPictures();
-    return picture >= 1 && picture <= m_offered;
+    if (picture.isFamily())
+        return m_familyOffered && m_familyIds.contains(picture.family);
+    return picture.family.isEmpty() && picture.builtIn >= 1 && picture.builtIn <= m_offered;
 }
 
-bool Puzzle::acceptsPicture(int picture) const
+bool Puzzle::acceptsPicture(const PictureId &picture) const
 {
     return m_phase == Phase::ChoosingPicture && offered(picture);
 }
 
-bool Puzzle::offersOtherThan(int picture) const
+bool Puzzle::offersOtherThan(const PictureId &picture) const
 {
-    const int last = rules::firstFamilyPicture + familyPictures() - 1;
-    for (int other = 1; other <= last; ++other)
-        if (other != picture && acceptsPicture(other))
+    for (int other = 1; other <= rules::pictureCount; ++other)
+        if (PictureId(other) != picture && acceptsPicture(other))
+            return true;
+    for (const QString &id : m_familyIds)
+        if (PictureId::ofFamily(id) != picture && acceptsPicture(PictureId::ofFamily(id)))
             return true;
     return false;
 }
 
-bool Puzzle::thumbnailShown(int picture) const
+bool Puzzle::thumbnailShown(const PictureId &picture) const
 {
     return offered(picture) && picture != m_taken;
 }
@@ -72,15 +75,12 @@ void Puzzle::turnPage()
     m_page = (at == pages.end() || at + 1 == pages.end()) ? pages.front() : *(at + 1);
 }
 
-PictureOnOffer Puzzle::onThumbnail(int slot) const
+PictureId Puzzle::onThumbnail(int slot) const
 {
     if (slot < 1 || slot > rules::pictureCount)
         return {};
     if (m_page == 0)
-        return {slot, QString()};
-    const int picture = rules::firstFamilyPicture + (m_page - 1) * rules::pictureCount + slot - 1;
-    const QString id = familyPictureId(picture);
-    if (id.isEmpty())
-        return {};
-    return {picture, id};
+        return PictureId(slot);
+    const int index = (m_page - 1) * rules::pictureCount + slot - 1;
+    return index < m_familyIds.size() ? PictureId::ofFamily(m_familyIds[index]) : PictureId();
 }

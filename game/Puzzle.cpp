@@ -86,12 +86,12 @@ void Puzzle::chooseMode(Mode chosen)
     m_mode = chosen;
     m_offered = rules::picturesOffered(m_mode, level());
     m_familyOffered = true;
-    m_taken = 0;
+    m_taken = {};
     m_page = pagesOnOffer().front();
     setPhase(Phase::ChoosingPicture);
 }
 
-void Puzzle::choosePicture(int picture, float shapeSeed)
+void Puzzle::choosePicture(const PictureId &picture, float shapeSeed)
 {
     const Call call(*this);
     if (!acceptsPicture(picture) || paused())
@@ -105,7 +105,7 @@ void Puzzle::choosePicture(int picture, float shapeSeed)
     m_taken = picture;
     m_chosenPicture = picture;
     if (m_mode == Mode::Child && m_childPuzzles) {
-        const progress::HalfDoneRead kept = m_childPuzzles->halfDone(keptPicture(picture), playable());
+        const progress::HalfDoneRead kept = m_childPuzzles->halfDone(picture, playable());
         if (kept.outcome == progress::HalfDoneRead::Outcome::Read) {
             resume(picture, kept.puzzle);
             return;
@@ -183,8 +183,12 @@ void Puzzle::tick()
     m_clockDisplay = {ClockDisplay::Kind::Seconds, now.shown};
     if (now.timeUp)
         tell([](PuzzleEvents &events) { events.timeUp(); });
-    if (now.gameEnds)
-        endGame();
+    if (now.gameEnds) {
+        // The clock's stop is no finish: a child's puzzle stays kept as it
+        // lies, to come back with its clock held below the stop.
+        keepHalfDone();
+        endGame(false);
+    }
 }
 
 bool Puzzle::canRestart() const

@@ -73,9 +73,9 @@ public:
     virtual void levelUnreadable(const progress::LevelRead &) {}
     virtual void levelNotSaved(const progress::LevelWrite &) {}
     // The chosen picture lies cut into pieces on their home cells.
-    virtual void pictureCut(int) {}
+    virtual void pictureCut(const PictureId &) {}
     // The chosen picture could not be read: nothing was cut.
-    virtual void pictureUnreadable(int) {}
+    virtual void pictureUnreadable(const PictureId &) {}
     virtual void pieceTakenUp(int) {}
     virtual void pieceMoved(int) {}
     virtual void pieceSnapped(int) {}
@@ -91,15 +91,8 @@ public:
 class PictureShelf {
 public:
     virtual ~PictureShelf() = default;
-    // Fetches picture n, ready to be cut; false when it cannot be read.
-    virtual bool fetch(int picture) = 0;
-};
-
-// What a thumbnail stands for: one of the seven, or a family picture by
-// the id the album keeps it under.
-struct PictureOnOffer {
-    int picture = 0; // 0: none; 1 ... 7 the seven; firstFamilyPicture on the family's
-    QString familyId; // the family picture's id, else empty
+    // Fetches the picture, ready to be cut; false when it cannot be read.
+    virtual bool fetch(const PictureId &picture) = 0;
 };
 
 // A step of a piece carried by keys.
@@ -132,11 +125,14 @@ public:
     int childGrid() const;
     PieceShape childShape() const;
     // The family's own pictures, by the ids the album keeps them under, in
-    // the order added: pictures rules::firstFamilyPicture on.
+    // the order added, offered after the seven. A picture in play that has
+    // gone is played on; it is kept no more.
     void setFamilyPictures(const QStringList &ids);
     int familyPictures() const { return int(m_familyIds.size()); }
-    // The id of family picture n (firstFamilyPicture on); empty for any other.
-    QString familyPictureId(int picture) const;
+    // Whether a family picture is still there.
+    bool hasFamilyPicture(const QString &id) const { return m_familyIds.contains(id); }
+    // A family picture removed: its half-done puzzle is forgotten with it.
+    void familyPictureRemoved(const QString &id);
 
     // What the game offers to do now, as its controls show it. While it
     // is paused the offer stands, but nothing is taken up.
@@ -148,16 +144,16 @@ public:
     bool isLoose(int piece) const;
 
     void chooseMode(Mode chosen);
-    // Whether picture n can be chosen now: only while choosing, and only
+    // Whether a picture can be chosen now: only while choosing, and only
     // a picture the mode offers.
-    bool acceptsPicture(int picture) const;
-    // Whether another picture than n could be chosen now.
-    bool offersOtherThan(int picture) const;
-    // Picture n is fetched and cut into pieces that lie on their home
+    bool acceptsPicture(const PictureId &picture) const;
+    // Whether another picture than this one could be chosen now.
+    bool offersOtherThan(const PictureId &picture) const;
+    // The picture is fetched and cut into pieces that lie on their home
     // cells, a jigsaw's tabs drawn from `shapeSeed`; a picture that cannot
     // be read is told of, and the choice stays open. The child's picture
     // whose puzzle was left half done comes back as it was, in play.
-    void choosePicture(int picture, float shapeSeed = 0);
+    void choosePicture(const PictureId &picture, float shapeSeed = 0);
     // The pieces are thrown about, two draws from `seed` each, and the clock runs.
     void start(float seed);
     // One second of the clock.
@@ -207,8 +203,10 @@ public:
     int page() const { return m_page; }
     void turnPage();
     // What thumbnail `slot` (1 ... rules::pictureCount) of the page on show
-    // stands for; picture 0 when the page has nothing there.
-    PictureOnOffer onThumbnail(int slot) const;
+    // stands for; none when the page has nothing there.
+    PictureId onThumbnail(int slot) const;
+    // Where a family picture stands among the family's, from 1; 0 when gone.
+    int familyNumber(const QString &id) const { return int(m_familyIds.indexOf(id)) + 1; }
 
     Phase phase() const { return m_phase; }
     Mode mode() const { return m_mode; }
@@ -222,10 +220,10 @@ public:
     bool childModeOpen() const { return level() != 0 || !m_familyIds.isEmpty(); }
     // The seven pictures the last mode choice offered: 1 ... this.
     int builtInPicturesOffered() const { return m_offered; }
-    // Whether thumbnail n is on show: offered by the last mode choice, and
-    // not the picture taken since.
-    bool thumbnailShown(int picture) const;
-    int chosenPicture() const { return m_chosenPicture; }
+    // Whether a picture's thumbnail is on show: offered by the last mode
+    // choice, and not the picture taken since.
+    bool thumbnailShown(const PictureId &picture) const;
+    const PictureId &chosenPicture() const { return m_chosenPicture; }
     // The pieces of the picture on the board, 1 ... pieceCount(); none
     // before the first picture and after a restart.
     int pieceCount() const { return m_pieceCount; }
@@ -255,16 +253,15 @@ private:
     };
     void tell(std::function<void(PuzzleEvents &)> event);
     void setPhase(Phase phase);
-    bool offered(int picture) const;
+    bool offered(const PictureId &picture) const;
     void keepPageOnOffer();
     void checkCompletion();
-    void endGame();
+    void endGame(bool done);
     void keepWithinReach(Piece &piece);
     void setOverCell(Piece &piece, int column, int row);
     void cut(int grid, PieceShape shape, float shapeSeed);
-    progress::PuzzlePicture keptPicture(int picture) const;
     progress::PlayablePuzzles playable() const;
-    void resume(int picture, const progress::HalfDonePuzzle &kept);
+    void resume(const PictureId &picture, const progress::HalfDonePuzzle &kept);
     void keepHalfDone();
     void keepChoice();
     void backToChildPictures();
@@ -289,8 +286,8 @@ private:
     bool m_familyOffered = false; // and the family's, from the first mode choice on
     QStringList m_familyIds;
     int m_page = 0;
-    int m_taken = 0;         // the picture taken since, whose thumbnail has gone
-    int m_chosenPicture = 0; // the picture being played, or last played
+    PictureId m_taken;         // the picture taken since, whose thumbnail has gone
+    PictureId m_chosenPicture; // the picture being played, or last played
     platform::Table<Piece, 1, rules::maxPieces> m_pieces;
     int m_pieceCount = 0;
     int m_piecesHome = 0;

@@ -53,10 +53,6 @@ constexpr int scatterTop = boardTop;
 
 // Pictures 1 ... pictureCount, unlocked one by one in the adult mode.
 constexpr int pictureCount = 7;
-// The family's own pictures follow them, from this number on; they are
-// offered in both modes and never change the level.
-constexpr int firstFamilyPicture = pictureCount + 1;
-
 // The level counts the pictures cleared in the adult mode.
 constexpr int lowestLevel = 0;
 constexpr int highestLevel = pictureCount; // every picture is unlocked by the one before it
@@ -68,6 +64,9 @@ constexpr int childClockStart = 0; // the child's clock always counts up
 
 // The clock's display stops here and the game ends with it.
 constexpr int clockCap = 9999;
+// A child's puzzle the clock stopped is kept; it comes back with its clock
+// where it stood, but with an hour to go at least.
+constexpr int childClockComesBackAtMost = clockCap - 3600;
 constexpr int tickMilliseconds = 1000;
 
 // The adult mode offers every cleared picture and the next one to clear;

@@ -23,7 +23,7 @@ namespace progress {
 namespace {
 
 const QByteArray Heading = "tanapiko half-done puzzle";
-constexpr int Version = 1;
+constexpr int Version = 2;
 // A loose piece lies where a 16-bit position can say.
 constexpr double Farthest = 32767;
 
@@ -78,6 +78,7 @@ QByteArray halfDoneText(const HalfDonePuzzle &puzzle)
     text += "grid " + QByteArray::number(puzzle.grid) + "\n";
     text += puzzle.shape == PieceShape::Jigsaw ? "shape jigsaw\n" : "shape square\n";
     text += "seed " + QByteArray::number(double(puzzle.seed), 'g', 9) + "\n";
+    text += "clock " + QByteArray::number(puzzle.clock) + "\n";
     for (const PlacedPiece &piece : puzzle.pieces) {
         if (piece.home)
             text += "home " + QByteArray::number(piece.number) + "\n";
@@ -106,7 +107,8 @@ HalfDoneParse parseHalfDoneText(const QByteArray &text, const PlayablePuzzles &p
         return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
     if (*wholeNumber(version[1], 1000000) > Version)
         return refuse(QT_TRANSLATE_NOOP("progress", "新しいゲームのファイルです。"));
-    if (*wholeNumber(version[1], 1000000) != Version)
+    const int fileVersion = *wholeNumber(version[1], 1000000);
+    if (fileVersion < 1)
         return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
 
     HalfDonePuzzle puzzle;
@@ -141,11 +143,22 @@ HalfDoneParse parseHalfDoneText(const QByteArray &text, const PlayablePuzzles &p
         return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
     puzzle.seed = float(*seedValue);
 
+    // Version 1 kept no clock: such a puzzle comes back with it at the start.
+    int first = 6;
+    if (fileVersion >= 2) {
+        const QList<QByteArray> clock = lines[first].split(' ');
+        const std::optional<int> seconds = clock.size() == 2 && clock[0] == "clock" ? wholeNumber(clock[1], 99999) : std::nullopt;
+        if (!seconds)
+            return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
+        puzzle.clock = *seconds;
+        ++first;
+    }
+
     const int count = puzzle.grid * puzzle.grid;
-    if (lines.size() != 6 + count + 1 || lines.last() != "end")
+    if (lines.size() != first + count + 1 || lines.last() != "end")
         return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
     std::vector<bool> seen(std::size_t(count) + 1, false);
-    for (int i = 6; i < 6 + count; ++i) {
+    for (int i = first; i < first + count; ++i) {
         const QList<QByteArray> words = lines[i].split(' ');
         PlacedPiece piece;
         const std::optional<int> which = words.size() >= 2 ? wholeNumber(words[1], count) : std::nullopt;
@@ -175,7 +188,7 @@ HalfDoneParse parseHalfDoneText(const QByteArray &text, const PlayablePuzzles &p
 
 namespace {
 
-QString fileName(const PuzzlePicture &picture)
+QString fileName(const PictureId &picture)
 {
     if (picture.builtIn > 0 && picture.family.isEmpty())
         return QStringLiteral("picture-%1.txt").arg(picture.builtIn);
@@ -254,7 +267,7 @@ HalfDoneRead setAside(const QString &path, const QString &reason)
 
 } // namespace
 
-HalfDoneRead readHalfDone(const QString &path, const PuzzlePicture &picture, const PlayablePuzzles &playable)
+HalfDoneRead readHalfDone(const QString &path, const PictureId &picture, const PlayablePuzzles &playable)
 {
     const Standing standing = standingAt(path);
     if (standing == Standing::Missing)
@@ -277,13 +290,13 @@ HalfDoneRead readHalfDone(const QString &path, const PuzzlePicture &picture, con
     return {HalfDoneRead::Outcome::Read, *parsed.puzzle, {}};
 }
 
-HalfDoneRead readHalfDone(const GameFiles &files, const PuzzlePicture &picture, const PlayablePuzzles &playable)
+HalfDoneRead readHalfDone(const GameFiles &files, const PictureId &picture, const PlayablePuzzles &playable)
 {
     const QString path = halfDoneFile(files, picture);
     return path.isEmpty() ? HalfDoneRead{} : readHalfDone(path, picture, playable);
 }
 
-QString halfDoneFile(const GameFiles &files, const PuzzlePicture &picture)
+QString halfDoneFile(const GameFiles &files, const PictureId &picture)
 {
     const QString name = fileName(picture);
     return name.isEmpty() ? QString() : QDir(files.halfDoneFolder()).filePath(name);
@@ -297,7 +310,7 @@ HalfDoneRead latestHalfDone(const GameFiles &gameFiles, const PlayablePuzzles &p
         const QRegularExpressionMatch match = pattern.match(file.fileName());
         if (!match.hasMatch())
             continue;
-        PuzzlePicture picture;
+        PictureId picture;
         if (match.captured(1).isEmpty())
             picture.family = match.captured(2);
         else
@@ -329,7 +342,7 @@ HalfDoneWrite keepHalfDone(const GameFiles &files, const HalfDonePuzzle &puzzle)
     return keepHalfDone(path, puzzle);
 }
 
-void forgetHalfDone(const GameFiles &files, const PuzzlePicture &picture)
+void forgetHalfDone(const GameFiles &files, const PictureId &picture)
 {
     const QString path = halfDoneFile(files, picture);
     if (!path.isEmpty() && standingAt(path) == Standing::RegularFile)

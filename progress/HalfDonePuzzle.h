@@ -14,12 +14,14 @@
 //   grid 4                          pieces per side
 //   shape square                    or: shape jigsaw
 //   seed 31415.9297                 the throw's seed, which drew the shapes
+//   clock 754                       the child's clock, seconds (from version 2)
 //   home 5                          a piece snapped home
 //   loose 2 1234.5 6789             a loose piece and where its corner lies, twips
 //   ...                             every piece once; loose ones bottom to top
 //   end
 #include "progress/ChildPuzzleChoice.h"
 #include "progress/GameFiles.h"
+#include "progress/PictureId.h"
 
 #include <QByteArray>
 #include <QString>
@@ -28,14 +30,6 @@
 #include <vector>
 
 namespace progress {
-
-// One of the seven pictures (1 ... 7) or a family picture, by its id.
-struct PuzzlePicture {
-    int builtIn = 0;
-    QString family;
-
-    bool operator==(const PuzzlePicture &) const = default;
-};
 
 struct PlacedPiece {
     int number = 0;      // 1 ... grid x grid, row by row
@@ -47,11 +41,12 @@ struct PlacedPiece {
 };
 
 struct HalfDonePuzzle {
-    PuzzlePicture picture;
+    PictureId picture;
     int grid = 0;
     PieceShape shape = PieceShape::Square;
     float seed = 0;
     std::vector<PlacedPiece> pieces; // home ones and loose ones, loose bottom to top
+    int clock = 0; // what the child's clock shows next, seconds
 
     bool operator==(const HalfDonePuzzle &) const = default;
 };
@@ -59,7 +54,7 @@ struct HalfDonePuzzle {
 // What the game can play: its sizes, and whether a picture is still there.
 struct PlayablePuzzles {
     GridSizes sizes;
-    std::function<bool(const PuzzlePicture &)> pictureThere;
+    std::function<bool(const PictureId &)> pictureThere;
 };
 
 QByteArray halfDoneText(const HalfDonePuzzle &puzzle);
@@ -76,7 +71,7 @@ constexpr int MaxHalfDoneFileRead = 64 * 1024;
 
 // A picture's file in the half-done folder (empty for a family id no file
 // can be named after).
-QString halfDoneFile(const GameFiles &files, const PuzzlePicture &picture);
+QString halfDoneFile(const GameFiles &files, const PictureId &picture);
 
 struct HalfDoneRead {
     enum class Outcome {
@@ -91,8 +86,8 @@ struct HalfDoneRead {
 
 // The puzzle waiting in the file at path for `picture`; one that is
 // finished (every piece home) waits no more and is removed.
-HalfDoneRead readHalfDone(const QString &path, const PuzzlePicture &picture, const PlayablePuzzles &playable);
-HalfDoneRead readHalfDone(const GameFiles &files, const PuzzlePicture &picture, const PlayablePuzzles &playable);
+HalfDoneRead readHalfDone(const QString &path, const PictureId &picture, const PlayablePuzzles &playable);
+HalfDoneRead readHalfDone(const GameFiles &files, const PictureId &picture, const PlayablePuzzles &playable);
 // The puzzle written last, of every picture: the one on the board when the
 // game last closed.
 HalfDoneRead latestHalfDone(const GameFiles &files, const PlayablePuzzles &playable);
@@ -106,6 +101,6 @@ struct HalfDoneWrite {
 HalfDoneWrite keepHalfDone(const QString &path, const HalfDonePuzzle &puzzle);
 HalfDoneWrite keepHalfDone(const GameFiles &files, const HalfDonePuzzle &puzzle);
 // The picture's puzzle waits no more (finished, or a grown-up removed the picture).
-void forgetHalfDone(const GameFiles &files, const PuzzlePicture &picture);
+void forgetHalfDone(const GameFiles &files, const PictureId &picture);
 
 } // namespace progress

@@ -84,7 +84,7 @@ private slots:
         }
         // Only this puzzle's pieces: a 3 x 3 puzzle has 9.
         QCOMPARE(game.puzzle().pieceCount(), G * G);
-        QCOMPARE(game.puzzle().chosenPicture(), 1);
+        QCOMPARE(game.puzzle().chosenPicture(), PictureId(1));
         QVERIFY(!game.thumbnails[1].isVisible());
         QVERIFY(!game.board.isVisible());
         QVERIFY(game.startButton.isEnabled());
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(game.thumbnails[2].isVisible());
         QTest::mouseClick(game.thumbnails[2].widget(), Qt::LeftButton);
         QVERIFY(game.thumbnails[2].isVisible());
-        QCOMPARE(game.puzzle().chosenPicture(), 1);
+        QCOMPARE(game.puzzle().chosenPicture(), PictureId(1));
         QCOMPARE(loadedPieces(game), G * G);
         for (int i = 1; i <= G * G; ++i) {
             QCOMPARE(game.pieces[i].left(), float(offsets[(i - 1) % G]));
@@ -213,7 +213,7 @@ private slots:
         QCOMPARE(loadedPieces(game), 25);
         QTest::mouseClick(game.thumbnails[1].widget(), Qt::LeftButton); // already laid out
         QCOMPARE(loadedPieces(game), 25);
-        QCOMPARE(game.puzzle().chosenPicture(), 2);
+        QCOMPARE(game.puzzle().chosenPicture(), PictureId(2));
         QVERIFY(game.thumbnails[1].isVisible());
         QVERIFY(harness.messages.isEmpty());
         QCOMPARE(harness.ends, 0);
@@ -268,7 +268,7 @@ private slots:
         // Another picture can still be chosen.
         QTest::mouseClick(game.thumbnails[2].widget(), Qt::LeftButton);
         QCOMPARE(loadedPieces(game), 25);
-        QCOMPARE(game.puzzle().chosenPicture(), 2);
+        QCOMPARE(game.puzzle().chosenPicture(), PictureId(2));
         QCOMPARE(harness.messages.size(), 1);
     }
 

@@ -273,7 +273,7 @@ private slots:
             game.turnPage();
         QTest::mouseClick(game.familyThumbnails[1].widget(), Qt::LeftButton);
         QCOMPARE(loadedPieces(game), child ? 9 : 25);
-        QCOMPARE(game.puzzle().chosenPicture(), rules::firstFamilyPicture);
+        QCOMPARE(game.puzzle().chosenPicture(), PictureId::ofFamily(albumOf(harness).pictures().first()));
         game.start(TestSeed);
         game.clockTimer.tickForTest();
         QCOMPARE(game.clockLabel.text(), firstTick);
@@ -335,7 +335,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsCorner() && !game.grownUpsCorner()->isAdding(), 20000);
         QCOMPARE(albumOf(harness).pictures().size(), 2);
         QCOMPARE(game.puzzle().familyPictures(), 2);
-        QVERIFY(game.grownUpsCorner() && game.grownUpsCorner()->isLoaded());
+        // Said in a box over the game: the corner opens only to its question.
+        QVERIFY(!game.grownUpsCorner()->isLoaded());
         QCOMPARE(game.grownUpsCorner()->shownPictures(), albumOf(harness).pictures());
         QCOMPARE(harness.messages.size(), 1);
         QVERIFY2(harness.messages[0].contains(QStringLiteral("note.jpg")), qPrintable(harness.messages[0]));
@@ -347,6 +348,34 @@ private slots:
         GameWindow &again = harness.openGame();
         QCOMPARE(again.puzzle().familyPictures(), 2);
         QVERIFY(again.childButton.isEnabled());
+    }
+
+    // A file that is no photo, handed over while a child plays: the box
+    // says why, and after its OK the game is as it was, no corner open
+    // where a photo could be removed without the grown-ups' question.
+    void refusedHandOverOpensNothing()
+    {
+        Harness harness;
+        harness.writeProgress("1\r\n");
+        storePhotos(harness, 1);
+        GameWindow &game = harness.openGame();
+        layOut(game, true, 1);
+        game.start(TestSeed);
+        QTemporaryDir files;
+        const QString notes = QDir(files.path()).filePath(QStringLiteral("notes.txt"));
+        QFile file(notes);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("milk, bread\n");
+        file.close();
+        game.addFamilyPhotos({notes});
+        QTRY_VERIFY_WITH_TIMEOUT(harness.messages.size() == 1, 20000);
+        QVERIFY2(harness.messages[0].contains(QStringLiteral("notes.txt")), qPrintable(harness.messages[0]));
+        QVERIFY(!game.grownUpsCorner()->isAdding());
+        QVERIFY(!game.grownUpsCorner()->isLoaded());
+        QVERIFY(!game.grownUpsGate() || !game.grownUpsGate()->isLoaded());
+        QCOMPARE(game.puzzle().phase(), Phase::Playing);
+        QVERIFY(!game.puzzle().paused());
+        QCOMPARE(albumOf(harness).pictures().size(), 1);
     }
 
     // A second start with photos on its command line, from another folder
@@ -382,7 +411,7 @@ private slots:
 
         QTRY_COMPARE(game.puzzle().familyPictures(), 2);
         QCOMPARE(albumOf(harness).pictures().size(), 2);
-        QVERIFY(game.grownUpsCorner() && game.grownUpsCorner()->isLoaded());
+        QVERIFY(!game.grownUpsCorner()->isLoaded());
     }
 
     // Hand-overs that overlap, as when photos are opened in a file manager
@@ -462,8 +491,7 @@ private slots:
         QVERIFY(inputGate().isOpen());
         QCOMPARE(QApplication::overrideCursor(), nullptr);
 
-        // Nothing is left holding the game: its windows take clicks.
-        QTest::mouseClick(corner.closeButton.widget(), Qt::LeftButton);
+        // Nothing is left holding the game, nor opened over it: its windows take clicks.
         QVERIFY(!corner.isLoaded());
         QCOMPARE(game.puzzle().phase(), Phase::ChoosingMode);
         QTest::mouseClick(game.adultButton.widget(), Qt::LeftButton);
@@ -498,8 +526,8 @@ private slots:
         QVERIFY(harness.messages[0].startsWith(QStringLiteral("読込エラーです。")));
         QVERIFY(!cornerOverTheBox);
         QCOMPARE(readMeanwhile, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsCorner() && game.grownUpsCorner()->isLoaded()
-                                     && !game.grownUpsCorner()->isAdding(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(game.grownUpsCorner() && !game.grownUpsCorner()->isAdding(), 20000);
+        QVERIFY(!game.grownUpsCorner()->isLoaded());
         QCOMPARE(albumOf(harness).pictures().size(), 1);
         QCOMPARE(game.puzzle().familyPictures(), 1);
         QCOMPARE(harness.messages.size(), 2);

@@ -24,14 +24,14 @@ namespace {
 constexpr GridSizes Sizes{2, 10, 3, 5};
 
 // Pictures 1 ... 7 and the family's "1234-00000000000000ab" are there.
-const PlayablePuzzles Playable{Sizes, [](const PuzzlePicture &picture) {
+const PlayablePuzzles Playable{Sizes, [](const PictureId &picture) {
                                    return (picture.builtIn >= 1 && picture.builtIn <= 7)
                                           || picture.family == QLatin1String("1234-00000000000000ab");
                                }};
 
-HalfDonePuzzle puzzleOf(PuzzlePicture picture, int grid, PieceShape shape, float seed, int homeEvery)
+HalfDonePuzzle puzzleOf(PictureId picture, int grid, PieceShape shape, float seed, int homeEvery)
 {
-    HalfDonePuzzle puzzle{picture, grid, shape, seed, {}};
+    HalfDonePuzzle puzzle{picture, grid, shape, seed, {}, grid * 97};
     for (int n = 1; n <= grid * grid; ++n)
         if (n % homeEvery == 0)
             puzzle.pieces.push_back({n, true, 0, 0});
@@ -43,7 +43,8 @@ HalfDonePuzzle puzzleOf(PuzzlePicture picture, int grid, PieceShape shape, float
 }
 
 const HalfDonePuzzle Small{{3, {}}, 2, PieceShape::Jigsaw, 31415.93f,
-                           {{2, true, 0, 0}, {4, false, -120.5, 6274}, {1, false, 5730, 1500}, {3, false, 1, 1501.25}}};
+                           {{2, true, 0, 0}, {4, false, -120.5, 6274}, {1, false, 5730, 1500}, {3, false, 1, 1501.25}},
+                           754};
 
 QByteArray contentOf(const QString &path)
 {
@@ -67,6 +68,7 @@ bool ageFile(const QString &path, int seconds)
 } // namespace
 
 Q_DECLARE_METATYPE(HalfDonePuzzle)
+Q_DECLARE_METATYPE(ChildPuzzleChoice)
 
 class TestHalfDone : public QObject {
     Q_OBJECT
@@ -103,8 +105,8 @@ private slots:
 
     void text()
     {
-        QCOMPARE(halfDoneText(Small), QByteArray("tanapiko half-done puzzle\nversion 1\npicture 3\ngrid 2\nshape jigsaw\n"
-                                                 "seed 31415.9297\nhome 2\nloose 4 -120.5 6274\nloose 1 5730 1500\n"
+        QCOMPARE(halfDoneText(Small), QByteArray("tanapiko half-done puzzle\nversion 2\npicture 3\ngrid 2\nshape jigsaw\n"
+                                                 "seed 31415.9297\nclock 754\nhome 2\nloose 4 -120.5 6274\nloose 1 5730 1500\n"
                                                  "loose 3 1 1501.25\nend\n"));
     }
 
@@ -127,6 +129,19 @@ private slots:
         QCOMPARE(read.puzzle, puzzle);
         // Each picture keeps its own: another picture has none.
         QCOMPARE(int(readHalfDone(m_files, {puzzle.picture.builtIn == 4 ? 5 : 4, {}}, Playable).outcome), int(HalfDoneRead::Outcome::None));
+    }
+
+    // A file the game wrote before it kept the clock reads as it did, its
+    // clock at the start.
+    void versionOneReads()
+    {
+        QByteArray old = halfDoneText(Small);
+        old.replace("version 2", "version 1").replace("clock 754\n", "");
+        const HalfDoneParse parse = parseHalfDoneText(old, Playable);
+        QVERIFY2(parse.puzzle, qPrintable(parse.reason));
+        HalfDonePuzzle expected = Small;
+        expected.clock = 0;
+        QCOMPARE(*parse.puzzle, expected);
     }
 
     // The puzzle last written is the one that comes back at the next start.
@@ -178,9 +193,13 @@ private slots:
         QTest::newRow("foreign") << QByteArray("<?xml version=\"1.0\"?>\n<puzzle/>\n");
         QTest::newRow("re.ken's level") << QByteArray("3\r\n");
         QTest::newRow("binary") << QByteArray::fromHex("ffd8ffe000104a464946000101");
-        QTest::newRow("a newer version") << swapped("version 1", "version 2");
-        QTest::newRow("version 0") << swapped("version 1", "version 0");
-        QTest::newRow("no version") << swapped("version 1\n", "");
+        QTest::newRow("a newer version") << swapped("version 2", "version 3");
+        QTest::newRow("version 0") << swapped("version 2", "version 0");
+        QTest::newRow("no version") << swapped("version 2\n", "");
+        QTest::newRow("version 1 with a clock") << swapped("version 2", "version 1");
+        QTest::newRow("no clock") << swapped("clock 754\n", "");
+        QTest::newRow("clock -1") << swapped("clock 754", "clock -1");
+        QTest::newRow("clock in words") << swapped("clock 754", "clock soon");
         QTest::newRow("grid 11") << swapped("grid 2", "grid 11");
         QTest::newRow("grid 1") << swapped("grid 2", "grid 1");
         QTest::newRow("grid 3 with 4 pieces") << swapped("grid 2", "grid 3");
@@ -370,7 +389,6 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(ChildPuzzleChoice)
 
 QTEST_GUILESS_MAIN(TestHalfDone)
 #include "tst_half_done.moc"

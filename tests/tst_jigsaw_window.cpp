@@ -237,7 +237,7 @@ private slots:
         QVERIFY(!game.isLoaded());
         GameWindow &again = h.openGame();
         liesAsLeft(again);
-        QCOMPARE(again.puzzle().chosenPicture(), 1);
+        QCOMPARE(again.puzzle().chosenPicture(), PictureId(1));
     }
 
     // The grown-ups' game keeps its 25 square pieces with their borders

@@ -301,7 +301,7 @@ private slots:
                 game.clockTimer.tickForTest();
         QVERIFY(game.restartButton.isEnabled());
         QTest::mouseClick(game.restartButton.widget(), Qt::LeftButton);
-        const int chosenBefore = game.puzzle().chosenPicture();
+        const PictureId chosenBefore = game.puzzle().chosenPicture();
 
         QTest::mouseClick((child ? game.childButton : game.adultButton).widget(), Qt::LeftButton);
         QCOMPARE(game.puzzle().mode(), child ? Mode::Child : Mode::Adult);
@@ -324,7 +324,7 @@ private slots:
         QTest::mouseClick(game.window()->windowHandle(), Qt::LeftButton, {},
                           thumbnail->mapTo(game.window(), thumbnail->rect().center()));
         QCOMPARE(loadedPieces(game), child ? 9 : 25);
-        QCOMPARE(game.puzzle().chosenPicture(), last);
+        QCOMPARE(game.puzzle().chosenPicture(), PictureId(last));
         QVERIFY(harness.messages.isEmpty());
     }
 

@@ -30,6 +30,7 @@ GrownUpsWindow &GameWindow::grownUps()
         m_grownUps->onLoaded = [this] { m_puzzle.pause(); };
         m_grownUps->onUnloaded = [this] { m_puzzle.resume(); };
         m_grownUps->onChildPuzzle = [this] { openChildPuzzleSettings(); };
+        m_grownUps->onPictureRemoved = [this](const QString &id) { m_puzzle.familyPictureRemoved(id); };
     }
     return *m_grownUps;
 }

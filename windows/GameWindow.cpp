@@ -32,7 +32,7 @@ GameWindow::GameWindow(const progress::GameFiles &files, Zoom zoom, LevelStore *
         thumbnail.onClick = [this, picture] { choosePicture(picture); };
     });
     familyThumbnails.setWiring([this](Image &thumbnail, Integer slot) {
-        thumbnail.onClick = [this, slot] { choosePicture(m_puzzle.onThumbnail(slot).picture); };
+        thumbnail.onClick = [this, slot] { choosePicture(m_puzzle.onThumbnail(slot)); };
     });
     pageButton.onClick = [this] { turnPage(); };
     grownUpsButton.onHeld = [this] { askForGrownUp(seedForGrownUpQuestion()); };
@@ -83,7 +83,7 @@ void GameWindow::chooseChildMode()
     showControls();
 }
 
-void GameWindow::choosePicture(int picture)
+void GameWindow::choosePicture(const PictureId &picture)
 {
     m_puzzle.choosePicture(picture, seedForShapes());
     showControls();
@@ -91,7 +91,7 @@ void GameWindow::choosePicture(int picture)
 
 // Read once, and fitted to the board: the same picture feeds the pieces
 // and the preview.
-bool GameWindow::fetch(int picture)
+bool GameWindow::fetch(const PictureId &picture)
 {
     m_fetched = Picture();
     try {

@@ -35,7 +35,7 @@ public:
     void quit();
 
     // A thumbnail clicked: that picture is cut into pieces on the board.
-    void choosePicture(int picture);
+    void choosePicture(const PictureId &picture);
     // The child's puzzle of this run, whatever the grown-up's corner keeps:
     // from the command line.
     void setChildPuzzleForThisRun(std::optional<int> grid, std::optional<PieceShape> shape);
@@ -101,8 +101,8 @@ protected:
 private:
     // What the puzzle tells as it happens.
     void phaseChanged(Phase phase) override;
-    void pictureCut(int picture) override;
-    void pictureUnreadable(int picture) override;
+    void pictureCut(const PictureId &picture) override;
+    void pictureUnreadable(const PictureId &picture) override;
     void levelUnreadable(const progress::LevelRead &read) override;
     void levelNotSaved(const progress::LevelWrite &write) override;
     void pieceTakenUp(int piece) override;
@@ -113,7 +113,7 @@ private:
     void finished(bool levelUp) override;
 
     // The chosen picture, read from its file.
-    bool fetch(int picture) override;
+    bool fetch(const PictureId &picture) override;
 
     // Showing what the puzzle says.
     void showControls();
@@ -128,7 +128,7 @@ private:
     void guideKeyboardFocus();
     void drawBoardGrid();
     void drawCellShapes(const PieceOutlines &outlines);
-    QString picturePath(int picture) const;
+    QString picturePath(const PictureId &picture) const;
     void refreshFamilyPictures();
     void showThumbnails();
     GrownUpsWindow &grownUps();

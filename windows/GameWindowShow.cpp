@@ -66,7 +66,7 @@ void GameWindow::showControls()
 
 // The board gives way to the picture's pieces, each on its home cell, with
 // the grid under them; the preview shows the picture whole.
-void GameWindow::pictureCut(int)
+void GameWindow::pictureCut(const PictureId &)
 {
     showChosenPicture();
 }

@@ -212,7 +212,9 @@ void GrownUpsWindow::addPhotos(const QStringList &paths)
 
 // One add at a time, and never under an open message or dialog: what waits
 // is taken, all of it in the order it came, once the add before has been
-// told and the gate is open.
+// told and the gate is open. Photos handed over never open the corner: it
+// opens only through its hold and question, and the message of what came
+// in stands over whatever is in front.
 void GrownUpsWindow::takeWaitingPhotos()
 {
     if (m_adding || m_waiting.empty() || gate().isClosed())
@@ -221,8 +223,6 @@ void GrownUpsWindow::takeWaitingPhotos()
     for (const QStringList &paths : m_waiting)
         adding.paths << paths;
     m_waiting.clear();
-    if (!isLoaded())
-        show();
     adding.before = m_album.pictures();
     adding.results.reserve(std::size_t(adding.paths.size()));
     m_adding = std::move(adding);
@@ -285,6 +285,8 @@ void GrownUpsWindow::removePicked()
     const QString id = m_ids[picked];
     const QStringList before = m_ids;
     const bool removed = m_album.remove(id);
+    if (removed && onPictureRemoved)
+        onPictureRemoved(id);
     refresh();
     // The next one is picked, so "けす" can go on down the list.
     if (!m_ids.isEmpty()) {

@@ -36,7 +36,7 @@ public:
     // game or handed to it too. Returns at once: the photos are read aside,
     // one add at a time; photos handed over meanwhile, or while a message
     // or dialog is open, wait in order and are added together once it is
-    // done. The corner opens for an add.
+    // done. The corner does not open for an add.
     void addPhotos(const QStringList &paths);
     // An add is under way, or photos wait for one.
     bool isAdding() const { return m_adding.has_value() || !m_waiting.empty(); }
@@ -61,6 +61,8 @@ public:
     platform::CommandButton closeButton{*this};  // "とじる"
     // "パズル" pressed: the game opens the child's puzzle settings.
     std::function<void()> onChildPuzzle;
+    // A photo was removed from the album (its puzzle goes with it).
+    std::function<void(const QString &id)> onPictureRemoved;
 
 protected:
     void onLoad() override;

@@ -23,10 +23,10 @@ void GameWindow::levelNotSaved(const progress::LevelWrite &write)
 // With another picture on offer the child plays on; with none, only a
 // grown-up who replaces the file can help. A picture of the family's own
 // can be taken away in the grown-ups' corner.
-void GameWindow::pictureUnreadable(int picture)
+void GameWindow::pictureUnreadable(const PictureId &picture)
 {
     const QString whatNow =
-        picture >= rules::firstFamilyPicture ? GameWindowDesign::tr("おとなのコーナーで この絵をけせます。")
+        picture.isFamily() ? GameWindowDesign::tr("おとなのコーナーで この絵をけせます。")
         : m_puzzle.offersOtherThan(picture)  ? GameWindowDesign::tr("ほかの絵をえらんでください。")
                                              : GameWindowDesign::tr("このファイルを、正しい絵のファイルと入れかえてください。");
     showMessageOverGame(GameWindowDesign::tr("絵のファイルを読み込めませんでした。\n%1\n\n%2")

@@ -6,12 +6,11 @@
 
 using namespace platform;
 
-QString GameWindow::picturePath(int picture) const
+QString GameWindow::picturePath(const PictureId &picture) const
 {
-    if (picture < rules::firstFamilyPicture)
-        return pictureFilePath(m_files, picture);
-    const QString id = m_puzzle.familyPictureId(picture);
-    return id.isEmpty() ? QString() : m_album.pictureFile(id);
+    if (!picture.isFamily())
+        return pictureFilePath(m_files, picture.builtIn);
+    return m_puzzle.hasFamilyPicture(picture.family) ? m_album.pictureFile(picture.family) : QString();
 }
 
 void GameWindow::turnPage()
@@ -46,16 +45,17 @@ void GameWindow::showThumbnails()
     }
     for (int slot = 1; slot <= rules::pictureCount; ++slot) {
         Image &thumbnail = familyThumbnails[Integer(slot)];
-        const PictureOnOffer offer = seven ? PictureOnOffer{} : m_puzzle.onThumbnail(slot);
-        const bool shown = !offer.familyId.isEmpty() && m_puzzle.thumbnailShown(offer.picture);
-        if (shown && m_slotPictures[std::size_t(slot)] != offer.familyId) {
-            m_slotPictures[std::size_t(slot)] = offer.familyId;
-            thumbnail.setPicture(familyThumbnail(offer.familyId));
-            thumbnail.setAccessibleName(
-                GameWindowDesign::tr("うちの え %1").arg(offer.picture - rules::firstFamilyPicture + 1));
+        const PictureId offer = seven ? PictureId() : m_puzzle.onThumbnail(slot);
+        const bool shown = offer.isFamily() && m_puzzle.thumbnailShown(offer);
+        if (shown && m_slotPictures[std::size_t(slot)] != offer.family) {
+            m_slotPictures[std::size_t(slot)] = offer.family;
+            thumbnail.setPicture(familyThumbnail(offer.family));
         }
+        // Numbered as it stands now: a photo removed before it moves it on.
+        if (shown)
+            thumbnail.setAccessibleName(GameWindowDesign::tr("うちの え %1").arg(m_puzzle.familyNumber(offer.family)));
         thumbnail.setVisible(shown);
-        thumbnail.setTakesFocus(shown && m_puzzle.acceptsPicture(offer.picture));
+        thumbnail.setTakesFocus(shown && m_puzzle.acceptsPicture(offer));
     }
     pageButton.setVisible(m_puzzle.phase() == Phase::ChoosingPicture && m_puzzle.pagesOnOffer().size() > 1);
 }

@@ -99,8 +99,11 @@ public:
         notSaved << write;
         note(QStringLiteral("not saved"));
     }
-    void pictureCut(int picture) override { note(QStringLiteral("cut %1").arg(picture)); }
-    void pictureUnreadable(int picture) override { note(QStringLiteral("picture unreadable %1").arg(picture)); }
+    void pictureCut(const PictureId &picture) override { note(QStringLiteral("cut %1").arg(named(picture))); }
+    void pictureUnreadable(const PictureId &picture) override
+    {
+        note(QStringLiteral("picture unreadable %1").arg(named(picture)));
+    }
     void pieceTakenUp(int piece) override { note(QStringLiteral("taken up %1").arg(piece)); }
     void pieceMoved(int piece) override { note(QStringLiteral("moved %1").arg(piece)); }
     void pieceSnapped(int piece) override { note(QStringLiteral("snapped %1").arg(piece)); }
@@ -116,6 +119,10 @@ public:
     }
 
 private:
+    static QString named(const PictureId &picture)
+    {
+        return picture.isFamily() ? picture.family : QString::number(picture.builtIn);
+    }
     void note(const QString &event)
     {
         told << event;
@@ -127,9 +134,9 @@ private:
 // A picture shelf on which the pictures listed are unreadable.
 class Shelf : public PictureShelf {
 public:
-    QList<int> unreadable;
-    QList<int> fetched;
-    bool fetch(int picture) override
+    QList<PictureId> unreadable;
+    QList<PictureId> fetched;
+    bool fetch(const PictureId &picture) override
     {
         fetched << picture;
         return !unreadable.contains(picture);
@@ -151,7 +158,7 @@ public:
         kept = choice;
         ++choicesKept;
     }
-    progress::HalfDoneRead halfDone(const progress::PuzzlePicture &picture,
+    progress::HalfDoneRead halfDone(const PictureId &picture,
                                     const progress::PlayablePuzzles &playable) override
     {
         for (const progress::HalfDonePuzzle &puzzle : waiting)
@@ -171,7 +178,7 @@ public:
         waiting << puzzle;
         ++halfDoneKept;
     }
-    void forgetHalfDone(const progress::PuzzlePicture &picture) override
+    void forgetHalfDone(const PictureId &picture) override
     {
         waiting.removeIf([&](const progress::HalfDonePuzzle &puzzle) { return puzzle.picture == picture; });
     }
@@ -193,7 +200,7 @@ struct Game {
         puzzle.open();
     }
 
-    void laidOut(Mode mode, int picture)
+    void laidOut(Mode mode, const PictureId &picture)
     {
         puzzle.chooseMode(mode);
         puzzle.choosePicture(picture);

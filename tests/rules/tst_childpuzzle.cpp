@@ -124,6 +124,134 @@ private slots:
         QCOMPARE(game.children.kept.growth.grid * game.children.kept.growth.grid, nextPieces);
     }
 
+    // A family's photo removed in the corner while the child plays the
+    // third one's puzzle: the puzzle in play stays the third photo's, kept
+    // under its own id, and the removed photo's puzzle is forgotten.
+    void photoRemovedWhilePlaying()
+    {
+        Game game(holding(0));
+        Puzzle &p = game.puzzle;
+        const QStringList family{QStringLiteral("0001-first"), QStringLiteral("0002-second"), QStringLiteral("0003-third")};
+        p.setFamilyPictures(family);
+        chooseChildPuzzle(game, 4);
+        game.laidOut(Mode::Child, PictureId::ofFamily(family[0]));
+        p.start(Seed);
+        game.carryHome(1);
+        QVERIFY(p.restart());
+        p.choosePicture(PictureId::ofFamily(family[2]));
+        p.start(Seed);
+        game.carryHome(6);
+        QCOMPARE(game.children.waiting.size(), 2);
+
+        p.familyPictureRemoved(family[0]); // the corner removes the first photo
+        p.setFamilyPictures(family.mid(1));
+        QCOMPARE(game.children.waiting.size(), 1);
+        game.carryHome(7); // played on, and left
+        QVERIFY(p.restart());
+        QCOMPARE(game.children.waiting.size(), 1);
+        const progress::HalfDonePuzzle kept = game.children.waiting.last();
+        QCOMPARE(kept.picture, PictureId::ofFamily(family[2]));
+        QCOMPARE(kept.grid, 4);
+        std::vector<int> home;
+        for (const progress::PlacedPiece &piece : kept.pieces)
+            if (piece.home)
+                home.push_back(piece.number);
+        QCOMPARE(home, (std::vector<int>{6, 7}));
+
+        // Chosen again, the third photo's puzzle comes back; the removed
+        // one is offered no more.
+        QVERIFY(!p.acceptsPicture(PictureId::ofFamily(family[0])));
+        p.choosePicture(PictureId::ofFamily(family[2]));
+        QCOMPARE(p.phase(), Phase::Playing);
+        QCOMPARE(p.piecesHome(), 2);
+    }
+
+    // A photo removed while its own puzzle is played: played on to the
+    // end, but kept no more.
+    void playedPhotoRemoved()
+    {
+        Game game(holding(0));
+        Puzzle &p = game.puzzle;
+        p.setFamilyPictures({QStringLiteral("0001-first")});
+        chooseChildPuzzle(game, 4);
+        game.laidOut(Mode::Child, PictureId::ofFamily(QStringLiteral("0001-first")));
+        p.start(Seed);
+        game.carryHome(1);
+        p.familyPictureRemoved(QStringLiteral("0001-first"));
+        p.setFamilyPictures({});
+        QVERIFY(game.children.waiting.isEmpty());
+        game.carryHome(2);
+        QVERIFY(p.restart());
+        QVERIFY(game.children.waiting.isEmpty());
+    }
+
+    // The clock's stop freezes the pieces but finishes nothing: the puzzle
+    // stays kept, and comes back with its clock where it stood, held an
+    // hour below the stop.
+    void clockStopKeepsThePuzzle()
+    {
+        Game game(holding(1));
+        Puzzle &p = game.puzzle;
+        chooseChildPuzzle(game, 4);
+        game.laidOut(Mode::Child, 1);
+        p.start(Seed);
+        for (int second = 0; second < 100; ++second)
+            p.tick();
+        game.carryHome(3);
+        QVERIFY(p.restart()); // back to the pictures, the clock kept
+        p.choosePicture(1);
+        QCOMPARE(p.nextClockValue(), 100);
+        QVERIFY(p.piece(3).home);
+
+        game.tickUntilEnded();
+        QCOMPARE(p.phase(), Phase::Ended);
+        QVERIFY(p.piece(5).fixed && !p.piece(5).home);
+        QCOMPARE(game.children.waiting.size(), 1);
+        QCOMPARE(game.children.waiting.last().clock, rules::clockCap + 1);
+
+        Game again(holding(1));
+        again.children.waiting = game.children.waiting;
+        QVERIFY(again.puzzle.resumeHalfDone());
+        QCOMPARE(again.puzzle.phase(), Phase::Playing);
+        QVERIFY(again.puzzle.piece(3).home);
+        QVERIFY(again.puzzle.isLoose(5));
+        QCOMPARE(again.puzzle.nextClockValue(), rules::childClockComesBackAtMost);
+        again.finish();
+        QVERIFY(again.children.waiting.isEmpty());
+    }
+
+    // Going back to the pictures in the middle of a puzzle gives nothing
+    // up: it waits half done, and the row of finished ones goes on.
+    void goingBackKeepsTheRow()
+    {
+        Game game(holding(2));
+        Puzzle &p = game.puzzle;
+        progress::ChildPuzzleChoice choice = p.childPuzzleChoice();
+        choice.grows = true;
+        choice.growth = {5, 2, 0};
+        p.setChildPuzzleChoice(choice);
+        for (int picture : {1, 2}) {
+            game.laidOut(Mode::Child, picture);
+            p.start(Seed);
+            game.finish();
+            QVERIFY(p.restart());
+        }
+        game.laidOut(Mode::Child, 1);
+        p.start(Seed);
+        game.carryHome(2);
+        QVERIFY(p.restart()); // "はじめから" mid-puzzle: back to the pictures
+        QCOMPARE(p.phase(), Phase::ChoosingPicture);
+        QCOMPARE(game.children.kept.growth.finishedInARow, 2);
+        p.choosePicture(2);
+        QCOMPARE(p.pieceCount(), 4);
+        p.start(Seed);
+        game.finish();
+        QCOMPARE(game.children.kept.growth.grid, 3);
+        QVERIFY(p.restart());
+        game.laidOut(Mode::Child, 2);
+        QCOMPARE(p.pieceCount(), 9);
+    }
+
     // After each drop the puzzle is kept as it lies; choosing its picture
     // again brings it back in play, pieces home and loose where they were;
     // finished, it waits no more.
@@ -142,7 +270,7 @@ private slots:
         QCOMPARE(kept.grid, 4);
         QCOMPARE(kept.shape, PieceShape::Jigsaw);
         QCOMPARE(kept.seed, shapeSeed);
-        QCOMPARE(kept.picture, (progress::PuzzlePicture{1, QString()}));
+        QCOMPARE(kept.picture, (PictureId{1, QString()}));
         const QPointF loose(p.piece(5).left, p.piece(5).top);
 
         // The window opens again: the puzzle is there, in play.
@@ -151,12 +279,12 @@ private slots:
         QVERIFY(again.puzzle.resumeHalfDone());
         QCOMPARE(again.puzzle.phase(), Phase::Playing);
         QCOMPARE(again.puzzle.mode(), Mode::Child);
-        QCOMPARE(again.puzzle.chosenPicture(), 1);
+        QCOMPARE(again.puzzle.chosenPicture(), PictureId(1));
         QCOMPARE(again.puzzle.pieceCount(), 16);
         QVERIFY(again.puzzle.piece(3).home && again.puzzle.piece(3).fixed);
         QCOMPARE(again.puzzle.piecesHome(), 1);
         QCOMPARE(QPointF(again.puzzle.piece(5).left, again.puzzle.piece(5).top), loose);
-        QCOMPARE(again.shelf.fetched, QList<int>{1});
+        QCOMPARE(again.shelf.fetched, QList<PictureId>{1});
         QVERIFY(!again.puzzle.thumbnailShown(1));
         again.finish();
         QCOMPARE(again.puzzle.phase(), Phase::Ended);

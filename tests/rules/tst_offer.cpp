@@ -25,10 +25,10 @@ QString pageShown(const Puzzle &p)
 {
     QStringList shown;
     for (int slot = 1; slot <= rules::pictureCount; ++slot) {
-        const PictureOnOffer offer = p.onThumbnail(slot);
-        shown << (offer.picture == 0            ? QStringLiteral("-")
-                  : offer.familyId.isEmpty()    ? QString::number(offer.picture)
-                                                : offer.familyId.left(4));
+        const PictureId offer = p.onThumbnail(slot);
+        shown << (offer.isNone()     ? QStringLiteral("-")
+                  : offer.isFamily() ? offer.family.left(4)
+                                     : QString::number(offer.builtIn));
     }
     return shown.join(QLatin1Char(' '));
 }
@@ -47,7 +47,7 @@ private slots:
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("family");
         QTest::addColumn<bool>("opens");
-        QTest::addColumn<QList<int>>("pictures"); // everything acceptsPicture takes, 1 ... 7 + family
+        QTest::addColumn<QList<int>>("pictures"); // everything acceptsPicture takes, 1 ... 7, then 7 + the family's number
         QTest::newRow("adult, level 0") << Mode::Adult << 0 << 0 << true << QList<int>{1};
         QTest::newRow("adult, level 3") << Mode::Adult << 3 << 0 << true << QList<int>{1, 2, 3, 4};
         QTest::newRow("adult, level 7") << Mode::Adult << 7 << 0 << true << QList<int>{1, 2, 3, 4, 5, 6, 7};
@@ -70,20 +70,27 @@ private slots:
         p.setFamilyPictures(familyOf(family));
         QCOMPARE(p.canChooseMode(mode), opens);
         QCOMPARE(p.childModeOpen(), level != 0 || family > 0);
-        for (int picture = 0; picture <= rules::pictureCount + family + 1; ++picture)
+        const QStringList ids = familyOf(family) + QStringList{QStringLiteral("gone-photo"), QString()};
+        for (int picture = 0; picture <= rules::pictureCount + 1; ++picture)
             QVERIFY(!p.acceptsPicture(picture)); // nothing before the mode
+        for (const QString &id : ids)
+            QVERIFY(!p.acceptsPicture(PictureId::ofFamily(id)));
         p.chooseMode(mode);
         QList<int> accepted;
-        for (int picture = -1; picture <= rules::pictureCount + family + 2; ++picture)
+        for (int picture = -1; picture <= rules::pictureCount + 2; ++picture)
             if (p.acceptsPicture(picture)) {
                 accepted << picture;
                 QVERIFY(p.thumbnailShown(picture));
             }
+        for (const QString &id : ids)
+            if (p.acceptsPicture(PictureId::ofFamily(id))) {
+                accepted << rules::pictureCount + p.familyNumber(id);
+                QVERIFY(p.thumbnailShown(PictureId::ofFamily(id)));
+            }
         QCOMPARE(accepted, pictures);
         for (int k = 0; k < family; ++k)
-            QCOMPARE(p.familyPictureId(rules::firstFamilyPicture + k), familyOf(family)[k]);
-        QVERIFY(p.familyPictureId(rules::firstFamilyPicture + family).isEmpty());
-        QVERIFY(p.familyPictureId(rules::pictureCount).isEmpty());
+            QCOMPARE(p.familyNumber(familyOf(family)[k]), k + 1);
+        QCOMPARE(p.familyNumber(QStringLiteral("gone-photo")), 0);
     }
 
     // The pages: the seven first while the mode offers any of them, then
@@ -139,11 +146,11 @@ private slots:
         fewer.removeLast();
         p.setFamilyPictures(fewer);
         QCOMPARE(p.page(), 1);
-        QCOMPARE(p.onThumbnail(1).familyId, fewer[0]);
-        QCOMPARE(p.onThumbnail(6).familyId, fewer[5]);
-        QCOMPARE(p.onThumbnail(7).picture, 0);
-        QCOMPARE(p.onThumbnail(0).picture, 0);
-        QCOMPARE(p.onThumbnail(8).picture, 0);
+        QCOMPARE(p.onThumbnail(1), PictureId::ofFamily(fewer[0]));
+        QCOMPARE(p.onThumbnail(6), PictureId::ofFamily(fewer[5]));
+        QVERIFY(p.onThumbnail(7).isNone());
+        QVERIFY(p.onThumbnail(0).isNone());
+        QVERIFY(p.onThumbnail(8).isNone());
     }
 
     // A picture that cannot be read is told of and not played; the choice
@@ -162,7 +169,7 @@ private slots:
         QCOMPARE(game.events.told.last(), QStringLiteral("picture unreadable 2"));
         p.choosePicture(1);
         QCOMPARE(p.phase(), Phase::LaidOut);
-        QCOMPARE(game.shelf.fetched, (QList<int>{2, 1}));
+        QCOMPARE(game.shelf.fetched, (QList<PictureId>{2, 1}));
         QVERIFY(!p.thumbnailShown(1));
         QVERIFY(game.events.told.contains(QStringLiteral("cut 1")));
     }

@@ -14,7 +14,7 @@ QString stateOf(const Puzzle &p)
 {
     QString text = QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
                        .arg(int(p.phase()))
-                       .arg(p.chosenPicture())
+                       .arg(p.chosenPicture().isFamily() ? p.chosenPicture().family : QString::number(p.chosenPicture().builtIn))
                        .arg(p.pieceCount())
                        .arg(p.piecesHome())
                        .arg(p.carried())

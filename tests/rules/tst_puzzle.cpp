@@ -32,7 +32,7 @@ QString describe(const Game &game)
                        .arg(nameOf(p.phase()))
                        .arg(int(p.mode()))
                        .arg(p.level())
-                       .arg(p.chosenPicture())
+                       .arg(p.chosenPicture().isFamily() ? p.chosenPicture().family : QString::number(p.chosenPicture().builtIn))
                        .arg(p.pieceCount())
                        .arg(p.piecesHome())
                        .arg(p.carried())
@@ -288,9 +288,12 @@ private slots:
             p.chooseMode(mode);
             QCOMPARE(p.phase(), Phase::ChoosingPicture);
             QCOMPARE(p.mode(), mode);
-            p.choosePicture(2);
+            // Another picture the second time: a child's puzzle the clock
+            // stopped would come back in play.
+            const int picture = 2 - round;
+            p.choosePicture(picture);
             QCOMPARE(p.phase(), Phase::LaidOut);
-            QCOMPARE(p.chosenPicture(), 2);
+            QCOMPARE(p.chosenPicture(), PictureId(picture));
             QCOMPARE(p.pieceCount(), mode == Mode::Adult ? 25 : 9);
             QVERIFY(!p.clockRunning());
             p.start(Seed);

@@ -1012,6 +1012,9 @@ private:
         if (!(timeOut || stop))
             return;
         const int N = piecesOf(m.mode);
+        // The clock's stop is no finish: a child's puzzle is kept as it lies.
+        if (stop && m.mode == Mode::Child)
+            keepPuzzle(b);
         for (int i = 1; i <= N; ++i)
             if (!m.fixed[i]) {
                 m.fixed[i] = true;
@@ -1178,12 +1181,27 @@ private:
         m.timerOn = true;
         m.carried = 0;
         m.result.clear();
-        const std::optional<Integer> start = startValue(m.mode, m.level);
-        if (start)
-            m.clock = *start;
+        // On from where it stood, an hour at least before the stop.
+        m.clock = Integer(std::clamp<int>(kept.clock, 0, 9999 - 3600));
         m_mood = static_cast<Mood>(m_dice.below(100) < 40 ? 0 : m_dice.below(100) < 50 ? 1 : m_dice.chance(0.85) ? 2 : 3);
         ++m_coverage.puzzlesBack;
         trace(QStringLiteral("  picture %1's puzzle came back, %2 home").arg(n).arg(kept.home.size()));
+    }
+
+    // The child's puzzle kept as it lies before: the pieces home, the loose
+    // ones where they lie (one in hand where it was taken from), the clock.
+    void keepPuzzle(const View &b)
+    {
+        Model &m = m_model;
+        Model::KeptPuzzle kept;
+        for (int i = 1; i <= 9; ++i) {
+            if (m.snapped.count(i))
+                kept.home.insert(i);
+            else if (i != m.carried)
+                kept.lying[i] = QPointF(b.piece[i].left, b.piece[i].top);
+        }
+        kept.clock = m.clock;
+        m.kept[int(m.picture)] = kept;
     }
 
     // "はじめから" while a child plays: the child's pictures are offered
@@ -1202,14 +1220,7 @@ private:
         for (int n = 1; n <= 7; ++n)
             SOAK_CHECK(a.thumbnail[n] == offered(Mode::Child, m.level, n),
                        QStringLiteral("thumbnail %1 back at the pictures").arg(n));
-        Model::KeptPuzzle kept;
-        for (int i = 1; i <= 9; ++i) {
-            if (m.snapped.count(i))
-                kept.home.insert(i);
-            else if (i != m.carried)
-                kept.lying[i] = QPointF(b.piece[i].left, b.piece[i].top);
-        }
-        m.kept[int(m.picture)] = kept;
+        keepPuzzle(b);
         m.choosing = true;
         m.started = false;
         m.timerOn = false;
@@ -1915,6 +1926,7 @@ private:
         struct KeptPuzzle {
             std::array<std::optional<QPointF>, 26> lying{};
             std::set<int> home;
+            Integer clock = 0; // what the clock would show next
         };
         std::map<int, KeptPuzzle> kept;
         QString result;
