@@ -1,9 +1,11 @@
 #include "Frame.h"
 #include "ClickTracker.h"
 #include "ColorQt.h"
+#include "InputGate.h"
 #include "Zoom.h"
 #include "OwnedWidget.h"
 
+#include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -65,14 +67,70 @@ protected:
             runOwnerHandler(&Frame::onClick);
     }
 
+public:
+    bool clickable() const { return owner() && owner()->onClick; }
+    // As a click, for those who click by other means than a mouse.
+    void press()
+    {
+        if (inputGate().isOpen())
+            runOwnerHandler(&Frame::onClick);
+    }
+
 private:
     ClickTracker m_click;
 };
+
+namespace {
+// A frame that answers a click offers it as its action too, so that a
+// screen reader, a switch or a test's hand can press it.
+class FrameAccessible : public QAccessibleWidget {
+public:
+    explicit FrameAccessible(FrameWidget *frame)
+        : QAccessibleWidget(frame, QAccessible::Grouping)
+    {
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (frame()->clickable())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() && frame()->clickable())
+            frame()->press();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && QAccessibleWidget::text(t).isEmpty())
+            return frame()->title();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    FrameWidget *frame() const { return static_cast<FrameWidget *>(widget()); }
+};
+
+QAccessibleInterface *frameAccessible(const QString &, QObject *object)
+{
+    if (auto *frame = dynamic_cast<FrameWidget *>(object))
+        return new FrameAccessible(frame);
+    return nullptr;
+}
+} // namespace
 
 Frame::Frame(const Container &parent)
     : Control(parent, new FrameWidget(parent.containerWidget()), false)
     , m_frame(static_cast<FrameWidget *>(widget()))
 {
+    static const bool accessible = [] {
+        QAccessible::installFactory(frameAccessible);
+        return true;
+    }();
+    (void)accessible;
     linkWidget(*m_frame);
 }
 

@@ -12,6 +12,12 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <vector>
+
 namespace platform {
 
 namespace {
@@ -112,10 +118,70 @@ void testing::setScreenPixels(int width, int height)
     screenHeightPx = height;
 }
 
-int run(int &argc, char **argv, const std::function<std::shared_ptr<void>()> &startup)
+namespace {
+// While Qt opens the window system, what it says is held: where no platform
+// plug-in opens a display it ends with a fatal message and an abort (status
+// 134, a core dump and advice to reinstall), and a person needs one plain
+// line instead; where one does, what was held is said after all.
+class WindowSystemOpening {
+public:
+    explicit WindowSystemOpening(const std::function<QString()> &noDisplay)
+    {
+        s_noDisplay = noDisplay;
+        m_previous = qInstallMessageHandler(hold);
+    }
+    ~WindowSystemOpening()
+    {
+        qInstallMessageHandler(m_previous);
+        std::vector<Message> held;
+        {
+            const std::lock_guard<std::mutex> lock(s_mutex);
+            held.swap(s_held);
+        }
+        for (const Message &message : held)
+            m_previous(message.type, QMessageLogContext(message.file, message.line, message.function, message.category),
+                       message.text);
+    }
+    WindowSystemOpening(const WindowSystemOpening &) = delete;
+    WindowSystemOpening &operator=(const WindowSystemOpening &) = delete;
+
+private:
+    struct Message {
+        QtMsgType type;
+        const char *file; // Qt's own, static
+        int line;
+        const char *function;
+        const char *category;
+        QString text;
+    };
+    static void hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtFatalMsg) {
+            // Qt aborts once this returns: end first, as the program ends
+            // where no display answers.
+            const QString line = (s_noDisplay ? s_noDisplay() : QStringLiteral("tanapiko: no display")) + QLatin1Char('\n');
+            std::fputs(line.toLocal8Bit().constData(), stderr);
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        const std::lock_guard<std::mutex> lock(s_mutex);
+        s_held.push_back({type, context.file, context.line, context.function, context.category, text});
+    }
+
+    QtMessageHandler m_previous = nullptr;
+    static inline std::function<QString()> s_noDisplay;
+    static inline std::mutex s_mutex;
+    static inline std::vector<Message> s_held;
+};
+} // namespace
+
+int run(int &argc, char **argv, const std::function<std::shared_ptr<void>()> &startup,
+        const std::function<QString()> &noDisplay)
 {
     QApplication::setAttribute(Qt::AA_SynthesizeMouseForUnhandledTouchEvents, true);
+    std::optional<WindowSystemOpening> opening(std::in_place, noDisplay);
     QApplication app(argc, argv);
+    opening.reset();
     QApplication::setApplicationName(QStringLiteral("tanapiko"));
     QApplication::setOrganizationName(QStringLiteral("tanapiko"));
     // The program ends when its last form is unloaded, not when a window

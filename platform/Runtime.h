@@ -36,6 +36,10 @@ void setScreenPixels(int width, int height); // 0, 0: the real screen
 // Start the program: set up the toolkit, call the startup procedure, run
 // the events until the last window is gone. What the startup returns (the
 // program with its windows) lives until then. Returns the exit status.
-int run(int &argc, char **argv, const std::function<std::shared_ptr<void>()> &startup);
+// Where no window system can be opened (no platform plug-in, or none that
+// reaches its display), the program ends with status 1 after printing the
+// line noDisplay gives on standard error, and nothing else.
+int run(int &argc, char **argv, const std::function<std::shared_ptr<void>()> &startup,
+        const std::function<QString()> &noDisplay);
 
 } // namespace platform

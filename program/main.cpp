@@ -107,5 +107,9 @@ int main(int argc, char **argv)
         });
         program->start(line.photos, line.childGrid, line.childShape);
         return program;
+    }, [&] {
+        // The application is there but no window system: its words only.
+        language::install(translation);
+        return noDisplayText();
     });
 }

@@ -5,12 +5,13 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-wayland libgl-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libjpeg62-turbo-dev libheif-dev libpulse-dev
   fonts-ipafont-gothic fonts-wqy-microhei
   pulseaudio pulseaudio-utils
   xvfb xauth xdotool imagemagick openbox tint2 x11-utils
+  weston dbus-daemon at-spi2-core python3 python3-dbus
   dpkg-dev lintian desktop-file-utils appstream binutils-mingw-w64-x86-64
   clang libclang-rt-14-dev libbenchmark-dev libx11-dev
 )

@@ -106,13 +106,14 @@ zcat "$root/usr/share/doc/tanapiko/changelog.Debian.gz" | head -1 | grep -q "^ta
     || fail "changelog.Debian.gz does not start with version $version"
 zcat "$root/usr/share/man/man6/tanapiko.6.gz" | grep -q '^\.TH TANAPIKO 6' || fail "manual page"
 
-# Depends: the Japanese and Chinese fonts, and each shared library and plug-in the
-# program loads belongs to a package named there (asked of dpkg, so a
-# Qt split into other packages shows up here).
+# Depends: the Japanese and Chinese fonts, the Wayland platform plug-in,
+# and each shared library and plug-in the program loads belongs to a
+# package named there (asked of dpkg, so a Qt split into other packages
+# shows up here).
 depends=$(field Depends)
 echo "Depends: $depends"
 names=$(depends_names "$depends")
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-ipafont-gothic fonts-wqy-microhei; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-ipafont-gothic fonts-wqy-microhei qt6-wayland; do
     grep -qx "$package" <<<"$names" || fail "Depends lacks $package"
 done
 owner_in_depends() {
@@ -149,7 +150,7 @@ for library in "$sound" "$heif"; do
         owner_in_depends "$(readlink -f "$path")"
     done
 done
-for plugin in platforms/libqxcb.so imageformats/libqjpeg.so imageformats/libqgif.so imageformats/libqico.so; do
+for plugin in platforms/libqxcb.so platforms/libqwayland-generic.so imageformats/libqjpeg.so imageformats/libqgif.so imageformats/libqico.so; do
     [ -f "$plugins/$plugin" ] || fail "no $plugins/$plugin on this machine"
     owner_in_depends "$plugins/$plugin"
 done
