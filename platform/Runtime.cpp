@@ -19,6 +19,7 @@ std::function<void(const QString &)> messageBoxHandler;
 std::function<void()> endHandler;
 int screenWidthPx = 0;
 int screenHeightPx = 0;
+double screenRatio = 0;
 bool ending = false;
 } // namespace
 
@@ -85,6 +86,18 @@ bool screenPretended()
     return screenWidthPx > 0;
 }
 
+double pretendedDevicePixelRatio()
+{
+    return screenRatio;
+}
+
+void pretendScreen(int width, int height, double devicePixelRatio)
+{
+    screenWidthPx = width;
+    screenHeightPx = height;
+    screenRatio = devicePixelRatio;
+}
+
 int screenPixelWidth()
 {
     return screenPixels().width();
@@ -94,7 +107,6 @@ int screenPixelHeight()
 {
     return screenPixels().height();
 }
-
 
 void testing::setMessageBoxHandler(std::function<void(const QString &)> handler)
 {
@@ -108,8 +120,7 @@ void testing::setEndHandler(std::function<void()> handler)
 
 void testing::setScreenPixels(int width, int height)
 {
-    screenWidthPx = width;
-    screenHeightPx = height;
+    pretendScreen(width, height, 0);
 }
 
 int run(int &argc, char **argv, const std::function<std::shared_ptr<void>()> &startup)
