@@ -21,6 +21,7 @@ mean_of() { # FILE GEOMETRY
 }
 
 cp "$program" "$work/tanapiko"
+cp "$(dirname "$program")"/[1-7].jpg "$(dirname "$program")"/[1-7]@[23]x.jpg "$work/"
 "$work/tanapiko" >"$work/game.log" 2>&1 &
 game=$!
 pids+=($game)
@@ -84,6 +85,45 @@ wait_for_layout() { # NAME WIDTH HEIGHT ZOOM
     fail "the game is not laid out at zoom $4 on the ${2}x$3 screen (screenshot $work/$1.png)"
 }
 
+# An area's crop, to tell whether it changed.
+crop() { # FILE GEOMETRY OUT
+    convert "$1" -crop "$2" +repage "$3"
+}
+differs() { # A B
+    [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != 0 ]
+}
+# Waits (20 s) until CHECK, run on a fresh screenshot FILE, holds.
+wait_until() { # FILE CHECK...
+    local file=$1
+    shift
+    for _ in $(seq 100); do
+        alive
+        import -window root "$work/$file"
+        "$@" "$work/$file" && return 0
+        sleep 0.2
+    done
+    fail "$* did not come (screenshot $work/$file)"
+}
+not_black() { # GEOMETRY FILE
+    [ "$(mean_of "$2" "$1")" != "0 0 0" ]
+}
+# The clock's box at ZOOM on a WIDTH-wide screen, inside its edge.
+clock_area() { # WIDTH ZOOM
+    awk -v w="$1" -v z="$2" 'BEGIN{printf "%dx%d+%d+%d", 1300 * z / 15, 300 * z / 15, (w * 15 / z - 1700) * z / 15, 5750 * z / 15}'
+}
+clock_differs_from() { # EARLIER GEOMETRY FILE
+    crop "$3" "$2" "$work/clock-now.png"
+    differs "$1" "$work/clock-now.png"
+}
+# The clock counts on: its box changes within 5 s.
+clock_counts() { # WIDTH ZOOM NAME
+    local area
+    area=$(clock_area "$1" "$2")
+    import -window root "$work/$3-clock.png"
+    crop "$work/$3-clock.png" "$area" "$work/$3-clock-then.png"
+    wait_until "$3-clock.png" clock_differs_from "$work/$3-clock-then.png" "$area"
+}
+
 main=$(game_window 1920 1080)
 wait_for_layout large 1920 1080 1.8
 
@@ -91,12 +131,22 @@ wait_for_layout large 1920 1080 1.8
 # each step leads the focus on to the next.
 timeout 5 xdotool windowfocus --sync "$main" || true
 xdotool key Tab space
-sleep 0.3
+wait_until chosen.png not_black 120x120+180+12 # the first thumbnail
 xdotool key Return
-sleep 0.3
+wait_until laid-out.png not_black 150x150+1719+819 # the preview
+crop "$work/laid-out.png" "$(clock_area 1920 1.8)" "$work/caption.png"
 xdotool key space
-sleep 1.5
-import -window root "$work/playing.png"
+wait_until started.png clock_differs_from "$work/caption.png" "$(clock_area 1920 1.8)"
+
+# The piece the keyboard is on, ringed, carried by the mouse to the
+# table's right edge, beside the button column.
+ring=$(convert "$work/started.png" -crop 1600x1080+0+0 +repage -fill black +opaque 'rgb(255,220,80)' -format '%@' info:)
+read -r ring_w ring_h ring_x ring_y <<<"$(sed 's/[x+]/ /g' <<<"$ring")"
+[ "${ring_w:-0}" -gt 20 ] || fail "no ringed piece after Start ($ring)"
+xdotool mousemove $((ring_x + ring_w / 2)) $((ring_y + ring_h / 2)) mousedown 1
+for x in 800 1200 1500 1640; do xdotool mousemove "$x" 540; done
+xdotool mouseup 1
+wait_until playing.png not_black 40x40+1600+520
 
 # xrandr on a virtual screen: the mode is added, then taken.
 xrandr --newmode 800x600 0 800 0 0 0 600 0 0 0 2>/dev/null || true
@@ -104,9 +154,14 @@ xrandr --addmode screen 800x600 2>/dev/null || true
 xrandr --output screen --mode 800x600 --fb 800x600 || fail "xrandr could not make the screen 800x600"
 main=$(game_window 800 600)
 wait_for_layout small 800 600 1
+# The piece that lay near the right edge lies on the smaller table, at
+# its edge beside the column (75 pixels wide at zoom 1), and the clock
+# counts on.
+not_black 20x20+640+290 "$work/small.png" || fail "no piece at the smaller table's right edge (screenshot $work/small.png)"
+clock_counts 800 1 small
 
 xrandr --output screen --mode 1920x1080 --fb 1920x1080 || fail "xrandr could not make the screen 1920x1080 again"
 main=$(game_window 1920 1080)
 wait_for_layout large-again 1920 1080 1.8
-alive
-echo "the game followed the screen: 1920x1080 at 1.8, 800x600 at 1, 1920x1080 at 1.8 again"
+clock_counts 1920 1.8 large-again
+echo "the game followed the screen: 1920x1080 at 1.8, 800x600 at 1, 1920x1080 at 1.8 again, the clock counting on"
