@@ -9,7 +9,7 @@
 using namespace platform;
 
 Puzzle::Puzzle(LevelStore &store, PuzzleEvents &events, PictureShelf *shelf, ChildPuzzleStore *childPuzzles)
-    : m_events(events)
+    : m_events(&events)
     , m_shelf(shelf)
     , m_childPuzzles(childPuzzles)
     , m_level(store)
@@ -38,7 +38,7 @@ Puzzle::Call::~Call()
     }
     for (std::size_t k = 0; k < m_puzzle.m_toTell.size(); ++k) {
         const auto event = m_puzzle.m_toTell[k]; // a listener may add more
-        event(m_puzzle.m_events);
+        event(*m_puzzle.m_events);
     }
     m_puzzle.m_toTell.clear();
     --m_puzzle.m_calls;
@@ -239,6 +239,27 @@ void Puzzle::resume()
 
 void Puzzle::setPlayArea(Twips width, Twips height)
 {
+    const Call call(*this);
     m_playWidth = width;
     m_playHeight = height;
+    bool moved = false;
+    for (int i = 1; i <= m_pieceCount; ++i) {
+        Piece &piece = m_pieces[i];
+        if (piece.home || i == m_carried)
+            continue;
+        const Twips left = piece.left, top = piece.top;
+        keepWithinReach(piece);
+        if (piece.left != left || piece.top != top) {
+            moved = true;
+            tell([i](PuzzleEvents &events) { events.pieceMoved(i); });
+        }
+    }
+    if (moved)
+        keepHalfDone();
+}
+
+void Puzzle::tellTo(PuzzleEvents &events, PictureShelf *shelf)
+{
+    m_events = &events;
+    m_shelf = shelf;
 }

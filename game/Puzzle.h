@@ -194,8 +194,14 @@ public:
 
     // The part of the table a piece may be let go on: from its top left
     // corner, `width` across and `height` down. The board lies on it at
-    // rules::boardLeft, rules::boardTop.
+    // rules::boardLeft, rules::boardTop. A table that shrank (a smaller
+    // screen) brings the loose pieces that no longer lie on it back within
+    // reach; a piece in hand comes back when it is let go.
     void setPlayArea(platform::Twips width, platform::Twips height);
+
+    // What happens is told to `events` from now on, and pictures are
+    // fetched from `shelf`: the game goes on in a window made anew.
+    void tellTo(PuzzleEvents &events, PictureShelf *shelf);
 
     // The pages of thumbnails on offer: 0 the seven, while the mode offers
     // any of them; then the family's pictures, rules::pictureCount to a page.
@@ -266,7 +272,7 @@ private:
     void keepChoice();
     void backToChildPictures();
 
-    PuzzleEvents &m_events;
+    PuzzleEvents *m_events;
     PictureShelf *m_shelf;
     ChildPuzzleStore *m_childPuzzles;
     progress::ChildPuzzleChoice m_childChoice;

@@ -23,6 +23,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace platform {
 
@@ -94,6 +95,27 @@ protected:
     }
 
 public:
+    // From the first showing on, the screen the window is on is followed:
+    // the window going to another, and that screen's size and density.
+    void watchScreen()
+    {
+        QWindow *window = windowHandle();
+        if (m_watching || !window)
+            return;
+        m_watching = true;
+        connect(window, &QWindow::screenChanged, this, [this](QScreen *screen) {
+            watch(screen);
+            screenChanged();
+        });
+        watch(window->screen());
+    }
+
+    void screenChanged()
+    {
+        if (m_form->m_loaded && m_form->onScreenChanged)
+            runHandler(m_form->onScreenChanged);
+    }
+
     // Drawn, the pixels the underlay and the curves asked for are kept, so a
     // carried piece's every step repaints from them.
     void forgetDrawn()
@@ -166,6 +188,15 @@ public:
     }
 
 protected:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::DevicePixelRatioChange)
+            screenChanged();
+        return QWidget::event(event);
+    }
+#endif
+
     // The window shows no sign of having the focus: a click on a button,
     // which takes the focus from it, must not repaint the whole window.
     void focusInEvent(QFocusEvent *) override {}
@@ -238,7 +269,24 @@ protected:
     }
 
 private:
+    void watch(QScreen *screen)
+    {
+        for (const QMetaObject::Connection &connection : m_screenConnections)
+            disconnect(connection);
+        m_screenConnections.clear();
+        if (!screen)
+            return;
+        const auto changed = [this] { screenChanged(); };
+        m_screenConnections = {
+            connect(screen, &QScreen::geometryChanged, this, changed),
+            // The density follows the logical dots per inch.
+            connect(screen, &QScreen::logicalDotsPerInchChanged, this, changed),
+        };
+    }
+
     Form *m_form;
+    bool m_watching = false;
+    std::vector<QMetaObject::Connection> m_screenConnections;
     QImage m_underlayPixels;
     struct CurvePath {
         QPainterPath path; // in device pixels
@@ -305,6 +353,8 @@ void Form::show()
     m_widget->raise();
     m_widget->activateWindow();
     m_widget->setFocus(Qt::ActiveWindowFocusReason);
+    m_widget->watchScreen();
+    onShown();
 }
 
 void Form::unload()
@@ -330,12 +380,37 @@ QString Form::title() const
 
 Twips Form::screenWidth() const
 {
-    return m_zoom.toTwips(screenPixelWidth());
+    return m_zoom.toTwips(screenMetrics().width);
 }
 
 Twips Form::screenHeight() const
 {
-    return m_zoom.toTwips(screenPixelHeight());
+    return m_zoom.toTwips(screenMetrics().height);
+}
+
+ScreenMetrics Form::screenMetrics() const
+{
+    ScreenMetrics metrics{800, 600, 1.0};
+    if (const QScreen *screen = m_widget->screen())
+        metrics = {screen->geometry().width(), screen->geometry().height(), screen->devicePixelRatio()};
+    if (screenPretended()) {
+        metrics.width = screenPixelWidth();
+        metrics.height = screenPixelHeight();
+    }
+    if (pretendedDevicePixelRatio() > 0)
+        metrics.devicePixelRatio = pretendedDevicePixelRatio();
+    return metrics;
+}
+
+void Form::putOnScreenOf(const Form &other)
+{
+    if (QScreen *screen = other.m_widget->screen())
+        m_widget->setScreen(screen);
+}
+
+bool Form::isMinimized() const
+{
+    return m_widget->isMinimized();
 }
 
 void Form::setWidth(Twips width)
@@ -465,9 +540,9 @@ void Form::setIcon(const Picture &icon)
 
 void Form::placeOnScreen()
 {
-    // Centred on the screen; a window as large as the screen starts at its
+    // Centred on its screen; a window as large as the screen starts at its
     // top left corner so its title bar stays reachable.
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = m_widget->screen();
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();

@@ -19,6 +19,15 @@ namespace platform {
 class FormWidget;
 class InputGate;
 
+// The screen a window stands on: its size in logical pixels (after the
+// desktop's own scaling) and how many device pixels make one.
+struct ScreenMetrics {
+    int width = 0;
+    int height = 0;
+    double devicePixelRatio = 1;
+    bool operator==(const ScreenMetrics &) const = default;
+};
+
 class Form : public Container {
 public:
     // `gate`: what the window asks before it hands a person's input, a
@@ -88,9 +97,17 @@ public:
     // The gate the window's input waits on.
     InputGate &gate() const { return m_gate; }
     Zoom zoom() const override { return m_zoom; }
-    // The screen's size in twips, at this window's zoom.
+    // The size of the screen the window is on, in twips at its zoom.
     Twips screenWidth() const;
     Twips screenHeight() const;
+    ScreenMetrics screenMetrics() const;
+    // Told, once the window is on the screen, when the screen it is on
+    // changes: it went to another screen (the one it was on unplugged, say),
+    // or its screen's size or density changed.
+    std::function<void()> onScreenChanged;
+    // Shown, the window goes to the screen `other` is on now.
+    void putOnScreenOf(const Form &other);
+    bool isMinimized() const;
 
     QWidget *containerWidget() const override;
     QWidget *window() const; // for the layer and tests
@@ -105,6 +122,8 @@ protected:
 
     // Runs once, before the window is first shown.
     virtual void onLoad() {}
+    // Runs each time show() has put the window on the screen, active.
+    virtual void onShown() {}
     // A key that produces a character; `character` is its code.
     virtual void onKeyPress(int character) { (void)character; }
     // Inside onKeyPress: the key is held down and this is its repeat.

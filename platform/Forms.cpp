@@ -1,6 +1,7 @@
 #include "Forms.h"
 #include "Runtime.h"
 #include "RuntimeInternal.h"
+#include "TestScreen.h"
 #include "X11Activation.h"
 
 #include <QApplication>
@@ -11,12 +12,13 @@
 
 namespace platform::Forms {
 
-namespace {
 std::vector<Form *> &loaded()
 {
     static std::vector<Form *> forms;
     return forms;
 }
+
+namespace {
 bool endCheckPending = false;
 } // namespace
 
@@ -116,3 +118,19 @@ void closeAll()
 }
 
 } // namespace platform::Forms
+
+namespace platform::testing {
+
+void changeScreen(int width, int height, double devicePixelRatio)
+{
+    pretendScreen(width, height, devicePixelRatio);
+    const std::vector<Form *> forms = Forms::loaded();
+    for (Form *form : forms) {
+        // One told before may have unloaded another.
+        const bool stillLoaded = std::find(Forms::loaded().begin(), Forms::loaded().end(), form) != Forms::loaded().end();
+        if (stillLoaded && form->onScreenChanged)
+            runHandler(form->onScreenChanged);
+    }
+}
+
+} // namespace platform::testing

@@ -5,6 +5,7 @@
 #include "Form.h"
 
 #include <QByteArray>
+#include <vector>
 
 namespace platform::Forms {
 
@@ -26,6 +27,7 @@ QWidget *frontWindow();
 void noteLoaded(Form *form);
 void noteUnloaded(Form *form); // may end the program once the handler is done
 void forget(Form *form);       // a form being destroyed
+std::vector<Form *> &loaded(); // in the order loaded
 void closeAll();
 
 } // namespace platform::Forms

@@ -25,6 +25,7 @@ std::function<void(const QString &)> messageBoxHandler;
 std::function<void()> endHandler;
 int screenWidthPx = 0;
 int screenHeightPx = 0;
+double screenRatio = 0;
 bool ending = false;
 } // namespace
 
@@ -91,6 +92,18 @@ bool screenPretended()
     return screenWidthPx > 0;
 }
 
+double pretendedDevicePixelRatio()
+{
+    return screenRatio;
+}
+
+void pretendScreen(int width, int height, double devicePixelRatio)
+{
+    screenWidthPx = width;
+    screenHeightPx = height;
+    screenRatio = devicePixelRatio;
+}
+
 int screenPixelWidth()
 {
     return screenPixels().width();
@@ -100,7 +113,6 @@ int screenPixelHeight()
 {
     return screenPixels().height();
 }
-
 
 void testing::setMessageBoxHandler(std::function<void(const QString &)> handler)
 {
@@ -114,8 +126,7 @@ void testing::setEndHandler(std::function<void()> handler)
 
 void testing::setScreenPixels(int width, int height)
 {
-    screenWidthPx = width;
-    screenHeightPx = height;
+    pretendScreen(width, height, 0);
 }
 
 namespace {

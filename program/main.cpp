@@ -91,15 +91,16 @@ int main(int argc, char **argv)
 
     return platform::run(argc, argv, [&] {
         language::install(translation);
+        // The zoom asked for, or the one that fills the screen; on a screen
+        // that changes, the same rule again.
+        const auto zoomFor = [asked = line.zoom](double width, double height) {
+            return platform::Zoom(asked ? zoomThatFits(*asked, width, height) : zoomToFill(width, height));
+        };
         const double width = platform::screenPixelWidth(), height = platform::screenPixelHeight();
-        double zoom = zoomToFill(width, height);
-        if (line.zoom) {
-            zoom = zoomThatFits(*line.zoom, width, height);
-            if (zoom < *line.zoom)
-                print(stderr, QStringLiteral("tanapiko: --zoom %1 does not fit this %2 x %3 screen; drawing at %4\n")
-                                  .arg(*line.zoom).arg(width).arg(height).arg(zoom, 0, 'g', 3));
-        }
-        auto program = std::make_shared<Program>(progress::GameFiles::ofThisProgram(), platform::Zoom(zoom));
+        if (line.zoom && zoomFor(width, height).factor() < *line.zoom)
+            print(stderr, QStringLiteral("tanapiko: --zoom %1 does not fit this %2 x %3 screen; drawing at %4\n")
+                              .arg(*line.zoom).arg(width).arg(height).arg(zoomFor(width, height).factor(), 0, 'g', 3));
+        auto program = std::make_shared<Program>(progress::GameFiles::ofThisProgram(), zoomFor);
         instance.listen([running = std::weak_ptr<Program>(program)](const platform::SingleInstance::Request &asked) {
             platform::Forms::bringToFront(asked.activationToken);
             if (const auto program = running.lock())

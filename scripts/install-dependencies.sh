@@ -10,7 +10,7 @@ packages=(
   libjpeg62-turbo-dev libheif-dev libpulse-dev
   fonts-ipafont-gothic fonts-wqy-microhei
   pulseaudio pulseaudio-utils
-  xvfb xauth xdotool imagemagick openbox tint2 x11-utils
+  xvfb xauth xdotool imagemagick openbox tint2 x11-utils x11-xserver-utils
   weston dbus-daemon at-spi2-core python3 python3-dbus
   dpkg-dev lintian desktop-file-utils appstream binutils-mingw-w64-x86-64
   clang libclang-rt-14-dev libbenchmark-dev libx11-dev

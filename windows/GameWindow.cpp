@@ -12,15 +12,19 @@ using namespace platform;
 GameWindow::GameWindow(const progress::GameFiles &files, Zoom zoom, LevelStore *store)
     : GameWindowDesign(zoom)
     , m_files(files)
-    , m_progressFile(m_files)
-    , m_childPuzzles(m_files)
-    , m_puzzle(store ? *store : m_progressFile, *this, this, &m_childPuzzles)
+    , m_play(std::make_shared<Play>(m_files, store, static_cast<PuzzleEvents &>(*this), static_cast<PictureShelf *>(this)))
+    , m_puzzle(m_play->puzzle)
     , m_album(m_files.familyPicturesFolder(), album::HeifReader(m_files.pluginsFolder()))
 {
-    setAcceptsFiles(true);
     seedForStart = [] { return secondsSinceMidnight(); };
     seedForShapes = [] { return secondsSinceMidnight(); };
     seedForGrownUpQuestion = [] { return secondsSinceMidnight(); };
+    wire();
+}
+
+void GameWindow::wire()
+{
+    setAcceptsFiles(true);
     adultButton.onClick = [this] { chooseAdultMode(); };
     childButton.onClick = [this] { chooseChildMode(); };
     startButton.onClick = [this] { start(seedForStart()); };
@@ -49,6 +53,10 @@ void GameWindow::onLoad()
 {
     arrangeControls();
     m_puzzle.setPlayArea(buttonColumnLeft(), height());
+    if (m_goingOn) {
+        goOn();
+        return;
+    }
     m_soundSwitch.restore();
     m_puzzle.open();
     showGuide();

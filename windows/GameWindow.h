@@ -23,7 +23,17 @@ public:
     // The game's files lie where `files` says; it is drawn at `zoom`; the
     // level is kept by `store`, by the progress file when there is none.
     GameWindow(const progress::GameFiles &files, platform::Zoom zoom, LevelStore *store = nullptr);
+    // A window made anew at `zoom` when the screen changed under `before`:
+    // shown, it goes on with the game `before` shows, as it stands (the
+    // phase, the pieces where they lie, the clock, the pictures on offer),
+    // on a table of its own size. `before` is left to be unloaded.
+    GameWindow(GameWindow &before, platform::Zoom zoom);
     ~GameWindow() override;
+
+    // Whether another window could go on with the game now: no piece is in
+    // hand, and no message, dialog, work aside or grown-ups' window stands
+    // over the game.
+    bool canGoOnInAnother() const;
 
     // The game as it stands, for whatever shows or checks it.
     const Puzzle &puzzle() const { return m_puzzle; }
@@ -93,6 +103,7 @@ public:
 
 protected:
     void onLoad() override;
+    void onShown() override;
     void onClose() override;
     void onKeyPress(int character) override;
     void onFilesDropped(const QStringList &paths) override;
@@ -138,12 +149,36 @@ private:
     platform::Picture familyThumbnail(const QString &id);
     // A message over the game, which waits until it is closed.
     void showMessageOverGame(const QString &text);
+    void wire();
+    void goOn();
+
+    // The game itself and where it keeps what it keeps: a window made anew
+    // goes on with it.
+    struct Play {
+        Play(const progress::GameFiles &files, LevelStore *store, PuzzleEvents &events, PictureShelf *shelf)
+            : progressFile(files)
+            , childPuzzles(files)
+            , puzzle(store ? *store : progressFile, events, shelf, &childPuzzles)
+        {
+        }
+        ProgressFileStore progressFile;
+        KeptChildPuzzles childPuzzles;
+        Puzzle puzzle;
+    };
+    // What a window made anew takes over from the one it replaces.
+    struct GoingOn {
+        platform::Picture picture; // the one chosen last, as the other window fetched it
+        bool boardShown = true;    // the parents' notice, until a picture is chosen
+        bool soundOn = true;
+        bool keyboardFocus = false;
+        int focusedPiece = 0;
+    };
 
     progress::GameFiles m_files;
-    ProgressFileStore m_progressFile;
-    KeptChildPuzzles m_childPuzzles;
+    std::shared_ptr<Play> m_play;
     SoundSwitch m_soundSwitch;
-    Puzzle m_puzzle;
+    Puzzle &m_puzzle;
+    std::optional<GoingOn> m_goingOn;
     album::FamilyAlbum m_album;
     QHash<QString, platform::Picture> m_familyThumbnailPictures;
     platform::Picture m_fetched; // the picture chosen last, fitted to the board
