@@ -197,10 +197,9 @@ private slots:
         const QStringList lines = button.shownLines();
         const QString broken = brokenInsideAWord(button.text(), lines);
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        // Too long for one line at every size, as a reader breaks it.
         if (language.isEmpty())
-            QVERIFY2(lines == (QStringList{QStringLiteral("おとなの"), QStringLiteral("コーナー")})
-                         || lines == QStringList{QStringLiteral("おとなのコーナー")},
-                     qPrintable(lines.join(QLatin1String(" / "))));
+            QCOMPARE(lines, (QStringList{QStringLiteral("おとなの"), QStringLiteral("コーナー")}));
         const QSize room = button.captionRoom().size();
         for (const int minutes : {1, 16}) {
             const QString wait = GrownUpsGate::waitText(minutes);
