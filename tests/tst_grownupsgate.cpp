@@ -282,7 +282,7 @@ private slots:
                 sendKey(key, QEvent::KeyRelease, press);
             }
             if (asked(game))
-                QCOMPARE(gate.questionLabel.text(), sum + answer.left(1));
+                QCOMPARE(gate.questionLabel.text(), sum + answer.left(1) + QLatin1Char('_'));
         }
         QVERIFY(!asked(game));
         QVERIFY(cornerOpen(game));

@@ -97,10 +97,14 @@ bool GrownUpsGate::ask(float seed)
     return true;
 }
 
-// The sum, and after its "=" what has been typed, or a question mark.
+// The sum, and after its "=" a question mark, or what has been typed with
+// a line for each digit still to come.
 void GrownUpsGate::showQuestion()
 {
-    const QString typed = m_question->typedDigits() > 0 ? QString::number(m_question->typed()) : QStringLiteral("?");
+    const int toCome = m_question->answerDigits() - m_question->typedDigits();
+    const QString typed = m_question->typedDigits() == 0
+                              ? QStringLiteral("?")
+                              : QString::number(m_question->typed()) + QString(toCome, QLatin1Char('_'));
     questionLabel.setText(QStringLiteral("%1 × %2 = %3").arg(m_question->first()).arg(m_question->second()).arg(typed));
 }
 
