@@ -16,11 +16,6 @@
 namespace platform {
 
 namespace {
-qint64 now()
-{
-    return steadyMilliseconds();
-}
-
 // A key the X server repeats may come as a release and a press together,
 // not always marked as a repeat: a release the same key's press follows
 // this soon is taken for part of the hold, not for letting go.
@@ -44,7 +39,7 @@ public:
     {
         if (m_heldSince < 0)
             return 0;
-        return std::clamp(double(now() - m_heldSince) / holdMilliseconds, 0.0, 1.0);
+        return std::clamp(double(steadyMilliseconds() - m_heldSince) / holdMilliseconds, 0.0, 1.0);
     }
 
 protected:
@@ -84,7 +79,7 @@ protected:
         if (isHoldKey(event)) {
             event->accept();
             if (!event->isAutoRepeat() && m_heldSince >= 0 && m_heldBy == event->key() && m_releasedAt < 0)
-                m_releasedAt = now();
+                m_releasedAt = steadyMilliseconds();
             if (!event->isAutoRepeat() && m_refusedBy == event->key())
                 endRefusal();
             return;
@@ -174,7 +169,7 @@ private:
             }
         }
         endRefusal();
-        m_heldSince = now();
+        m_heldSince = steadyMilliseconds();
         m_heldBy = by;
         m_releasedAt = -1;
         m_repaint.start();
@@ -205,7 +200,7 @@ private:
         update();
         if (m_releasedAt >= 0) {
             // Let go, unless the key comes back at once as a repeat.
-            if (now() - m_releasedAt >= repeatGraceMilliseconds)
+            if (steadyMilliseconds() - m_releasedAt >= repeatGraceMilliseconds)
                 endHold();
             return;
         }
