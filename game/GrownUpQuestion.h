@@ -1,40 +1,41 @@
 #pragma once
-// The question between the grown-ups' button and their corner: a few
-// different numbers from 1 to 9, named in words ("ご, に, はち"), to be
-// pressed in that order on a pad of the nine laid out in a shuffled order.
-// A grown-up who reads answers it at once; a child who mashes keys does
-// not: the first wrong number ends it, and as no number comes twice, a
-// key leant on never answers it.
+// The question between the grown-ups' button and their corner: the product
+// of two numbers from 6 to 9 ("7 × 8"), typed on a pad of the digits. A
+// grown-up answers it at a glance; a child who reads the numbers cannot,
+// and one who guesses or mashes keys is wrong nine times in ten at best.
+// The answer is judged once it has as many digits as the product, so a
+// half-typed answer tells nothing.
 #include "Rules.h"
-
-#include <array>
 
 class GrownUpQuestion {
 public:
     enum class State {
-        Asking,   // waiting for the next number
-        Answered, // every number pressed in order: the corner opens
-        Failed,   // a wrong number: the question closes, nothing opens
+        Asking,   // waiting for the next digit
+        Answered, // the product typed: the corner opens
+        Failed,   // another number typed: the question closes, nothing opens
     };
 
-    // The numbers and the pad's order drawn from `seed`: the same seed asks
-    // the same question.
+    // The two numbers drawn from `seed`: the same seed asks the same.
     explicit GrownUpQuestion(float seed);
 
-    // The numbers to press, in order.
-    const std::array<int, rules::grownUpAnswerLength> &answer() const { return m_answer; }
-    // The pad's numbers, in the order its keys are laid out.
-    const std::array<int, rules::grownUpPadSize> &pad() const { return m_pad; }
+    int first() const { return m_first; }
+    int second() const { return m_second; }
+    int answer() const { return m_first * m_second; }
+    // How many digits the answer has, and so how many are typed.
+    int answerDigits() const;
 
-    // A number pressed; once answered or failed, nothing changes it.
-    State press(int number);
+    // A digit 0 ... 9 typed; anything else, or a digit once the question is
+    // answered or failed, changes nothing.
+    State type(int digit);
     State state() const { return m_state; }
-    // How many of the numbers have been pressed right so far.
-    int pressedRight() const { return m_pressedRight; }
+    // What has been typed so far, as a number, and how many digits of it.
+    int typed() const { return m_typed; }
+    int typedDigits() const { return m_typedDigits; }
 
 private:
-    std::array<int, rules::grownUpAnswerLength> m_answer{};
-    std::array<int, rules::grownUpPadSize> m_pad{};
-    int m_pressedRight = 0;
+    int m_first = rules::grownUpFactorLowest;
+    int m_second = rules::grownUpFactorLowest;
+    int m_typed = 0;
+    int m_typedDigits = 0;
     State m_state = State::Asking;
 };

@@ -79,11 +79,18 @@ constexpr int picturesOffered(Mode mode, int level)
     return offered < pictureCount ? offered : pictureCount;
 }
 
-// Between the grown-ups' button and their corner: this many different
-// numbers from 1 to 9, named in words, to be pressed in that order on a pad
-// of the nine.
-constexpr int grownUpAnswerLength = 3;
+// Between the grown-ups' button and their corner: the product of two
+// numbers from grownUpFactorLowest to grownUpFactorHighest, typed on a pad
+// of the digits 1 to 9 (none of these products has a 0 in it). A grown-up
+// knows it at a glance; a child who reads the numbers does not.
+constexpr int grownUpFactorLowest = 6;
+constexpr int grownUpFactorHighest = 9;
 constexpr int grownUpPadSize = 9;
+// After a wrong answer the corner's button cannot be held for this long,
+// twice as long after each further wrong answer in a row, up to the
+// longest; a right answer starts afresh. Minutes.
+constexpr int grownUpFirstWaitMinutes = 1;
+constexpr int grownUpLongestWaitMinutes = 16;
 
 // Where the cells of a side `size` twips long begin, and where the last one
 // ends: piecesPerSide + 1 offsets from 0. Each is the one before plus a

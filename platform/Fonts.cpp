@@ -3,9 +3,9 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -64,18 +64,55 @@ QFont fontToFit(const QFont &font, const QString &text, int width)
     return fitted;
 }
 
+bool isCaptionBreak(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x3000) || c == QChar(0x200B);
+}
+
+namespace {
+QString withoutMarks(QString line)
+{
+    return line.remove(QChar(0x200B)).trimmed();
+}
+} // namespace
+
+QStringList captionLines(const QFont &font, const QString &text, int width)
+{
+    const QFontMetrics metrics(font);
+    const QString whole = withoutMarks(text);
+    if (metrics.horizontalAdvance(whole) <= width)
+        return {whole};
+    QStringList best{whole};
+    int bestWidest = -1;
+    for (qsizetype at = 1; at + 1 < text.size(); ++at) {
+        if (!isCaptionBreak(text[at]))
+            continue;
+        const QStringList lines{withoutMarks(text.left(at)), withoutMarks(text.mid(at + 1))};
+        if (lines[0].isEmpty() || lines[1].isEmpty())
+            continue;
+        const int widest = std::max(metrics.horizontalAdvance(lines[0]), metrics.horizontalAdvance(lines[1]));
+        if (bestWidest < 0 || widest < bestWidest) {
+            best = lines;
+            bestWidest = widest;
+        }
+    }
+    return best;
+}
+
 bool captionFits(const QFont &font, const QString &text, const QSize &room)
 {
     const QFontMetrics metrics(font);
-    const QRect drawn = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::AlignCenter | Qt::TextWordWrap, text);
-    const int lines = (drawn.height() + metrics.lineSpacing() / 2) / std::max(1, metrics.lineSpacing());
-    return drawn.width() <= room.width() && drawn.height() <= room.height() && lines <= 2;
+    const QStringList lines = captionLines(font, text, room.width());
+    for (const QString &line : lines)
+        if (metrics.horizontalAdvance(line) > room.width())
+            return false;
+    return metrics.height() + int(lines.size() - 1) * metrics.lineSpacing() <= room.height();
 }
 
 QFont fitCaption(const QFont &font, const QString &text, const QSize &room)
 {
     QFont fitted = font;
-    if (QFontMetrics(font).horizontalAdvance(text) <= room.width())
+    if (QFontMetrics(font).horizontalAdvance(withoutMarks(text)) <= room.width())
         return fitted;
     for (int size = font.pixelSize(); size > legiblePixels; --size) {
         fitted.setPixelSize(size);

@@ -3,6 +3,7 @@
 #include "Zoom.h"
 
 #include <QString>
+#include <QStringList>
 
 class QFont;
 class QSize;
@@ -36,9 +37,22 @@ QFont fontToFit(const QFont &font, const QString &text, int width);
 // caption is wrapped onto a second line before it is shrunk below it.
 constexpr int legiblePixels = 8;
 
+// Where a caption may go onto its second line: at a space, or where the
+// text marks it with a zero-width space (U+200B). A language written
+// without spaces marks where its readers break ("おとなの\u200Bコーナー");
+// a caption is never broken inside a word, and one with no such place
+// stays on one line.
+bool isCaptionBreak(QChar c);
+
+// The lines `text` is drawn on in `font` across `width` pixels: one when
+// it fits, else two, broken at the place that leaves the longer line
+// shortest. The character at the break is left out, and so are the marks
+// of places where it did not break.
+QStringList captionLines(const QFont &font, const QString &text, int width);
+
 // `font` for a caption in a box of `room`: the design's size on one line
 // when it fits; else the largest size, not below legiblePixels, at which
-// it fits the box wrapped at its spaces onto two lines (or one).
+// it fits the box on the lines captionLines gives (two, or one).
 QFont fitCaption(const QFont &font, const QString &text, const QSize &room);
 
 // Whether `text` in `font` fits `room` as fitCaption draws it.

@@ -65,6 +65,15 @@ QWidget *frontWindow()
     return nullptr;
 }
 
+Zoom frontZoom()
+{
+    const std::vector<Form *> &forms = loaded();
+    for (auto form = forms.rbegin(); form != forms.rend(); ++form)
+        if ((*form)->window()->isVisible())
+            return (*form)->zoom();
+    return forms.empty() ? Zoom() : forms.back()->zoom();
+}
+
 void bringToFront(const QByteArray &activationToken)
 {
     QWidget *window = frontWindow();

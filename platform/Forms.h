@@ -24,6 +24,10 @@ void bringToFront(const QByteArray &activationToken = {});
 // The window a message box or dialog belongs to: the last loaded form that
 // is on the screen (minimised counts); null when none is.
 QWidget *frontWindow();
+// That window's zoom; while none is on the screen, the zoom of the last
+// loaded (a window whose load puts up a box); the design's own when there
+// is none.
+Zoom frontZoom();
 void noteLoaded(Form *form);
 void noteUnloaded(Form *form); // may end the program once the handler is done
 void forget(Form *form);       // a form being destroyed

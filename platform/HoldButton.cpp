@@ -3,9 +3,9 @@
 #include "FocusRing.h"
 #include "Fonts.h"
 #include "OwnedWidget.h"
+#include "SteadyClock.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,22 +16,6 @@
 namespace platform {
 
 namespace {
-std::function<qint64()> testClock;
-
-// Milliseconds on a clock that only moves forward: the steady clock, or
-// the one a test drives.
-qint64 now()
-{
-    if (testClock)
-        return testClock();
-    static const QElapsedTimer started = [] {
-        QElapsedTimer timer;
-        timer.start();
-        return timer;
-    }();
-    return started.elapsed();
-}
-
 // A key the X server repeats may come as a release and a press together,
 // not always marked as a repeat: a release the same key's press follows
 // this soon is taken for part of the hold, not for letting go.
@@ -55,7 +39,7 @@ public:
     {
         if (m_heldSince < 0)
             return 0;
-        return std::clamp(double(now() - m_heldSince) / holdMilliseconds, 0.0, 1.0);
+        return std::clamp(double(steadyMilliseconds() - m_heldSince) / holdMilliseconds, 0.0, 1.0);
     }
 
 protected:
@@ -69,6 +53,8 @@ protected:
         event->accept();
         if (m_heldBy == 0)
             endHold();
+        if (m_refusedBy == 0)
+            endRefusal();
     }
     void mouseMoveEvent(QMouseEvent *event) override { event->accept(); }
 
@@ -81,7 +67,7 @@ protected:
             if (m_heldSince >= 0 && m_heldBy == event->key()) {
                 m_releasedAt = -1;
                 advance();
-            } else if (!event->isAutoRepeat()) {
+            } else if (!event->isAutoRepeat() && m_refusedBy != event->key()) {
                 beginHold(event->key());
             }
             return;
@@ -93,7 +79,9 @@ protected:
         if (isHoldKey(event)) {
             event->accept();
             if (!event->isAutoRepeat() && m_heldSince >= 0 && m_heldBy == event->key() && m_releasedAt < 0)
-                m_releasedAt = now();
+                m_releasedAt = steadyMilliseconds();
+            if (!event->isAutoRepeat() && m_refusedBy == event->key())
+                endRefusal();
             return;
         }
         QAbstractButton::keyReleaseEvent(event);
@@ -101,6 +89,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override
     {
         endHold();
+        endRefusal();
         QAbstractButton::focusOutEvent(event);
     }
 
@@ -123,7 +112,8 @@ protected:
             painter.fillRect(QRectF(box.left(), box.top(), box.width() * held, box.height()), QColor(70, 150, 230));
             painter.restore();
         }
-        painter.setPen(QColor(230, 230, 230));
+        // Refused, it says why in a dimmer grey, and nothing fills.
+        painter.setPen(m_refusal.isEmpty() ? QColor(230, 230, 230) : QColor(170, 170, 170));
         paintText(painter);
         paintFocusRing(this, painter);
     }
@@ -140,15 +130,27 @@ public:
         const int radius = std::min(width(), height()) / 5;
         return rect().adjusted(radius, 0, -radius, 0);
     }
-    QFont shownFont() const { return fitCaption(font(), text(), captionRoom().size()); }
+    // The caption, or while a hold is refused, why.
+    QString shownText() const { return m_refusal.isEmpty() ? text() : m_refusal; }
+    QFont shownFont() const { return fitCaption(font(), shownText(), captionRoom().size()); }
+    QStringList shownLines() const { return captionLines(shownFont(), shownText(), captionRoom().width()); }
 
 private:
     // The caption on one line when it fits, else on two, and only then
-    // smaller.
+    // smaller; centred both ways.
     void paintText(QPainter &painter)
     {
-        painter.setFont(shownFont());
-        painter.drawText(captionRoom(), Qt::AlignCenter | Qt::TextWordWrap, text());
+        const QFont font = shownFont();
+        painter.setFont(font);
+        const QFontMetrics metrics(font);
+        const QStringList lines = shownLines();
+        const QRect room = captionRoom();
+        const int high = metrics.height() + int(lines.size() - 1) * metrics.lineSpacing();
+        int top = room.top() + (room.height() - high) / 2;
+        for (const QString &line : lines) {
+            painter.drawText(QRect(room.left(), top, room.width(), metrics.height()), Qt::AlignCenter, line);
+            top += metrics.lineSpacing();
+        }
     }
 
     // by: the key that holds it, 0 for the mouse or a finger.
@@ -156,10 +158,30 @@ private:
     {
         if (m_heldSince >= 0 || inputGate().isClosed())
             return;
-        m_heldSince = now();
+        // Not now: the button says why for as long as it is pressed.
+        if (const HoldButton *control = owner(); control && control->refusal) {
+            const QString why = control->refusal();
+            if (!why.isEmpty()) {
+                m_refusal = why;
+                m_refusedBy = by;
+                update();
+                return;
+            }
+        }
+        endRefusal();
+        m_heldSince = steadyMilliseconds();
         m_heldBy = by;
         m_releasedAt = -1;
         m_repaint.start();
+        update();
+    }
+
+    void endRefusal()
+    {
+        if (m_refusal.isEmpty())
+            return;
+        m_refusal.clear();
+        m_refusedBy = -1;
         update();
     }
 
@@ -178,7 +200,7 @@ private:
         update();
         if (m_releasedAt >= 0) {
             // Let go, unless the key comes back at once as a repeat.
-            if (now() - m_releasedAt >= repeatGraceMilliseconds)
+            if (steadyMilliseconds() - m_releasedAt >= repeatGraceMilliseconds)
                 endHold();
             return;
         }
@@ -191,6 +213,8 @@ private:
     qint64 m_heldSince = -1; // when the hold began, -1 when not held
     int m_heldBy = 0;
     qint64 m_releasedAt = -1; // when the holding key was let go, -1 while it is down
+    QString m_refusal;        // why a hold was refused, while it is pressed
+    int m_refusedBy = -1;     // the key pressed, 0 for the mouse; -1 when nothing is refused
     QTimer m_repaint;
 };
 
@@ -236,9 +260,14 @@ QRect HoldButton::captionRoom() const
     return m_button->captionRoom();
 }
 
-void testing::setHoldClock(std::function<qint64()> clock)
+QString HoldButton::shownText() const
 {
-    testClock = std::move(clock);
+    return m_button->shownText();
+}
+
+QStringList HoldButton::shownLines() const
+{
+    return m_button->shownLines();
 }
 
 } // namespace platform

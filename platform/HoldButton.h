@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QRect>
+#include <QStringList>
 
 #include <functional>
 
@@ -26,22 +27,27 @@ public:
     // How far the present hold has come, 0 ... 1; 0 when not held.
     double fill() const;
 
-    // The caption's font as it is drawn: smaller, or on two lines, only
-    // where the text needs it.
+    // What the button shows: its caption, or while a hold is refused and
+    // the button still pressed, why.
+    QString shownText() const;
+    // Its font as it is drawn: smaller, or on two lines, only where the
+    // text needs it; and the lines it is drawn on.
     QFont shownFont() const;
+    QStringList shownLines() const;
     // Where the caption is drawn, in the button's pixels.
     QRect captionRoom() const;
 
     // Held long enough.
     std::function<void()> onHeld;
+    // Asked as a hold begins: empty to let it go on, or why it may not,
+    // which the button shows instead of filling while it is pressed.
+    std::function<QString()> refusal;
 
 private:
     HoldButtonWidget *m_button;
 };
 
-namespace testing {
-// The clock a hold is timed by, in milliseconds; empty: the steady clock.
-void setHoldClock(std::function<qint64()> clock);
-} // namespace testing
+// A hold is timed by steadyMilliseconds() (SteadyClock.h), which a test
+// may drive.
 
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "Runtime.h"
 #include "RuntimeInternal.h"
 
+#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <QShowEvent>
 
 namespace platform {
+
+const Font MessageBox::designFont{QStringLiteral("ＭＳ Ｐゴシック"), 12, false};
 
 namespace {
 // Room left on the screen for the window manager's frame and title bar.
@@ -32,10 +35,16 @@ MessageBox::MessageBox(Icon icon, const QString &text)
     , m_fullText(text)
 {
     setWindowModality(Qt::ApplicationModal);
+    setFont(toQFont(designFont, Forms::frontZoom()));
 }
 
 void MessageBox::showEvent(QShowEvent *event)
 {
+    // Each part in the game's type, even where the desktop names a type of
+    // its own for message boxes, before the box is sized to its text.
+    for (QWidget *part : findChildren<QWidget *>())
+        if (qobject_cast<QLabel *>(part) || qobject_cast<QAbstractButton *>(part))
+            part->setFont(font());
     QMessageBox::showEvent(event); // sizes the box to its text
     fitScreen();
 }

@@ -4,12 +4,15 @@
 // paint, the game's events wait and what is pressed meanwhile is dropped.
 #include "program/Language.h"
 #include "platform/Dialogs.h"
+#include "platform/Fonts.h"
+#include "platform/Form.h"
 #include "platform/Runtime.h"
 #include "platform/InputGate.h"
 #include "platform/SlowWork.h"
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -307,6 +310,58 @@ private slots:
         QTRY_COMPARE(openings, 1);
         QTest::keyClick(&button, Qt::Key_Space);
         QCOMPARE(clicks, 1);
+    }
+
+    // A box speaks in the game's type, at the zoom of the window it stands
+    // over, in every language: the message and its answers alike, a
+    // message of OK as a question of yes or no.
+    void boxInTheGamesType_data()
+    {
+        QTest::addColumn<QString>("language"); // empty: the game's own Japanese
+        QTest::addColumn<double>("zoom");
+        for (const QString &language : QStringList{QString(), "en", "de", "fr", "es", "zh_CN"})
+            for (const double zoom : {1.0, 1.8})
+                QTest::newRow(qPrintable((language.isEmpty() ? QStringLiteral("ja") : language) + " at "
+                                         + QString::number(zoom)))
+                    << language << zoom;
+    }
+    void boxInTheGamesType()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, zoom);
+        QVERIFY(language::install(language));
+        Form window{Zoom(zoom)};
+        window.show();
+        const QFont game = toQFont({QStringLiteral("ＭＳ Ｐゴシック"), 12}, Zoom(zoom));
+        const QString gameFamily = QFontInfo(game).family();
+        QStringList wrong;
+        const auto look = [&](QMessageBox *box) {
+            const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QList<const QWidget *> parts{label};
+            for (const QAbstractButton *button : box->buttons())
+                parts << button;
+            for (const QWidget *part : parts) {
+                if (!part) {
+                    wrong << QStringLiteral("no label");
+                    continue;
+                }
+                const QFontInfo shown(part->font());
+                if (shown.family() != gameFamily || shown.pixelSize() != game.pixelSize())
+                    wrong << QStringLiteral("%1: %2 at %3 px, not %4 at %5 px")
+                                 .arg(QLatin1String(part->metaObject()->className()), shown.family())
+                                 .arg(shown.pixelSize())
+                                 .arg(gameFamily)
+                                 .arg(game.pixelSize());
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            if (box->isVisible())
+                box->buttons().constFirst()->click();
+        };
+        whenShown<QMessageBox>(look);
+        showMessage(QCoreApplication::translate("GameWindow", "読込エラーです。"));
+        whenShown<QMessageBox>(look);
+        QVERIFY(!confirm(QCoreApplication::translate("GrownUpsWindow", "この しゃしんを けしますか？")));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     // However long the message, the box fits the small screen it is on,

@@ -66,8 +66,8 @@ void storePhotos(Harness &harness, int count)
 void answerGrownUpQuestion(GameWindow &game)
 {
     GrownUpsGate &gate = *game.grownUpsGate();
-    for (const int number : gate.question().answer())
-        QTest::mouseClick(gate.padKey(number).widget(), Qt::LeftButton);
+    for (const QChar digit : QString::number(gate.question().answer()))
+        QTest::mouseClick(gate.padKey(digit.digitValue()).widget(), Qt::LeftButton);
     QVERIFY(!gate.isLoaded());
 }
 

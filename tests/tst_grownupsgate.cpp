@@ -1,11 +1,13 @@
 // The way into the grown-ups' corner: a hold of two seconds on its button,
 // timed by a clock the test drives, which a held key's repeats (marked as
 // such or not, as the X server sends them) go on with and only a real
-// release ends; then a question of three numbers in words pressed in order
-// on a shuffled pad. A grown-up answers it by digits, by Tab or the arrows
-// and Space or Enter, or by mouse; a wrong number, Escape or "とじる"
-// closes it and nothing opens. A child's mash of keys, held and tapped,
-// thousands of them, never opens the corner nor removes a photo.
+// release ends; then a product of two numbers from 6 to 9 typed on the
+// pad. A grown-up answers it by digits, by Tab or the arrows and Space or
+// Enter, or by mouse; a wrong answer, Escape or "とじる" closes it and
+// nothing opens, and after a wrong answer the button refuses to be held,
+// saying how long, for a wait that grows with each wrong answer in a row.
+// A child's mash of keys, held and tapped, thousands of them, never opens
+// the corner nor removes a photo.
 #include "support/Harness.h"
 #include "windows/GrownUpsGate.h"
 #include "windows/GrownUpsWindow.h"
@@ -13,6 +15,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Fonts.h"
 #include "platform/HoldButton.h"
+#include "platform/SteadyClock.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,8 +28,9 @@
 
 namespace {
 
-// The hold's clock, moved by the test alone.
+// The clock holds and waits are timed by, moved by the test alone.
 qint64 clockNow = 0;
+constexpr qint64 Minute = 60 * 1000;
 
 QString textOf(int key)
 {
@@ -120,6 +124,37 @@ void holdSpace(GameWindow &game, int milliseconds)
     sendKey(button, QEvent::KeyRelease, Qt::Key_Space);
 }
 
+// The digits of `number` typed on the keyboard, each pressed and let go.
+void typeNumber(GameWindow &game, int number)
+{
+    for (const QChar digit : QString::number(number)) {
+        const int key = Qt::Key_0 + digit.digitValue();
+        sendKey(keyTarget(game), QEvent::KeyPress, key);
+        sendKey(keyTarget(game), QEvent::KeyRelease, key);
+    }
+}
+
+// A number of two digits that is not the question's answer: no product
+// of two numbers from 6 to 9 is 99.
+int wrongAnswer(const GrownUpsGate &gate)
+{
+    return gate.question().answer() == 99 ? 98 : 99;
+}
+
+// The corner's button pressed by mouse and held for three seconds: what
+// it shows meanwhile, and whether it asked.
+QString pressAndHoldByMouse(GameWindow &game)
+{
+    QCoreApplication::processEvents(); // the focus back from a window closed just now
+    QWidget *button = game.grownUpsButton.widget();
+    QTest::mousePress(button, Qt::LeftButton);
+    clockNow += 3000;
+    QCoreApplication::processEvents();
+    const QString shown = game.grownUpsButton.shownText();
+    QTest::mouseRelease(button, Qt::LeftButton);
+    return shown;
+}
+
 } // namespace
 
 class TestGrownUpsGate : public QObject {
@@ -128,7 +163,7 @@ class TestGrownUpsGate : public QObject {
 private slots:
     void initTestCase()
     {
-        platform::testing::setHoldClock([] { return clockNow; });
+        platform::testing::setSteadyClock([] { return clockNow; });
     }
     void init()
     {
@@ -139,63 +174,6 @@ private slots:
     {
         platform::testing::setConfirmer({});
         language::install({});
-    }
-
-    // The numbers are three different ones from 1 to 9, the pad holds each
-    // of the nine once; the same seed asks the same, others ask otherwise.
-    void questionFromTheSeed()
-    {
-        QSet<QString> answers, pads;
-        for (int i = 0; i < 200; ++i) {
-            const float seed = float(i) * 431.7f;
-            const GrownUpQuestion question(seed);
-            const auto &answer = question.answer();
-            QCOMPARE(int(QSet<int>(answer.begin(), answer.end()).size()), rules::grownUpAnswerLength);
-            for (const int number : answer)
-                QVERIFY(number >= 1 && number <= 9);
-            QList<int> pad(question.pad().begin(), question.pad().end());
-            std::sort(pad.begin(), pad.end());
-            QCOMPARE(pad, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-            const GrownUpQuestion again(seed);
-            QCOMPARE(again.answer(), answer);
-            QCOMPARE(again.pad(), question.pad());
-            QString said, laid;
-            for (const int number : answer)
-                said += QString::number(number);
-            for (const int number : question.pad())
-                laid += QString::number(number);
-            answers << said;
-            pads << laid;
-        }
-        // Far from always the same: a child cannot learn one answer.
-        QVERIFY2(answers.size() > 150, qPrintable(QString::number(answers.size())));
-        QVERIFY2(pads.size() > 150, qPrintable(QString::number(pads.size())));
-    }
-
-    // Only the numbers in their order answer; the first wrong one ends the
-    // question for good.
-    void answersInOrderOnly_data()
-    {
-        QTest::addColumn<QList<int>>("presses"); // indices into the answer, or -1 for a number not in it
-        QTest::addColumn<int>("state");
-        QTest::newRow("in order") << QList<int>{0, 1, 2} << int(GrownUpQuestion::State::Answered);
-        QTest::newRow("two of three") << QList<int>{0, 1} << int(GrownUpQuestion::State::Asking);
-        QTest::newRow("out of order") << QList<int>{1, 0, 2} << int(GrownUpQuestion::State::Failed);
-        QTest::newRow("first twice") << QList<int>{0, 0, 1, 2} << int(GrownUpQuestion::State::Failed);
-        QTest::newRow("another number, then the answer") << QList<int>{-1, 0, 1, 2} << int(GrownUpQuestion::State::Failed);
-        QTest::newRow("the answer, then more") << QList<int>{0, 1, 2, -1} << int(GrownUpQuestion::State::Answered);
-    }
-    void answersInOrderOnly()
-    {
-        QFETCH(QList<int>, presses);
-        QFETCH(int, state);
-        GrownUpQuestion question(12345.678f);
-        int other = 1;
-        while (std::find(question.answer().begin(), question.answer().end(), other) != question.answer().end())
-            ++other;
-        for (const int press : presses)
-            question.press(press < 0 ? other : question.answer()[std::size_t(press)]);
-        QCOMPARE(int(question.state()), state);
     }
 
     // A held key's repeats go on with the hold, however they come: marked
@@ -261,7 +239,8 @@ private slots:
         QTest::mouseRelease(button, Qt::LeftButton);
     }
 
-    // A grown-up's right answer opens the corner, by each way of pressing.
+    // A grown-up's right answer opens the corner, by each way of pressing;
+    // the sum shows what has been typed.
     void rightAnswerOpensTheCorner_data()
     {
         QTest::addColumn<QString>("way");
@@ -276,18 +255,24 @@ private slots:
         holdSpace(game, 2100);
         QVERIFY(asked(game));
         GrownUpsGate &gate = *game.grownUpsGate();
-        QCOMPARE(gate.question().answer(), GrownUpQuestion(777.25f).answer());
+        const GrownUpQuestion expected(777.25f);
+        QCOMPARE(gate.question().first(), expected.first());
+        QCOMPARE(gate.question().second(), expected.second());
+        const QString sum = QStringLiteral("%1 × %2 = ").arg(expected.first()).arg(expected.second());
+        QCOMPARE(gate.questionLabel.text(), sum + QLatin1Char('?'));
         QCOMPARE(gate.window()->focusWidget(), gate.pad[0]->widget());
-        for (const int number : gate.question().answer()) {
+        const QString answer = QString::number(expected.answer());
+        for (const QChar c : answer) {
+            const int digit = c.digitValue();
             QVERIFY(!cornerOpen(game));
             if (way == QLatin1String("digits")) {
-                sendKey(keyTarget(game), QEvent::KeyPress, Qt::Key_0 + number);
-                sendKey(keyTarget(game), QEvent::KeyRelease, Qt::Key_0 + number);
+                sendKey(keyTarget(game), QEvent::KeyPress, Qt::Key_0 + digit);
+                sendKey(keyTarget(game), QEvent::KeyRelease, Qt::Key_0 + digit);
             } else if (way == QLatin1String("mouse")) {
-                QTest::mouseClick(gate.padKey(number).widget(), Qt::LeftButton);
+                QTest::mouseClick(gate.padKey(digit).widget(), Qt::LeftButton);
             } else {
                 const bool tab = way.startsWith(QLatin1String("Tab"));
-                for (int steps = 0; keyTarget(game) != gate.padKey(number).widget(); ++steps) {
+                for (int steps = 0; keyTarget(game) != gate.padKey(digit).widget(); ++steps) {
                     QVERIFY(steps < 12);
                     sendKey(keyTarget(game), QEvent::KeyPress, tab ? Qt::Key_Tab : Qt::Key_Right);
                 }
@@ -296,49 +281,59 @@ private slots:
                 sendKey(key, QEvent::KeyPress, press);
                 sendKey(key, QEvent::KeyRelease, press);
             }
+            if (asked(game))
+                QCOMPARE(gate.questionLabel.text(), sum + answer.left(1) + QLatin1Char('_'));
         }
         QVERIFY(!asked(game));
         QVERIFY(cornerOpen(game));
     }
 
     // Anything but the answer closes the question, and nothing opens; a
-    // digit held down counts once.
+    // digit held down counts once. After a wrong answer the button refuses
+    // to be held for a minute, saying so while it is pressed; after Escape
+    // or "とじる" it asks again at once, a new question from nothing typed.
     void otherwiseNothingOpens_data()
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("a wrong first number") << "wrong first" << false;
-        QTest::newRow("a wrong last number") << "wrong last" << false;
-        QTest::newRow("the first number twice") << "twice" << false;
-        QTest::newRow("Escape") << "escape" << false;
-        QTest::newRow("close") << "close" << false;
-        QTest::newRow("the first number held, then the rest") << "held" << true;
+        QTest::addColumn<bool>("waits");
+        QTest::newRow("a wrong answer") << "wrong" << false << true;
+        QTest::newRow("the right first digit, a wrong second") << "wrong second" << false << true;
+        QTest::newRow("the first digit twice") << "twice" << false << true;
+        QTest::newRow("the digits the other way round") << "reversed" << false << true;
+        QTest::newRow("Escape") << "escape" << false << false;
+        QTest::newRow("close") << "close" << false << false;
+        QTest::newRow("the first digit held, then the second") << "held" << true << false;
     }
     void otherwiseNothingOpens()
     {
         QFETCH(QString, how);
         QFETCH(bool, opens);
+        QFETCH(bool, waits);
         Harness harness;
-        GameWindow &game = openGame(harness, 31.5f);
+        // 7 x 8 or the like: its digits differ, so the other way round is wrong.
+        float seed = 31.5f;
+        while (GrownUpQuestion(seed).answer() % 11 == 0)
+            seed += 1.0f;
+        GameWindow &game = openGame(harness, seed);
         holdSpace(game, 2100);
         QVERIFY(asked(game));
         GrownUpsGate &gate = *game.grownUpsGate();
-        const auto answer = gate.question().answer();
-        int wrong = 1;
-        while (std::find(answer.begin(), answer.end(), wrong) != answer.end())
-            ++wrong;
-        const auto digit = [&](int number, bool repeat = false) {
-            sendKey(keyTarget(game), QEvent::KeyPress, Qt::Key_0 + number, repeat);
+        const QString answer = QString::number(gate.question().answer());
+        const auto digit = [&](QChar c, bool repeat = false) {
+            sendKey(keyTarget(game), QEvent::KeyPress, Qt::Key_0 + c.digitValue(), repeat);
         };
-        if (how == QLatin1String("wrong first")) {
-            digit(wrong);
-        } else if (how == QLatin1String("wrong last")) {
+        if (how == QLatin1String("wrong")) {
+            typeNumber(game, wrongAnswer(gate));
+        } else if (how == QLatin1String("wrong second")) {
             digit(answer[0]);
-            digit(answer[1]);
             QVERIFY(asked(game));
-            digit(wrong);
+            digit(answer[0] == QLatin1Char('9') ? QLatin1Char('8') : QLatin1Char('9'));
         } else if (how == QLatin1String("twice")) {
             digit(answer[0]);
+            digit(answer[0]);
+        } else if (how == QLatin1String("reversed")) {
+            digit(answer[1]);
             digit(answer[0]);
         } else if (how == QLatin1String("escape")) {
             digit(answer[0]);
@@ -349,22 +344,80 @@ private slots:
             digit(answer[0]);
             for (int i = 0; i < 20; ++i)
                 digit(answer[0], true);
+            QVERIFY(asked(game));
             digit(answer[1]);
-            digit(answer[2]);
         }
         QVERIFY(!asked(game));
         QCOMPARE(cornerOpen(game), opens);
-        // Asked again after another hold, the question starts afresh.
-        if (!opens) {
+        if (opens)
+            return;
+        game.grownUpsButton.widget()->setFocus(Qt::TabFocusReason);
+        if (waits) {
+            // Held by key and by mouse, well past the two seconds: refused.
+            holdSpace(game, 3000);
+            QVERIFY(!asked(game));
+            QCOMPARE(pressAndHoldByMouse(game), GrownUpsGate::waitText(1));
+            QVERIFY(!asked(game));
+            QCOMPARE(game.grownUpsButton.fill(), 0.0);
+            // Let go, it reads as before.
+            QCOMPARE(game.grownUpsButton.shownText(), game.grownUpsButton.text());
+            clockNow += Minute;
+        }
+        holdSpace(game, 2100);
+        QVERIFY(asked(game));
+        QCOMPARE(game.grownUpsGate()->question().typedDigits(), 0);
+    }
+
+    // Each wrong answer in a row waits longer: a minute, then two, then
+    // four, the button telling the minutes left; the right answer opens
+    // the corner and starts afresh. The wait is the run's: the next start
+    // of the game asks at once.
+    void waitGrowsUntilTheRightAnswer()
+    {
+        Harness harness;
+        {
+            GameWindow &game = openGame(harness, 4.0f);
+            for (const int minutes : {1, 2, 4}) {
+                game.grownUpsButton.widget()->setFocus(Qt::TabFocusReason);
+                holdSpace(game, 2100);
+                QVERIFY(asked(game));
+                typeNumber(game, wrongAnswer(*game.grownUpsGate()));
+                QVERIFY(!asked(game));
+                const qint64 wrongAt = clockNow;
+                QCOMPARE(pressAndHoldByMouse(game), GrownUpsGate::waitText(minutes));
+                if (minutes > 1) {
+                    clockNow = wrongAt + minutes * Minute - 90 * 1000;
+                    QCOMPARE(pressAndHoldByMouse(game), GrownUpsGate::waitText(2));
+                }
+                clockNow = wrongAt + minutes * Minute - 1000;
+                QCOMPARE(pressAndHoldByMouse(game), GrownUpsGate::waitText(1));
+                QVERIFY(!asked(game));
+                clockNow = wrongAt + minutes * Minute;
+            }
             game.grownUpsButton.widget()->setFocus(Qt::TabFocusReason);
             holdSpace(game, 2100);
             QVERIFY(asked(game));
-            QCOMPARE(game.grownUpsGate()->question().pressedRight(), 0);
+            typeNumber(game, game.grownUpsGate()->question().answer());
+            QVERIFY(cornerOpen(game));
+            game.grownUpsCorner()->closeButton.clickForTest();
+            QTRY_VERIFY(!cornerOpen(game));
+
+            game.grownUpsButton.widget()->setFocus(Qt::TabFocusReason);
+            holdSpace(game, 2100);
+            QVERIFY(asked(game));
+            typeNumber(game, wrongAnswer(*game.grownUpsGate()));
+            QCOMPARE(pressAndHoldByMouse(game), GrownUpsGate::waitText(1));
+            // Asked directly, the gate keeps the wait too.
+            game.askForGrownUp(9.0f);
+            QVERIFY(!asked(game));
         }
+        GameWindow &again = openGame(harness, 4.0f);
+        holdSpace(again, 2100);
+        QVERIFY(asked(again));
     }
 
-    // The question in every language: its words, the nine numbers' names
-    // told apart, the pad's digits.
+    // The question in every language: what to do, the sum in the title a
+    // screen reader reads, the pad's digits, and the wait's words.
     void questionInEveryLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -375,25 +428,17 @@ private slots:
     {
         QFETCH(QString, language);
         QVERIFY(language::install(language));
-        QSet<QString> names;
-        for (int number = 1; number <= 9; ++number) {
-            const QString name = GrownUpsGate::numberWord(number);
-            QVERIFY(!name.isEmpty());
-            QVERIFY2(name != QString::number(number), qPrintable(name));
-            names << name;
-        }
-        QCOMPARE(names.size(), 9);
         Harness harness;
         GameWindow &game = openGame(harness, 5.0f);
         game.askForGrownUp(5.0f);
         GrownUpsGate &gate = *game.grownUpsGate();
-        QStringList words;
-        for (const int number : gate.question().answer())
-            words << GrownUpsGate::numberWord(number);
-        for (const QString &word : words)
-            QVERIFY2(gate.wordsLabel.text().contains(word), qPrintable(gate.wordsLabel.text()));
+        const QString sum = QStringLiteral("%1 × %2").arg(gate.question().first()).arg(gate.question().second());
+        QVERIFY2(gate.questionLabel.text().startsWith(sum), qPrintable(gate.questionLabel.text()));
         QVERIFY(!gate.askLabel.text().isEmpty());
-        QVERIFY(gate.title().contains(gate.wordsLabel.text()));
+        QVERIFY(gate.title().contains(gate.askLabel.text()));
+        QVERIFY(gate.title().contains(sum));
+        const QString wait = GrownUpsGate::waitText(16);
+        QVERIFY2(wait.contains(QStringLiteral("16")), qPrintable(wait));
         // Every text inside its control, at the design's size or near it.
         for (QLabel *label : gate.window()->findChildren<QLabel *>()) {
             QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(),
@@ -403,16 +448,17 @@ private slots:
         for (QPushButton *button : gate.window()->findChildren<QPushButton *>())
             QVERIFY2(button->font().pixelSize() >= 0.85 * platform::toQFont({{}, 14.25}, platform::Zoom()).pixelSize(),
                      qPrintable(button->text()));
-        for (int number = 1; number <= 9; ++number) {
-            QCOMPARE(gate.padKey(number).text(), QString::number(number));
-            QCOMPARE(gate.padKey(number).accessibleName(), QString::number(number));
+        for (int digit = 1; digit <= 9; ++digit) {
+            QCOMPARE(gate.padKey(digit).text(), QString::number(digit));
+            QCOMPARE(gate.padKey(digit).accessibleName(), QString::number(digit));
         }
     }
 
     // A child's mash: thousands of keys, tapped and held with the X
     // server's repeats (marked or not), Space, Enter, digits, arrows, Tab
-    // and Escape, with time passing. The question is asked now and then;
-    // the corner never opens and the photos stay.
+    // and Escape, with time passing. The question is asked now and then,
+    // and the button refuses in between; the corner never opens and the
+    // photos stay.
     void aChildsMashNeverGetsIn_data()
     {
         QTest::addColumn<int>("seed");
@@ -436,12 +482,18 @@ private slots:
                               Qt::Key_Tab, Qt::Key_Escape};
         int events = 0;
         int askings = 0;
+        int refusals = 0;
         bool wasAsked = false;
+        bool wasRefused = false;
         const auto note = [&] {
             ++events;
             if (asked(game) && !wasAsked)
                 ++askings;
             wasAsked = asked(game);
+            const bool refused = game.grownUpsButton.shownText() != game.grownUpsButton.text();
+            if (refused && !wasRefused)
+                ++refusals;
+            wasRefused = refused;
             QVERIFY(!cornerOpen(game));
         };
         while (events < 6000) {
@@ -472,9 +524,13 @@ private slots:
         QVERIFY(!game.grownUpsCorner());
         QCOMPARE(keptPhotos(harness), 2);
         // The mash reached the question, again and again: the gate, not the
-        // hold alone, kept the child out.
-        QVERIFY2(askings >= 5, qPrintable(QString::number(askings)));
-        qInfo("%d events, the question asked %d times", events, askings);
+        // hold alone, kept the child out. Its minutes hold a few questions
+        // only, as each wrong answer waits longer (1 + 2 + 4 minutes), and
+        // the button refused the mash in between.
+        QVERIFY2(askings >= 3, qPrintable(QString::number(askings)));
+        QVERIFY2(refusals >= 10, qPrintable(QString::number(refusals)));
+        qInfo("%d events, the question asked %d times, the button refused %d times, %lld minutes",
+              events, askings, refusals, (clockNow - 1000000) / Minute);
     }
 };
 

@@ -2,11 +2,14 @@
 // screen and at 1.8 on a 1920 x 1080 one: a caption inside its button's
 // bevel, a line inside its label, a label inside its window and clear of
 // the others. A button shrinks a long caption's font, but never much: the
-// translations are chosen short.
+// translations are chosen short. A caption on two lines breaks where a
+// reader breaks: at a space, or in a language written without spaces
+// where the text marks it, never inside a word.
 #include "support/ShownTexts.h"
 #include "program/Language.h"
 #include "platform/Fonts.h"
 #include "platform/HoldButton.h"
+#include "windows/GrownUpsGate.h"
 #include "platform/Zoom.h"
 
 #include <QPushButton>
@@ -97,6 +100,29 @@ QStringList misfits(QWidget *window, const QString &state, int designButtonPixel
     return wrong;
 }
 
+// The text as a line shows it: without the marks of where it may break.
+QString unmarked(QString text)
+{
+    return text.remove(QChar(0x200B)).trimmed();
+}
+
+// Why `lines` is not `text` broken between words; empty when it is. A line
+// may end only at a space (an ideographic one too) or a zero-width space.
+QString brokenInsideAWord(const QString &text, const QStringList &lines)
+{
+    if (lines.size() == 1 && lines[0] == unmarked(text))
+        return {};
+    if (lines.size() == 2) {
+        for (qsizetype at = 1; at + 1 < text.size(); ++at) {
+            const QChar c = text[at];
+            const bool betweenWords = c == QLatin1Char(' ') || c == QChar(0x3000) || c == QChar(0x200B);
+            if (betweenWords && unmarked(text.left(at)) == lines[0] && unmarked(text.mid(at + 1)) == lines[1])
+                return {};
+        }
+    }
+    return QStringLiteral("'%1' drawn as '%2'").arg(unmarked(text), lines.join(QLatin1String("' / '")));
+}
+
 } // namespace
 
 class TestTextFit : public QObject {
@@ -139,8 +165,9 @@ private slots:
 
     // The grown-ups' button, drawn by itself: in every language and at
     // every zoom down to 0.8 on a 640 x 480 screen, its caption lies
-    // inside it, on two lines where one is too long, and never smaller
-    // than can be read.
+    // inside it, on two lines where one is too long, broken between words
+    // ("おとなの / コーナー"), and never smaller than can be read; so do
+    // the minutes it waits after a wrong answer, which it shows instead.
     void cornerButtonReadable_data()
     {
         QTest::addColumn<QString>("language");
@@ -166,6 +193,54 @@ private slots:
                  qPrintable(QStringLiteral("'%1' at %2 px in %3 x %4").arg(button.text()).arg(shown.pixelSize())
                                 .arg(button.captionRoom().width()).arg(button.captionRoom().height())));
         QVERIFY(shown.pixelSize() <= button.widget()->font().pixelSize());
+
+        const QStringList lines = button.shownLines();
+        const QString broken = brokenInsideAWord(button.text(), lines);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken));
+        // Too long for one line at every size, as a reader breaks it.
+        if (language.isEmpty())
+            QCOMPARE(lines, (QStringList{QStringLiteral("おとなの"), QStringLiteral("コーナー")}));
+        const QSize room = button.captionRoom().size();
+        for (const int minutes : {1, 16}) {
+            const QString wait = GrownUpsGate::waitText(minutes);
+            const QFont font = platform::fitCaption(button.widget()->font(), wait, room);
+            QVERIFY2(font.pixelSize() >= platform::legiblePixels && platform::captionFits(font, wait, room),
+                     qPrintable(QStringLiteral("'%1' at %2 px").arg(wait).arg(font.pixelSize())));
+            const QString waitBroken = brokenInsideAWord(wait, platform::captionLines(font, wait, room.width()));
+            QVERIFY2(waitBroken.isEmpty(), qPrintable(waitBroken));
+        }
+    }
+
+    // The rule of two lines itself: a break only at a space or a marked
+    // place, at the one that leaves the longer line shortest; a text with
+    // no such place stays on one line, however long, and is shrunk
+    // instead.
+    void captionsBreakBetweenWords_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        const QChar mark(0x200B);
+        QTest::newRow("marked Japanese") << QStringLiteral("おとなの") + mark + QStringLiteral("コーナー")
+                                         << QStringList{"おとなの", "コーナー"};
+        QTest::newRow("Japanese unmarked") << QStringLiteral("おとなのコーナー") << QStringList{"おとなのコーナー"};
+        QTest::newRow("spaces, the middle one") << QStringLiteral("Rincón de los padres")
+                                                << QStringList{"Rincón de", "los padres"};
+        QTest::newRow("one long word") << QStringLiteral("Elternzimmerecke") << QStringList{"Elternzimmerecke"};
+        QTest::newRow("an ideographic space") << QStringLiteral("かぞくの　しゃしんを") << QStringList{"かぞくの", "しゃしんを"};
+        QTest::newRow("marks besides the break") << QStringLiteral("いちばん") + mark + QStringLiteral("おおきい ")
+                                                        + mark + QStringLiteral("かず")
+                                                 << QStringList{"いちばん", "おおきい かず"};
+    }
+    void captionsBreakBetweenWords()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        const QFont font = platform::toQFont({{}, 12}, platform::Zoom());
+        // A room narrower than the text, wide enough for its longest word.
+        const int width = QFontMetrics(font).horizontalAdvance(unmarked(text)) * 2 / 3;
+        const QStringList drawn = platform::captionLines(font, text, width);
+        QCOMPARE(drawn, lines);
+        QVERIFY2(brokenInsideAWord(text, drawn).isEmpty(), qPrintable(brokenInsideAWord(text, drawn)));
     }
 
     // The rule itself: a caption wider than its button is drawn smaller,

@@ -219,7 +219,10 @@ private slots:
         for (const Message &message : readTs(tsPath(language.isEmpty() ? QStringLiteral("en") : language))) {
             const QString text = language.isEmpty() ? message.source : message.translation;
             for (const char32_t c : text.toUcs4()) {
-                if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control)
+                // Marks never drawn, such as the zero-width space where a
+                // caption may break, need no glyph.
+                if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control
+                    || QChar::category(c) == QChar::Other_Format)
                     continue;
                 ++characters;
                 if (!picked.supportsCharacter(c))

@@ -347,16 +347,16 @@
         <translation>2 Sekunden halten zum Öffnen</translation>
     </message>
     <message>
-        <source>おとなのコーナー</source>
-        <translation>Elternecke</translation>
-    </message>
-    <message>
         <source>おとなのコーナー（2びょう おしつづける）</source>
         <translation>Elternecke (2 Sekunden halten)</translation>
     </message>
     <message>
         <source>おとなのコーナーで この絵をけせます。</source>
         <translation>In der Elternecke lässt es sich löschen.</translation>
+    </message>
+    <message>
+        <source>おとなの​コーナー</source>
+        <translation>Elternecke</translation>
     </message>
 </context>
 <context>
@@ -366,62 +366,18 @@
         <translation>Nur für Erwachsene</translation>
     </message>
     <message>
-        <source>この じゅんに おしてください:</source>
-        <translation>In dieser Reihenfolge drücken:</translation>
-    </message>
-    <message>
         <source>とじる</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>いち</source>
-        <extracomment>The number 1 written out, as a grown-up reads it to press 1</extracomment>
-        <translation>eins</translation>
+        <source>こたえを おしてください:</source>
+        <extracomment>Above a sum like 7 × 8, whose answer a grown-up types on the pad below</extracomment>
+        <translation>Ergebnis eintippen:</translation>
     </message>
     <message>
-        <source>に</source>
-        <extracomment>The number 2 written out, as a grown-up reads it to press 2</extracomment>
-        <translation>zwei</translation>
-    </message>
-    <message>
-        <source>さん</source>
-        <extracomment>The number 3 written out, as a grown-up reads it to press 3</extracomment>
-        <translation>drei</translation>
-    </message>
-    <message>
-        <source>よん</source>
-        <extracomment>The number 4 written out, as a grown-up reads it to press 4</extracomment>
-        <translation>vier</translation>
-    </message>
-    <message>
-        <source>ご</source>
-        <extracomment>The number 5 written out, as a grown-up reads it to press 5</extracomment>
-        <translation>fünf</translation>
-    </message>
-    <message>
-        <source>ろく</source>
-        <extracomment>The number 6 written out, as a grown-up reads it to press 6</extracomment>
-        <translation>sechs</translation>
-    </message>
-    <message>
-        <source>なな</source>
-        <extracomment>The number 7 written out, as a grown-up reads it to press 7</extracomment>
-        <translation>sieben</translation>
-    </message>
-    <message>
-        <source>はち</source>
-        <extracomment>The number 8 written out, as a grown-up reads it to press 8</extracomment>
-        <translation>acht</translation>
-    </message>
-    <message>
-        <source>きゅう</source>
-        <extracomment>The number 9 written out, as a grown-up reads it to press 9</extracomment>
-        <translation>neun</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <extracomment>Between the numbers written out, which are pressed in this order</extracomment>
-        <translation>, </translation>
+        <source>あと %1分</source>
+        <extracomment>On the grown-ups&apos; button, pressed while it waits after a wrong answer: the minutes left</extracomment>
+        <translation>Noch %1 Min.</translation>
     </message>
 </context>
 <context>

@@ -347,16 +347,16 @@
         <translation>Mantén pulsado 2 segundos para abrir</translation>
     </message>
     <message>
-        <source>おとなのコーナー</source>
-        <translation>Rincón de los padres</translation>
-    </message>
-    <message>
         <source>おとなのコーナー（2びょう おしつづける）</source>
         <translation>Rincón de los padres (mantener 2 segundos)</translation>
     </message>
     <message>
         <source>おとなのコーナーで この絵をけせます。</source>
         <translation>Se puede borrar en el rincón de los padres.</translation>
+    </message>
+    <message>
+        <source>おとなの​コーナー</source>
+        <translation>Rincón de los padres</translation>
     </message>
 </context>
 <context>
@@ -366,62 +366,18 @@
         <translation>Solo para adultos</translation>
     </message>
     <message>
-        <source>この じゅんに おしてください:</source>
-        <translation>Pulsa en este orden:</translation>
-    </message>
-    <message>
         <source>とじる</source>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>いち</source>
-        <extracomment>The number 1 written out, as a grown-up reads it to press 1</extracomment>
-        <translation>uno</translation>
+        <source>こたえを おしてください:</source>
+        <extracomment>Above a sum like 7 × 8, whose answer a grown-up types on the pad below</extracomment>
+        <translation>Escribe el resultado:</translation>
     </message>
     <message>
-        <source>に</source>
-        <extracomment>The number 2 written out, as a grown-up reads it to press 2</extracomment>
-        <translation>dos</translation>
-    </message>
-    <message>
-        <source>さん</source>
-        <extracomment>The number 3 written out, as a grown-up reads it to press 3</extracomment>
-        <translation>tres</translation>
-    </message>
-    <message>
-        <source>よん</source>
-        <extracomment>The number 4 written out, as a grown-up reads it to press 4</extracomment>
-        <translation>cuatro</translation>
-    </message>
-    <message>
-        <source>ご</source>
-        <extracomment>The number 5 written out, as a grown-up reads it to press 5</extracomment>
-        <translation>cinco</translation>
-    </message>
-    <message>
-        <source>ろく</source>
-        <extracomment>The number 6 written out, as a grown-up reads it to press 6</extracomment>
-        <translation>seis</translation>
-    </message>
-    <message>
-        <source>なな</source>
-        <extracomment>The number 7 written out, as a grown-up reads it to press 7</extracomment>
-        <translation>siete</translation>
-    </message>
-    <message>
-        <source>はち</source>
-        <extracomment>The number 8 written out, as a grown-up reads it to press 8</extracomment>
-        <translation>ocho</translation>
-    </message>
-    <message>
-        <source>きゅう</source>
-        <extracomment>The number 9 written out, as a grown-up reads it to press 9</extracomment>
-        <translation>nueve</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <extracomment>Between the numbers written out, which are pressed in this order</extracomment>
-        <translation>, </translation>
+        <source>あと %1分</source>
+        <extracomment>On the grown-ups&apos; button, pressed while it waits after a wrong answer: the minutes left</extracomment>
+        <translation>Faltan %1 min</translation>
     </message>
 </context>
 <context>

@@ -347,16 +347,16 @@
         <translation>Tenir 2 secondes pour ouvrir</translation>
     </message>
     <message>
-        <source>おとなのコーナー</source>
-        <translation>Coin des parents</translation>
-    </message>
-    <message>
         <source>おとなのコーナー（2びょう おしつづける）</source>
         <translation>Coin des parents (tenir 2 secondes)</translation>
     </message>
     <message>
         <source>おとなのコーナーで この絵をけせます。</source>
         <translation>On peut la supprimer dans le coin des parents.</translation>
+    </message>
+    <message>
+        <source>おとなの​コーナー</source>
+        <translation>Coin des parents</translation>
     </message>
 </context>
 <context>
@@ -366,62 +366,18 @@
         <translation>Réservé aux adultes</translation>
     </message>
     <message>
-        <source>この じゅんに おしてください:</source>
-        <translation>Appuyez dans cet ordre :</translation>
-    </message>
-    <message>
         <source>とじる</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>いち</source>
-        <extracomment>The number 1 written out, as a grown-up reads it to press 1</extracomment>
-        <translation>un</translation>
+        <source>こたえを おしてください:</source>
+        <extracomment>Above a sum like 7 × 8, whose answer a grown-up types on the pad below</extracomment>
+        <translation>Tapez le résultat :</translation>
     </message>
     <message>
-        <source>に</source>
-        <extracomment>The number 2 written out, as a grown-up reads it to press 2</extracomment>
-        <translation>deux</translation>
-    </message>
-    <message>
-        <source>さん</source>
-        <extracomment>The number 3 written out, as a grown-up reads it to press 3</extracomment>
-        <translation>trois</translation>
-    </message>
-    <message>
-        <source>よん</source>
-        <extracomment>The number 4 written out, as a grown-up reads it to press 4</extracomment>
-        <translation>quatre</translation>
-    </message>
-    <message>
-        <source>ご</source>
-        <extracomment>The number 5 written out, as a grown-up reads it to press 5</extracomment>
-        <translation>cinq</translation>
-    </message>
-    <message>
-        <source>ろく</source>
-        <extracomment>The number 6 written out, as a grown-up reads it to press 6</extracomment>
-        <translation>six</translation>
-    </message>
-    <message>
-        <source>なな</source>
-        <extracomment>The number 7 written out, as a grown-up reads it to press 7</extracomment>
-        <translation>sept</translation>
-    </message>
-    <message>
-        <source>はち</source>
-        <extracomment>The number 8 written out, as a grown-up reads it to press 8</extracomment>
-        <translation>huit</translation>
-    </message>
-    <message>
-        <source>きゅう</source>
-        <extracomment>The number 9 written out, as a grown-up reads it to press 9</extracomment>
-        <translation>neuf</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <extracomment>Between the numbers written out, which are pressed in this order</extracomment>
-        <translation>, </translation>
+        <source>あと %1分</source>
+        <extracomment>On the grown-ups&apos; button, pressed while it waits after a wrong answer: the minutes left</extracomment>
+        <translation>Encore %1 min</translation>
     </message>
 </context>
 <context>

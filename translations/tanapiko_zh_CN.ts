@@ -347,16 +347,16 @@
         <translation>按住 2 秒打开</translation>
     </message>
     <message>
-        <source>おとなのコーナー</source>
-        <translation>家长专区</translation>
-    </message>
-    <message>
         <source>おとなのコーナー（2びょう おしつづける）</source>
         <translation>家长专区（按住 2 秒）</translation>
     </message>
     <message>
         <source>おとなのコーナーで この絵をけせます。</source>
         <translation>可以在家长专区里删掉这张图片。</translation>
+    </message>
+    <message>
+        <source>おとなの​コーナー</source>
+        <translation>家长专区</translation>
     </message>
 </context>
 <context>
@@ -366,62 +366,18 @@
         <translation>家长确认</translation>
     </message>
     <message>
-        <source>この じゅんに おしてください:</source>
-        <translation>请按顺序按下：</translation>
-    </message>
-    <message>
         <source>とじる</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <source>いち</source>
-        <extracomment>The number 1 written out, as a grown-up reads it to press 1</extracomment>
-        <translation>一</translation>
+        <source>こたえを おしてください:</source>
+        <extracomment>Above a sum like 7 × 8, whose answer a grown-up types on the pad below</extracomment>
+        <translation>请输入答案：</translation>
     </message>
     <message>
-        <source>に</source>
-        <extracomment>The number 2 written out, as a grown-up reads it to press 2</extracomment>
-        <translation>二</translation>
-    </message>
-    <message>
-        <source>さん</source>
-        <extracomment>The number 3 written out, as a grown-up reads it to press 3</extracomment>
-        <translation>三</translation>
-    </message>
-    <message>
-        <source>よん</source>
-        <extracomment>The number 4 written out, as a grown-up reads it to press 4</extracomment>
-        <translation>四</translation>
-    </message>
-    <message>
-        <source>ご</source>
-        <extracomment>The number 5 written out, as a grown-up reads it to press 5</extracomment>
-        <translation>五</translation>
-    </message>
-    <message>
-        <source>ろく</source>
-        <extracomment>The number 6 written out, as a grown-up reads it to press 6</extracomment>
-        <translation>六</translation>
-    </message>
-    <message>
-        <source>なな</source>
-        <extracomment>The number 7 written out, as a grown-up reads it to press 7</extracomment>
-        <translation>七</translation>
-    </message>
-    <message>
-        <source>はち</source>
-        <extracomment>The number 8 written out, as a grown-up reads it to press 8</extracomment>
-        <translation>八</translation>
-    </message>
-    <message>
-        <source>きゅう</source>
-        <extracomment>The number 9 written out, as a grown-up reads it to press 9</extracomment>
-        <translation>九</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <extracomment>Between the numbers written out, which are pressed in this order</extracomment>
-        <translation>、</translation>
+        <source>あと %1分</source>
+        <extracomment>On the grown-ups&apos; button, pressed while it waits after a wrong answer: the minutes left</extracomment>
+        <translation>还要等 %1 分钟</translation>
     </message>
 </context>
 <context>

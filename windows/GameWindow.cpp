@@ -4,6 +4,7 @@
 #include "ChildPuzzleWindow.h"
 #include "GrownUpsGate.h"
 #include "GrownUpsWindow.h"
+#include "platform/SteadyClock.h"
 #include "platform/core/Random.h"
 #include "platform/core/RuntimeError.h"
 
@@ -40,6 +41,11 @@ void GameWindow::wire()
     });
     pageButton.onClick = [this] { turnPage(); };
     grownUpsButton.onHeld = [this] { askForGrownUp(seedForGrownUpQuestion()); };
+    // After a wrong answer the button says how long it waits, and does not fill.
+    grownUpsButton.refusal = [this] {
+        const int minutes = m_grownUpLockout.minutesLeft(steadyMilliseconds());
+        return minutes > 0 ? GrownUpsGate::waitText(minutes) : QString();
+    };
     pieces.setWiring([this](PictureBox &box, Integer piece) {
         box.onPress = [this, piece](Twips x, Twips y) { pickUp(piece, x, y); };
         box.onMove = [this, piece](Twips x, Twips y) { carry(piece, x, y); };
@@ -140,7 +146,7 @@ void GameWindow::tick()
 void GameWindow::askForGrownUp(float seed)
 {
     if (!m_gate) {
-        m_gate = std::make_unique<GrownUpsGate>(zoom(), [this] { openGrownUpsCorner(); });
+        m_gate = std::make_unique<GrownUpsGate>(zoom(), m_grownUpLockout, [this] { openGrownUpsCorner(); });
         // The game waits while a grown-up is asked the way in, its clock too.
         m_gate->onLoaded = [this] { m_puzzle.pause(); };
         m_gate->onUnloaded = [this] { m_puzzle.resume(); };

@@ -4,6 +4,7 @@
 #include "GameWindowDesign.h"
 #include "SoundSwitch.h"
 #include "album/FamilyAlbum.h"
+#include "game/GrownUpLockout.h"
 #include "game/PieceOutlines.h"
 #include "game/Puzzle.h"
 
@@ -83,7 +84,8 @@ public:
     // to a page.
     void turnPage();
     // The corner's button held long enough: the question only a grown-up
-    // answers, drawn from `seed`; the right answer opens the corner.
+    // answers, drawn from `seed`; the right answer opens the corner. None
+    // while a wrong answer's wait lasts.
     void askForGrownUp(float seed);
     // Where the held button's question takes its seed: the time of day.
     std::function<float()> seedForGrownUpQuestion;
@@ -191,5 +193,7 @@ private:
     std::array<QString, rules::pictureCount + 1> m_slotPictures; // what each family thumbnail shows
     std::unique_ptr<GrownUpsWindow> m_grownUps;
     std::unique_ptr<ChildPuzzleWindow> m_childPuzzleWindow;
+    // The wait after wrong answers to the gate's question, for this run.
+    GrownUpLockout m_grownUpLockout;
     std::unique_ptr<GrownUpsGate> m_gate;
 };

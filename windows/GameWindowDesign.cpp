@@ -106,7 +106,9 @@ GameWindowDesign::GameWindowDesign(Zoom zoom)
     // Held, not tapped: a child does not open it by chance.
     grownUpsButton.setWidth(1500);
     grownUpsButton.setHeight(500);
-    grownUpsButton.setText(tr("おとなのコーナー"));
+    // The zero-width space is where the caption may go onto a second line,
+    // as a Japanese reader breaks it: after "おとなの", never inside "コーナー".
+    grownUpsButton.setText(tr("おとなの\u200bコーナー"));
     grownUpsButton.setFont({Gothic, 12, false});
     grownUpsButton.setHoldMilliseconds(2000);
     grownUpsButton.setAccessibleName(tr("おとなのコーナー（2びょう おしつづける）"));

@@ -1,7 +1,8 @@
 #include "GrownUpsGate.h"
 #include "platform/Color.h"
+#include "platform/SteadyClock.h"
 
-#include <QStringList>
+#include <algorithm>
 
 using namespace platform;
 
@@ -17,8 +18,9 @@ constexpr Twips keyStep = 1100;
 constexpr Twips rowStep = 750;
 } // namespace
 
-GrownUpsGate::GrownUpsGate(Zoom zoom, std::function<void()> onAnswered)
+GrownUpsGate::GrownUpsGate(Zoom zoom, GrownUpLockout &lockout, std::function<void()> onAnswered)
     : ModalForm(zoom)
+    , m_lockout(lockout)
     , m_onAnswered(std::move(onAnswered))
     , m_question(std::make_unique<GrownUpQuestion>(0.0f))
 {
@@ -46,20 +48,25 @@ GrownUpsGate::GrownUpsGate(Zoom zoom, std::function<void()> onAnswered)
     askLabel.setForeColor(rgb(192, 192, 192));
     askLabel.setFont({Gothic, 12, false});
     askLabel.setAlignment(Label::Alignment::Center);
-    askLabel.setText(tr("この じゅんに おしてください:"));
+    //: Above a sum like 7 × 8, whose answer a grown-up types on the pad below
+    askLabel.setText(tr("こたえを おしてください:"));
 
-    wordsLabel.setGeometry(300, 1200, 4800, 450);
-    wordsLabel.setTransparent(true);
-    wordsLabel.setForeColor(rgb(255, 230, 150));
-    wordsLabel.setFont({Gothic, 18, true});
-    wordsLabel.setAlignment(Label::Alignment::Center);
+    questionLabel.setGeometry(300, 1200, 4800, 450);
+    questionLabel.setTransparent(true);
+    questionLabel.setForeColor(rgb(255, 230, 150));
+    questionLabel.setFont({Gothic, 18, true});
+    questionLabel.setAlignment(Label::Alignment::Center);
 
+    // The digits in the order a telephone's pad has them.
     std::vector<const Control *> order;
     for (std::size_t i = 0; i < pad.size(); ++i) {
+        const int digit = int(i) + 1;
         pad[i] = std::make_unique<CommandButton>(*this);
         CommandButton &key = *pad[i];
         key.setGeometry(padLeft + Twips(i % 3) * keyStep, padTop + Twips(i / 3) * rowStep, keyWidth, keyHeight);
         key.setFont({Gothic, 18, true});
+        key.setText(QString::number(digit));
+        key.onClick = [this, digit] { type(digit); };
         order.push_back(&key);
     }
     closeButton.setGeometry(1950, 4350, 1500, 500);
@@ -70,68 +77,54 @@ GrownUpsGate::GrownUpsGate(Zoom zoom, std::function<void()> onAnswered)
     setTabOrder(order);
 }
 
-QString GrownUpsGate::numberWord(int number)
+QString GrownUpsGate::waitText(int minutes)
 {
-    switch (number) {
-    //: The number 1 written out, as a grown-up reads it to press 1
-    case 1: return tr("いち");
-    //: The number 2 written out, as a grown-up reads it to press 2
-    case 2: return tr("に");
-    //: The number 3 written out, as a grown-up reads it to press 3
-    case 3: return tr("さん");
-    //: The number 4 written out, as a grown-up reads it to press 4
-    case 4: return tr("よん");
-    //: The number 5 written out, as a grown-up reads it to press 5
-    case 5: return tr("ご");
-    //: The number 6 written out, as a grown-up reads it to press 6
-    case 6: return tr("ろく");
-    //: The number 7 written out, as a grown-up reads it to press 7
-    case 7: return tr("なな");
-    //: The number 8 written out, as a grown-up reads it to press 8
-    case 8: return tr("はち");
-    //: The number 9 written out, as a grown-up reads it to press 9
-    case 9: return tr("きゅう");
-    default: return QString::number(number);
-    }
+    //: On the grown-ups' button, pressed while it waits after a wrong answer: the minutes left
+    return tr("あと %1分").arg(minutes);
 }
 
-void GrownUpsGate::ask(float seed)
+bool GrownUpsGate::ask(float seed)
 {
+    if (m_lockout.waitLeft(steadyMilliseconds()) > 0)
+        return false;
     m_question = std::make_unique<GrownUpQuestion>(seed);
-    QStringList words;
-    for (const int number : m_question->answer())
-        words << numberWord(number);
-    //: Between the numbers written out, which are pressed in this order
-    wordsLabel.setText(words.join(tr("、")));
+    showQuestion();
     // A screen reader names the window with the question.
-    setTitle(tr("おとなの かくにん") + QStringLiteral(": ") + askLabel.text() + QLatin1Char(' ') + wordsLabel.text());
-    for (std::size_t i = 0; i < pad.size(); ++i) {
-        const int number = m_question->pad()[i];
-        CommandButton &key = *pad[i];
-        key.setText(QString::number(number));
-        key.onClick = [this, number] { press(number); };
-    }
+    setTitle(tr("おとなの かくにん") + QStringLiteral(": ") + askLabel.text() + QLatin1Char(' ')
+             + QStringLiteral("%1 × %2").arg(m_question->first()).arg(m_question->second()));
     show();
     pad[0]->setFocus();
+    return true;
 }
 
-CommandButton &GrownUpsGate::padKey(int number)
+// The sum, and after its "=" a question mark, or what has been typed with
+// a line for each digit still to come.
+void GrownUpsGate::showQuestion()
 {
-    for (std::size_t i = 0; i < pad.size(); ++i)
-        if (m_question->pad()[i] == number)
-            return *pad[i];
-    return *pad[0];
+    const int toCome = m_question->answerDigits() - m_question->typedDigits();
+    const QString typed = m_question->typedDigits() == 0
+                              ? QStringLiteral("?")
+                              : QString::number(m_question->typed()) + QString(toCome, QLatin1Char('_'));
+    questionLabel.setText(QStringLiteral("%1 × %2 = %3").arg(m_question->first()).arg(m_question->second()).arg(typed));
 }
 
-void GrownUpsGate::press(int number)
+CommandButton &GrownUpsGate::padKey(int digit)
 {
-    switch (m_question->press(number)) {
+    return *pad[std::size_t(std::clamp(digit, 1, rules::grownUpPadSize) - 1)];
+}
+
+void GrownUpsGate::type(int digit)
+{
+    switch (m_question->type(digit)) {
     case GrownUpQuestion::State::Asking:
+        showQuestion();
         return;
     case GrownUpQuestion::State::Failed:
+        m_lockout.wrongAnswer(steadyMilliseconds());
         unload();
         return;
     case GrownUpQuestion::State::Answered:
+        m_lockout.rightAnswer();
         unload();
         if (m_onAnswered)
             m_onAnswered();
@@ -139,13 +132,13 @@ void GrownUpsGate::press(int number)
     }
 }
 
-// A digit presses its number, once however long it is held; Escape closes.
+// A digit types itself, once however long it is held; Escape closes.
 void GrownUpsGate::onKeyPress(int character)
 {
     if (keyIsRepeat())
         return;
     if (character == 27)
         unload();
-    else if (character >= '1' && character <= '9')
-        press(character - '0');
+    else if (character >= '0' && character <= '9')
+        type(character - '0');
 }

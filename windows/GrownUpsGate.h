@@ -1,9 +1,11 @@
 #pragma once
 // The question a grown-up answers after holding the corner's button, and
-// a child who mashes keys or leans on one does not: three numbers named in
-// words, pressed in order on a pad of the nine, by mouse, finger or keys
-// (Tab or the arrows and Space, or the digits themselves). A wrong number
-// closes it and nothing opens; so do Escape and "とじる".
+// a child does not: the product of two numbers from 6 to 9, typed on a pad
+// of the digits by mouse, finger or keys (Tab or the arrows and Space, or
+// the digits themselves). A wrong answer closes it, nothing opens, and the
+// button waits (GrownUpLockout) before it asks again; Escape and "とじる"
+// close it too, and cost no wait.
+#include "game/GrownUpLockout.h"
 #include "game/GrownUpQuestion.h"
 #include "platform/CommandButton.h"
 #include "platform/Label.h"
@@ -18,24 +20,26 @@ class GrownUpsGate : public platform::ModalForm {
     Q_DECLARE_TR_FUNCTIONS(GrownUpsGate)
 
 public:
-    // onAnswered: every number pressed in order, the gate already closed.
-    GrownUpsGate(platform::Zoom zoom, std::function<void()> onAnswered);
+    // lockout: the wait after wrong answers, which outlives the gate's
+    // showing. onAnswered: the right answer typed, the gate already closed.
+    GrownUpsGate(platform::Zoom zoom, GrownUpLockout &lockout, std::function<void()> onAnswered);
 
-    // A new question drawn from `seed`, shown over the game.
-    void ask(float seed);
-    // A number pressed, on the pad or by its key.
-    void press(int number);
+    // A new question drawn from `seed`, shown over the game; none while a
+    // wrong answer's wait lasts. True when it is asked.
+    bool ask(float seed);
+    // A digit typed, on the pad or by its key.
+    void type(int digit);
 
     const GrownUpQuestion &question() const { return *m_question; }
-    // The pad's key that carries `number`.
-    platform::CommandButton &padKey(int number);
+    // The pad's key that carries `digit`, 1 ... 9.
+    platform::CommandButton &padKey(int digit);
 
-    // The number written out in the game's language: "ご" for 5.
-    static QString numberWord(int number);
+    // What the corner's button says while it waits: "あと 3分".
+    static QString waitText(int minutes);
 
     platform::Label titleLabel{*this};
-    platform::Label askLabel{*this};   // what to do
-    platform::Label wordsLabel{*this}; // the numbers, in words
+    platform::Label askLabel{*this};      // what to do
+    platform::Label questionLabel{*this}; // "7 × 8 = ?", then what is typed
     std::array<std::unique_ptr<platform::CommandButton>, rules::grownUpPadSize> pad;
     platform::CommandButton closeButton{*this}; // "とじる"
 
@@ -43,6 +47,9 @@ protected:
     void onKeyPress(int character) override;
 
 private:
+    void showQuestion();
+
+    GrownUpLockout &m_lockout;
     std::function<void()> m_onAnswered;
     std::unique_ptr<GrownUpQuestion> m_question;
 };
