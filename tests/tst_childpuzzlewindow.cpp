@@ -61,6 +61,13 @@ class TestChildPuzzleWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // The settings named as the game names them: without a name, no write
+    // of them would ever be kept.
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("tanapiko"));
+        QCoreApplication::setApplicationName(QStringLiteral("tanapiko"));
+    }
     void init()
     {
         QSettings().clear();

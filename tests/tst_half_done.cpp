@@ -585,8 +585,25 @@ private slots:
     void choicesKept()
     {
         QFETCH(ChildPuzzleChoice, choice);
-        PlayerChoices().setChildPuzzle(choice);
+        QVERIFY(PlayerChoices().setChildPuzzle(choice));
         QCOMPARE(PlayerChoices().childPuzzle(Sizes), choice);
+    }
+
+    // Settings that cannot be written (a full disk; here the folder they go
+    // in is a file) are said not to be kept, and keep what they held.
+    void choicesNotKept()
+    {
+        const ChildPuzzleChoice before{4, false, {5, 2, 0}, PieceShape::Jigsaw, true};
+        QVERIFY(PlayerChoices().setChildPuzzle(before));
+        const QString blocker = QDir(m_folder.path()).filePath(QStringLiteral("settings-blocker"));
+        QVERIFY(writeFile(blocker, "a file where a folder goes\n"));
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, blocker);
+        const bool kept = PlayerChoices().setChildPuzzle({9, false, {5, 2, 0}, PieceShape::Square, false});
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, m_settings.path());
+        QVERIFY(!kept);
+        QCOMPARE(PlayerChoices().childPuzzle(Sizes), before);
     }
 
     void choicesDefault()
