@@ -1,9 +1,11 @@
 // How long a child's drop takes to return while the disk is slow: the
 // puzzle kept aside, as the game keeps it, against kept at once on the
 // game's thread, as it was kept before. A drop lets a piece go far from
-// its home, so every one is kept and the puzzle never ends. The counter
-// `slowest_ms` is the longest drop of the run: a stutter under the
-// child's finger is one slow drop, not the mean.
+// its home, so every one is kept and the puzzle never ends. The counters
+// `p99_us` and `slowest_ms` are the 99th percentile and the longest drop
+// of the run: a stutter under the child's finger is one slow drop, not the
+// mean. `kept_nowhere` keeps nothing at all: its slowest drop is what the
+// machine's own scheduling costs a drop, whatever keeps it.
 //
 // Meant to run on a disk that takes its time over every fsync
 // (bench/drop.sh puts bench/slowdisk/ in front of it); the folder is a
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -43,6 +46,17 @@ public:
 };
 
 class Nobody : public PuzzleEvents {};
+
+// Nothing kept: the drop alone.
+class KeptNowhere : public KeptChildPuzzles {
+public:
+    using KeptChildPuzzles::KeptChildPuzzles;
+    void keepHalfDone(const progress::HalfDonePuzzle &) override {}
+    progress::HalfDoneRead latestHalfDone(const progress::PlayablePuzzles &) override
+    {
+        return {progress::HalfDoneRead::Outcome::Read, {}, {}};
+    }
+};
 
 // As the game kept its half-done puzzles before: on its own thread, the
 // drop waiting for the disk.
@@ -77,7 +91,7 @@ void childsDrop(benchmark::State &state)
     puzzle.choosePicture(1);
     puzzle.start(43210.5f);
     const int piece = 1;
-    double slowest = 0;
+    std::vector<double> took;
     bool there = false;
     for (auto _ : state) {
         // Far from home, to and fro: it never snaps.
@@ -87,23 +101,29 @@ void childsDrop(benchmark::State &state)
         puzzle.carry(piece, x - puzzle.piece(piece).left, y - puzzle.piece(piece).top);
         const auto before = std::chrono::steady_clock::now();
         puzzle.drop(piece);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - before;
-        state.SetIterationTime(took.count());
-        slowest = std::max(slowest, took.count());
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - before;
+        state.SetIterationTime(seconds.count());
+        took.push_back(seconds.count());
     }
     store.finishKeeping();
     if (puzzle.piece(piece).home || store.latestHalfDone({rules::childPuzzle::sizes, [](const auto &) { return true; }}).outcome
                                         != progress::HalfDoneRead::Outcome::Read)
         state.SkipWithError("the drops were not kept");
-    state.counters["slowest_ms"] = slowest * 1000;
+    std::sort(took.begin(), took.end());
+    if (!took.empty()) {
+        state.counters["p99_us"] = took[took.size() * 99 / 100] * 1e6;
+        state.counters["slowest_ms"] = took.back() * 1000;
+    }
 }
 
 void keptAside(benchmark::State &state) { childsDrop<KeptChildPuzzles>(state); }
 void keptAtOnce(benchmark::State &state) { childsDrop<KeptAtOnce>(state); }
+void keptNowhere(benchmark::State &state) { childsDrop<KeptNowhere>(state); }
 
 } // namespace
 
 BENCHMARK(keptAside)->Name("child_drop/kept_aside")->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2);
+BENCHMARK(keptNowhere)->Name("child_drop/kept_nowhere")->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2);
 BENCHMARK(keptAtOnce)->Name("child_drop/kept_at_once")->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2);
 
 BENCHMARK_MAIN();
