@@ -4,6 +4,8 @@
 #include "Puzzle.h"
 #include "ChildPuzzleRules.h"
 
+#include <algorithm>
+
 using namespace platform;
 
 void Puzzle::setChildPuzzleChoice(const progress::ChildPuzzleChoice &choice)
@@ -47,8 +49,12 @@ PieceShape Puzzle::childShape() const
 void Puzzle::keepChoice()
 {
     m_childChoice.growth = m_growth.state();
-    if (m_childPuzzles)
-        m_childPuzzles->keepChoice(m_childChoice);
+    m_choiceKept = !m_childPuzzles || m_childPuzzles->keepChoice(m_childChoice);
+}
+
+QString Puzzle::takeHalfDoneNotKept()
+{
+    return m_childPuzzles ? m_childPuzzles->takeHalfDoneNotKept() : QString();
 }
 
 // What a kept puzzle may hold: a size the game plays, one of the seven or
@@ -110,7 +116,17 @@ void Puzzle::resume(const PictureId &picture, const progress::HalfDonePuzzle &ke
             piece.left = Twips(placed.left);
             piece.top = Twips(placed.top);
             piece.stacked = ++m_stackings; // kept from the one beneath up
+            // One kept off the table (a larger screen then, a file edited)
+            // comes back where the throw lays pieces, as near as it can,
+            // not in the table's corner under the sound switch.
+            const Twips left = piece.left, top = piece.top;
             keepWithinReach(piece);
+            if (piece.left != left || piece.top != top) {
+                const ModeRules thrown = modeRules();
+                piece.left = std::clamp(left, Twips(rules::scatterLeft), Twips(rules::scatterLeft + thrown.scatterWidth - 1));
+                piece.top = std::clamp(top, Twips(rules::scatterTop), Twips(rules::scatterTop + thrown.scatterHeight - 1));
+                keepWithinReach(piece);
+            }
         }
         const int number = placed.number;
         tell([number, home = placed.home](PuzzleEvents &events) {

@@ -221,6 +221,8 @@ void Puzzle::leave()
 {
     const Call call(*this);
     keepHalfDone();
+    if (m_childPuzzles)
+        m_childPuzzles->finishKeeping();
     m_level.saveIfUnsaved(true); // the last chance: say so if it fails again
 }
 

@@ -117,6 +117,12 @@ public:
     // The child's puzzle as a grown-up set it, and set anew (kept at once).
     const progress::ChildPuzzleChoice &childPuzzleChoice() const { return m_childChoice; }
     void setChildPuzzleChoice(const progress::ChildPuzzleChoice &choice);
+    // False while the choice could not be kept (a full disk): it holds for
+    // this run only.
+    bool childPuzzleChoiceKept() const { return m_choiceKept; }
+    // Why a half-done puzzle could not be kept since this was last asked;
+    // empty when every one was.
+    QString takeHalfDoneNotKept();
     // A puzzle that grows by itself starts again from the smallest size.
     void setChildPuzzleGrowthBack();
     // A size or shape for this run only, whatever is kept.
@@ -183,7 +189,8 @@ public:
     // as it lies to come back when its picture is chosen again. False, and
     // nothing changes, at any other time.
     bool restart();
-    // The player leaves: a level the file could not keep is tried once more.
+    // The player leaves: a level the file could not keep is tried once more,
+    // and the child's puzzle in play is on the disk before this returns.
     void leave();
 
     // The game waits while a grown-up's window or a message stands over
@@ -276,6 +283,7 @@ private:
     PictureShelf *m_shelf;
     ChildPuzzleStore *m_childPuzzles;
     progress::ChildPuzzleChoice m_childChoice;
+    bool m_choiceKept = true;
     GrowingPuzzle m_growth{{}};
     std::optional<int> m_gridThisRun;
     std::optional<PieceShape> m_shapeThisRun;

@@ -17,6 +17,13 @@
 #include <mutex>
 #include <optional>
 #include <vector>
+#ifdef Q_OS_UNIX
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace platform {
 
@@ -27,6 +34,38 @@ int screenWidthPx = 0;
 int screenHeightPx = 0;
 double screenRatio = 0;
 bool ending = false;
+#ifdef Q_OS_UNIX
+int terminationPipe[2] = {-1, -1};
+
+void noteTermination(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(terminationPipe[1], &byte, 1);
+    errno = saved;
+}
+
+// Asked to end (a session's logout, `kill`): the program ends as after its
+// last window, in order, so that what it is writing is finished first.
+void endWhenAsked(QObject *owner)
+{
+    if (::pipe2(terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, owner);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char bytes[16];
+        while (::read(terminationPipe[0], bytes, sizeof bytes) > 0) {
+        }
+        Forms::closeAll();
+        programEnds(0);
+    });
+    struct sigaction action {};
+    action.sa_handler = noteTermination;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &action, nullptr);
+}
+#endif
 } // namespace
 
 void runHandler(const std::function<void()> &handler)
@@ -199,6 +238,9 @@ int run(int &argc, char **argv, const std::function<std::shared_ptr<void>()> &st
     // happens to be closed for a moment between two forms.
     QApplication::setQuitOnLastWindowClosed(false);
     installFontSubstitutes();
+#ifdef Q_OS_UNIX
+    endWhenAsked(&app);
+#endif
     std::shared_ptr<void> program;
     runHandler([&] { program = startup(); });
     if (ending || !Forms::anyLoaded())

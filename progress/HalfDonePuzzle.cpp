@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -78,6 +79,7 @@ QByteArray halfDoneText(const HalfDonePuzzle &puzzle)
     text += "grid " + QByteArray::number(puzzle.grid) + "\n";
     text += puzzle.shape == PieceShape::Jigsaw ? "shape jigsaw\n" : "shape square\n";
     text += "seed " + QByteArray::number(double(puzzle.seed), 'g', 9) + "\n";
+    text += "played " + QByteArray::number(std::clamp(puzzle.played, 0, MostPlayed)) + "\n";
     text += "clock " + QByteArray::number(puzzle.clock) + "\n";
     for (const PlacedPiece &piece : puzzle.pieces) {
         if (piece.home)
@@ -99,15 +101,15 @@ HalfDoneParse parseHalfDoneText(const QByteArray &text, const PlayablePuzzles &p
         return refuse(QT_TRANSLATE_NOOP("progress", "ファイルが大きすぎます。"));
     if (!text.endsWith('\n') || text.contains('\r') || text.contains('\0'))
         return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
-    const QList<QByteArray> lines = text.chopped(1).split('\n');
+    QList<QByteArray> lines = text.chopped(1).split('\n');
     if (lines.size() < 7 || lines[0] != Heading)
         return refuse(QT_TRANSLATE_NOOP("progress", "途中のパズルのファイルではありません。"));
     const QList<QByteArray> version = lines[1].split(' ');
     if (version.size() != 2 || version[0] != "version" || !wholeNumber(version[1], 1000000))
         return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
-    if (*wholeNumber(version[1], 1000000) > Version)
-        return refuse(QT_TRANSLATE_NOOP("progress", "新しいゲームのファイルです。"));
     const int fileVersion = *wholeNumber(version[1], 1000000);
+    if (fileVersion > Version)
+        return refuse(QT_TRANSLATE_NOOP("progress", "新しいゲームのファイルです。"));
     if (fileVersion < 1)
         return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
 
@@ -143,15 +145,41 @@ HalfDoneParse parseHalfDoneText(const QByteArray &text, const PlayablePuzzles &p
         return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
     puzzle.seed = float(*seedValue);
 
-    // Version 1 kept no clock: such a puzzle comes back with it at the start.
-    int first = 6;
+    // When it was played, once, anywhere before the end; taken out, the
+    // pieces follow as in version 1.
     if (fileVersion >= 2) {
-        const QList<QByteArray> clock = lines[first].split(' ');
-        const std::optional<int> seconds = clock.size() == 2 && clock[0] == "clock" ? wholeNumber(clock[1], 99999) : std::nullopt;
-        if (!seconds)
-            return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
-        puzzle.clock = *seconds;
-        ++first;
+        qsizetype at = -1;
+        for (qsizetype i = 6; i + 1 < lines.size(); ++i) {
+            if (!lines[i].startsWith("played "))
+                continue;
+            if (at >= 0)
+                return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
+            at = i;
+        }
+        if (at >= 0) {
+            const std::optional<int> played = wholeNumber(lines[at].mid(7), MostPlayed);
+            if (!played)
+                return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
+            puzzle.played = *played;
+            lines.removeAt(at);
+        }
+        // The child's clock, once, anywhere before the end; a file without
+        // it comes back with the clock at the start.
+        at = -1;
+        for (qsizetype i = 6; i + 1 < lines.size(); ++i) {
+            if (!lines[i].startsWith("clock "))
+                continue;
+            if (at >= 0)
+                return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
+            at = i;
+        }
+        if (at >= 0) {
+            const std::optional<int> seconds = wholeNumber(lines[at].mid(6), 99999);
+            if (!seconds)
+                return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
+            puzzle.clock = *seconds;
+            lines.removeAt(at);
+        }
     }
 
     const int count = puzzle.grid * puzzle.grid;
@@ -188,6 +216,10 @@ HalfDoneParse parseHalfDoneText(const QByteArray &text, const PlayablePuzzles &p
 
 namespace {
 
+// The names the game gives its files, and the temporary ones a write
+// makes beside them (NAME.XXXXXX).
+const QString KeptName = QStringLiteral("(?:picture-([1-9][0-9]{0,3})|family-([0-9A-Za-z_-]{1,64}))\\.txt");
+
 QString fileName(const PictureId &picture)
 {
     if (picture.builtIn > 0 && picture.family.isEmpty())
@@ -195,6 +227,37 @@ QString fileName(const PictureId &picture)
     if (picture.builtIn == 0 && familyIdNamesAFile(picture.family))
         return QStringLiteral("family-%1.txt").arg(picture.family);
     return {};
+}
+
+// The folder as the game made it: missing, or a folder of its own. A link
+// to a folder elsewhere, or anything else under its name, is someone
+// else's and is left alone.
+enum class Folder { Missing, Own, NotOwn };
+
+Folder folderAt(const QString &path)
+{
+    const Standing standing = standingAt(path);
+    if (standing == Standing::Missing)
+        return Folder::Missing;
+    if (standing != Standing::Other)
+        return Folder::NotOwn;
+#ifdef Q_OS_UNIX
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode) ? Folder::Own
+                                                                                            : Folder::NotOwn;
+#else
+    return QFileInfo(path).isDir() ? Folder::Own : Folder::NotOwn;
+#endif
+}
+
+QString folderOf(const QString &file)
+{
+    return QFileInfo(file).absolutePath();
+}
+
+QString notOwnFolder()
+{
+    return said(QT_TRANSLATE_NOOP("progress", "途中のパズルのフォルダが、ふつうのフォルダではありません。"));
 }
 
 bool isFinished(const HalfDonePuzzle &puzzle)
@@ -269,6 +332,8 @@ HalfDoneRead setAside(const QString &path, const QString &reason)
 
 HalfDoneRead readHalfDone(const QString &path, const PictureId &picture, const PlayablePuzzles &playable)
 {
+    if (folderAt(folderOf(path)) != Folder::Own)
+        return {};
     const Standing standing = standingAt(path);
     if (standing == Standing::Missing)
         return {};
@@ -302,34 +367,90 @@ QString halfDoneFile(const GameFiles &files, const PictureId &picture)
     return name.isEmpty() ? QString() : QDir(files.halfDoneFolder()).filePath(name);
 }
 
+namespace {
+
+// The game's own files in its own folder, newest first; none when the
+// folder is not its own.
+QFileInfoList keptFiles(const GameFiles &gameFiles, const QRegularExpression &pattern)
+{
+    const QString folder = gameFiles.halfDoneFolder();
+    if (folderAt(folder) != Folder::Own)
+        return {};
+    QFileInfoList files;
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::System | QDir::Hidden, QDir::Time))
+        if (pattern.match(file.fileName()).hasMatch())
+            files << file;
+    return files;
+}
+
+const QRegularExpression &keptFilePattern()
+{
+    static const QRegularExpression pattern(QLatin1Char('^') + KeptName + QLatin1Char('$'));
+    return pattern;
+}
+
+PictureId pictureNamed(const QString &name)
+{
+    const QRegularExpressionMatch match = keptFilePattern().match(name);
+    PictureId picture;
+    if (match.captured(1).isEmpty())
+        picture.family = match.captured(2);
+    else
+        picture.builtIn = match.captured(1).toInt();
+    return picture;
+}
+
+} // namespace
+
 HalfDoneRead latestHalfDone(const GameFiles &gameFiles, const PlayablePuzzles &playable)
 {
-    static const QRegularExpression pattern(QStringLiteral("^(?:picture-([1-9][0-9]{0,3})|family-([0-9A-Za-z_-]{1,64}))\\.txt$"));
-    const QFileInfoList files = QDir(gameFiles.halfDoneFolder()).entryInfoList(QDir::Files | QDir::System | QDir::Hidden, QDir::Time);
-    for (const QFileInfo &file : files) {
-        const QRegularExpressionMatch match = pattern.match(file.fileName());
-        if (!match.hasMatch())
-            continue;
-        PictureId picture;
-        if (match.captured(1).isEmpty())
-            picture.family = match.captured(2);
-        else
-            picture.builtIn = match.captured(1).toInt();
-        const HalfDoneRead read = readHalfDone(file.filePath(), picture, playable);
-        if (read.outcome == HalfDoneRead::Outcome::Read)
-            return read;
+    HalfDoneRead latest;
+    for (const QFileInfo &file : keptFiles(gameFiles, keptFilePattern())) {
+        const HalfDoneRead read = readHalfDone(file.filePath(), pictureNamed(file.fileName()), playable);
+        // Newest first: among those that say the same, the file's time decides.
+        if (read.outcome == HalfDoneRead::Outcome::Read
+            && (latest.outcome != HalfDoneRead::Outcome::Read || read.puzzle.played > latest.puzzle.played))
+            latest = read;
     }
-    return {};
+    return latest;
+}
+
+int highestPlayed(const GameFiles &gameFiles, GridSizes sizes)
+{
+    const PlayablePuzzles any{sizes, [](const PictureId &) { return true; }};
+    int highest = 0;
+    for (const QFileInfo &file : keptFiles(gameFiles, keptFilePattern())) {
+        QString reason;
+        if (standingAt(file.filePath()) != Standing::RegularFile)
+            continue;
+        const std::optional<QByteArray> content = readStart(file.filePath(), &reason);
+        const HalfDoneParse parsed = content ? parseHalfDoneText(*content, any) : HalfDoneParse{};
+        if (parsed.puzzle)
+            highest = std::max(highest, parsed.puzzle->played);
+    }
+    return highest;
+}
+
+void removeLeftovers(const GameFiles &gameFiles)
+{
+    static const QRegularExpression pattern(QLatin1Char('^') + KeptName + QStringLiteral("\\.[0-9A-Za-z]{6}$"));
+    for (const QFileInfo &file : keptFiles(gameFiles, pattern))
+        if (standingAt(file.filePath()) == Standing::RegularFile)
+            QFile::remove(file.filePath());
 }
 
 HalfDoneWrite keepHalfDone(const QString &path, const HalfDonePuzzle &puzzle)
 {
     if (isFinished(puzzle)) {
-        if (standingAt(path) == Standing::RegularFile)
+        if (folderAt(folderOf(path)) == Folder::Own && standingAt(path) == Standing::RegularFile)
             QFile::remove(path);
         return {true, {}};
     }
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString folder = folderOf(path);
+    if (folderAt(folder) == Folder::Missing && !QDir().mkpath(folder))
+        return {false, said(QT_TRANSLATE_NOOP("progress", "途中のパズルのフォルダを作れません。"))};
+    if (folderAt(folder) != Folder::Own)
+        return {false, notOwnFolder()};
     const FileReplacement replaced = replaceFileContent(path, halfDoneText(puzzle));
     return {replaced.done, replaced.reason};
 }
@@ -345,7 +466,7 @@ HalfDoneWrite keepHalfDone(const GameFiles &files, const HalfDonePuzzle &puzzle)
 void forgetHalfDone(const GameFiles &files, const PictureId &picture)
 {
     const QString path = halfDoneFile(files, picture);
-    if (!path.isEmpty() && standingAt(path) == Standing::RegularFile)
+    if (!path.isEmpty() && folderAt(folderOf(path)) == Folder::Own && standingAt(path) == Standing::RegularFile)
         QFile::remove(path);
 }
 

@@ -5,20 +5,25 @@
 // it. Replaced in one step after every drop and snap; read strictly: a file
 // that is damaged, for another picture, from a newer game, of a size or
 // picture the game does not know is moved aside (NAME.unreadable) and
-// reads as none.
+// reads as none. The folder is the game's own: one that is a link to
+// another is neither read nor written.
 //
 // The file, lines ending in LF:
 //   tanapiko half-done puzzle
-//   version 1
+//   version 2
 //   picture 3                       (1 ... 7) or: picture family ID
 //   grid 4                          pieces per side
 //   shape square                    or: shape jigsaw
 //   seed 31415.9297                 the throw's seed, which drew the shapes
-//   clock 754                       the child's clock, seconds (from version 2)
+//   played 17                       when it was kept: the one kept last has the highest
+//   clock 754                       the child's clock, seconds (since version 2, anywhere between the seed and the end, once)
 //   home 5                          a piece snapped home
 //   loose 2 1234.5 6789             a loose piece and where its corner lies, twips
 //   ...                             every piece once; loose ones bottom to top
 //   end
+// Version 1 had no "played" line; its puzzles were told apart by their
+// files' times, and still are among themselves. Since version 2 the line
+// may stand anywhere between the seed and the end, once.
 #include "progress/ChildPuzzleChoice.h"
 #include "progress/GameFiles.h"
 #include "progress/PictureId.h"
@@ -46,6 +51,7 @@ struct HalfDonePuzzle {
     PieceShape shape = PieceShape::Square;
     float seed = 0;
     std::vector<PlacedPiece> pieces; // home ones and loose ones, loose bottom to top
+    int played = 0; // when it was kept, counted up: the puzzle played last has the highest
     int clock = 0; // what the child's clock shows next, seconds
 
     bool operator==(const HalfDonePuzzle &) const = default;
@@ -68,6 +74,8 @@ HalfDoneParse parseHalfDoneText(const QByteArray &text, const PlayablePuzzles &p
 
 // Never more than this is read of a file.
 constexpr int MaxHalfDoneFileRead = 64 * 1024;
+// The highest count a file says it was played at.
+constexpr int MostPlayed = 999999999;
 
 // A picture's file in the half-done folder (empty for a family id no file
 // can be named after).
@@ -88,9 +96,16 @@ struct HalfDoneRead {
 // finished (every piece home) waits no more and is removed.
 HalfDoneRead readHalfDone(const QString &path, const PictureId &picture, const PlayablePuzzles &playable);
 HalfDoneRead readHalfDone(const GameFiles &files, const PictureId &picture, const PlayablePuzzles &playable);
-// The puzzle written last, of every picture: the one on the board when the
-// game last closed.
+// The puzzle played last, of every picture: the one on the board when the
+// game last closed. Told by what the files say (the highest "played"),
+// never by the clock; among files that do not say, the newest.
 HalfDoneRead latestHalfDone(const GameFiles &files, const PlayablePuzzles &playable);
+// The highest count any kept puzzle was played at, 0 when none says;
+// nothing is moved aside.
+int highestPlayed(const GameFiles &files, GridSizes sizes);
+// The temporary files a write cut short (the program killed in the middle)
+// left in the folder: only names this game writes, only files.
+void removeLeftovers(const GameFiles &files);
 
 struct HalfDoneWrite {
     bool written = false;

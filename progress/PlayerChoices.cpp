@@ -87,7 +87,7 @@ progress::ChildPuzzleChoice PlayerChoices::childPuzzle(progress::GridSizes sizes
     return choice;
 }
 
-void PlayerChoices::setChildPuzzle(const progress::ChildPuzzleChoice &choice)
+bool PlayerChoices::setChildPuzzle(const progress::ChildPuzzleChoice &choice)
 {
     QSettings settings;
     settings.setValue(PiecesKey, choice.grid * choice.grid);
@@ -97,4 +97,6 @@ void PlayerChoices::setChildPuzzle(const progress::ChildPuzzleChoice &choice)
     settings.setValue(InARowKey, choice.growth.finishedInARow);
     settings.setValue(ShapeKey, choice.shape == PieceShape::Jigsaw ? JigsawWord : SquareWord);
     settings.setValue(GuideKey, choice.guide);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }

@@ -14,5 +14,7 @@ public:
     // squares, no guide; a growing puzzle starts at the smallest size and
     // grows up to sizes.growsUpTo.
     progress::ChildPuzzleChoice childPuzzle(progress::GridSizes sizes) const;
-    void setChildPuzzle(const progress::ChildPuzzleChoice &choice);
+    // False when the settings file could not be written (a full disk):
+    // the choice is then not kept.
+    bool setChildPuzzle(const progress::ChildPuzzleChoice &choice);
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace platform;
@@ -32,12 +33,41 @@ progress::ChildPuzzleChoice kept()
 {
     return PlayerChoices().childPuzzle(rules::childPuzzle::sizes);
 }
+
+// The settings where nothing can be written, as on a full disk: the
+// folder they go in is a file. Back where they were once it goes.
+class SettingsUnwritable {
+public:
+    SettingsUnwritable()
+    {
+        QFile blocker(m_folder.filePath(QStringLiteral("settings")));
+        if (!blocker.open(QIODevice::WriteOnly))
+            qFatal("no file to block the settings with");
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, blocker.fileName());
+    }
+    ~SettingsUnwritable()
+    {
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, qEnvironmentVariable("XDG_CONFIG_HOME"));
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
 } // namespace
 
 class TestChildPuzzleWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // The settings named as the game names them: without a name, no write
+    // of them would ever be kept.
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("tanapiko"));
+        QCoreApplication::setApplicationName(QStringLiteral("tanapiko"));
+    }
     void init()
     {
         QSettings().clear();
@@ -122,6 +152,36 @@ private slots:
         QVERIFY(!settings.isLoaded());
     }
 
+    // A press the disk does not keep is said in the window, in the game's
+    // words, and holds for this run; the next one kept clears the line.
+    void notKeptIsSaid()
+    {
+        Harness h;
+        h.writeProgress("1\r\n");
+        GameWindow &game = h.openGame();
+        ChildPuzzleWindow &settings = openSettings(game);
+        QCOMPARE(settings.notKeptLabel.text(), QString());
+        {
+            const SettingsUnwritable full;
+            settings.moreButton.clickForTest();
+            QCOMPARE(settings.notKeptLabel.text(), QStringLiteral("この せっていは ほぞん できませんでした。"));
+            QCOMPARE(settings.piecesValue.text(), QStringLiteral("16 こ"));
+        }
+        QVERIFY(h.messages.isEmpty());
+        QCOMPARE(kept().grid, 3);
+        settings.unload();
+        game.grownUpsCorner()->unload();
+        game.chooseChildMode();
+        game.choosePicture(1);
+        QCOMPARE(game.puzzle().pieceCount(), 16);
+
+        ChildPuzzleWindow &again = openSettings(game);
+        QCOMPARE(again.notKeptLabel.text(), QStringLiteral("この せっていは ほぞん できませんでした。"));
+        again.moreButton.clickForTest();
+        QCOMPARE(again.notKeptLabel.text(), QString());
+        QCOMPARE(kept().grid, 5);
+    }
+
     // Every text fits its control, in every language, at the zooms of a
     // small and a large screen.
     void textsFit_data()
@@ -141,6 +201,7 @@ private slots:
         GameWindow &game = h.openGame(platform::Zoom(zoom));
         ChildPuzzleWindow &settings = openSettings(game);
         QStringList wrong;
+        const SettingsUnwritable full; // and the line that says so
         for (int state = 0; state < 2; ++state) {
             for (QPushButton *button : settings.window()->findChildren<QPushButton *>()) {
                 const int wide = QFontMetrics(button->font()).horizontalAdvance(button->text());

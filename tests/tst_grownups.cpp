@@ -513,6 +513,41 @@ private slots:
     // The corner's sound switch is the game's: switched here, the game is
     // silent, the choice is kept for the next run, the game's own switch
     // is told, and switching there again brings the sound back.
+    // A child's half-done puzzle the disk would not keep interrupts no
+    // play: no box comes up over the child's game. The next time a
+    // grown-up opens the corner a line says so, and why; once.
+    void halfDoneNotKeptIsSaidInTheCorner()
+    {
+        Harness h;
+        h.writeProgress("1\r\n");
+        QFile blocker(h.files().halfDoneFolder()); // where the folder goes
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        GameWindow &game = h.openGame();
+        game.chooseChildMode();
+        game.choosePicture(1);
+        game.start(TestSeed);
+        carryPieceTo(game, 1, homeOf(game, 1));
+        carryPieceTo(game, 2, {3000, 3000});
+        // Back to the pictures and the same one again: whatever was being
+        // written is done by the time it is read.
+        game.restart();
+        game.choosePicture(1);
+        QVERIFY(h.messages.isEmpty());
+
+        game.openGrownUpsCorner();
+        GrownUpsWindow &corner = *game.grownUpsCorner();
+        const QString line = corner.notKeptLabel.text();
+        QVERIFY2(line.startsWith(QStringLiteral("とちゅうの パズルを ほぞん できませんでした（")) && line.size() > 24,
+                 qPrintable(line));
+        QVERIFY(corner.notKeptLabel.widget()->isVisible());
+        QVERIFY(h.messages.isEmpty());
+        corner.unload();
+        game.openGrownUpsCorner();
+        QCOMPARE(corner.notKeptLabel.text(), QString());
+        corner.unload();
+    }
+
     void soundSwitchIsTheGames()
     {
         PlayerChoices().setSoundOn(true);
@@ -746,7 +781,11 @@ private slots:
         corner.clickPicture(0);
         QVERIFY(!window.noteLabel.text().isEmpty());
         look(window, QStringLiteral("a broken picture picked, full"));
-        QCOMPARE(looks, 3);
+        // The line a half-done puzzle not kept leaves, with the system's
+        // own words for why.
+        window.sayHalfDoneNotKept(QStringLiteral("No space left on device"));
+        look(window, QStringLiteral("a half-done puzzle not kept"));
+        QCOMPARE(looks, 4);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 };

@@ -1,8 +1,10 @@
 // What is kept of the child's puzzle between runs: the grown-up's choices,
 // read back sensibly whatever a hand has made of them, and a half-done
-// puzzle, kept per picture, replaced in one step, read strictly.
+// puzzle, kept per picture, replaced in one step, read strictly, never
+// through a linked folder; and the writer that keeps them aside.
 #include "progress/HalfDonePuzzle.h"
 #include "progress/PlayerChoices.h"
+#include "progress/WriteBehind.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,9 +12,13 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <atomic>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,7 +50,7 @@ HalfDonePuzzle puzzleOf(PictureId picture, int grid, PieceShape shape, float see
 
 const HalfDonePuzzle Small{{3, {}}, 2, PieceShape::Jigsaw, 31415.93f,
                            {{2, true, 0, 0}, {4, false, -120.5, 6274}, {1, false, 5730, 1500}, {3, false, 1, 1501.25}},
-                           754};
+                           17, 754};
 
 QByteArray contentOf(const QString &path)
 {
@@ -63,6 +69,18 @@ bool ageFile(const QString &path, int seconds)
     QFile file(path);
     return file.open(QIODevice::ReadWrite)
            && file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
+}
+
+// Every file under a folder, with its content, not following links: what
+// a test compares before and after.
+QMap<QString, QByteArray> contentsUnder(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
+        const QFileInfo entry(QDir(folder).filePath(name));
+        contents.insert(name, entry.isSymLink() ? "-> " + QFile::encodeName(entry.symLinkTarget()) : contentOf(entry.filePath()));
+    }
+    return contents;
 }
 
 } // namespace
@@ -89,6 +107,9 @@ private slots:
     void init()
     {
         QSettings().clear();
+        // A link left by a test that failed goes, never what it points to.
+        if (QFileInfo(m_files.halfDoneFolder()).isSymLink() || QFileInfo(m_files.halfDoneFolder()).isFile())
+            QFile::remove(m_files.halfDoneFolder());
         QDir(m_files.halfDoneFolder()).removeRecursively();
     }
 
@@ -106,8 +127,34 @@ private slots:
     void text()
     {
         QCOMPARE(halfDoneText(Small), QByteArray("tanapiko half-done puzzle\nversion 2\npicture 3\ngrid 2\nshape jigsaw\n"
-                                                 "seed 31415.9297\nclock 754\nhome 2\nloose 4 -120.5 6274\nloose 1 5730 1500\n"
+                                                 "seed 31415.9297\nplayed 17\nclock 754\nhome 2\nloose 4 -120.5 6274\nloose 1 5730 1500\n"
                                                  "loose 3 1 1501.25\nend\n"));
+    }
+
+    // A file a game before this one kept reads as it did, played at 0; the
+    // count may stand anywhere between the seed and the end.
+    void olderAndOtherwiseOrdered_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("played");
+        const QByteArray pieces = "home 2\nloose 4 -120.5 6274\nloose 1 5730 1500\nloose 3 1 1501.25\n";
+        const QByteArray head = "tanapiko half-done puzzle\nversion %1\npicture 3\ngrid 2\nshape jigsaw\nseed 31415.9297\n";
+        QTest::newRow("version 1") << QByteArray(head).replace("%1", "1") + pieces + "end\n" << 0;
+        QTest::newRow("version 2 without the count") << QByteArray(head).replace("%1", "2") + pieces + "end\n" << 0;
+        QTest::newRow("the count last") << QByteArray(head).replace("%1", "2") + pieces + "played 17\nend\n" << 17;
+        QTest::newRow("the count among the pieces")
+            << QByteArray(head).replace("%1", "2") + "home 2\nloose 4 -120.5 6274\nplayed 17\nloose 1 5730 1500\nloose 3 1 1501.25\nend\n"
+            << 17;
+    }
+    void olderAndOtherwiseOrdered()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, played);
+        const HalfDoneParse parsed = parseHalfDoneText(content, Playable);
+        QVERIFY2(parsed.puzzle, qPrintable(parsed.reason));
+        HalfDonePuzzle expected = Small;
+        expected.played = played;
+        QCOMPARE(*parsed.puzzle, expected);
     }
 
     void roundTrip_data()
@@ -136,27 +183,146 @@ private slots:
     void versionOneReads()
     {
         QByteArray old = halfDoneText(Small);
-        old.replace("version 2", "version 1").replace("clock 754\n", "");
+        old.replace("version 2", "version 1").replace("played 17\n", "").replace("clock 754\n", "");
         const HalfDoneParse parse = parseHalfDoneText(old, Playable);
         QVERIFY2(parse.puzzle, qPrintable(parse.reason));
         HalfDonePuzzle expected = Small;
+        expected.played = 0;
         expected.clock = 0;
         QCOMPARE(*parse.puzzle, expected);
     }
 
-    // The puzzle last written is the one that comes back at the next start.
+    // The puzzle played last is the one that comes back at the next start:
+    // the one whose file says so, whatever the files' times, even one dated
+    // a day ahead by a clock that was wrong.
     void latestComesBack()
     {
         QCOMPARE(int(latestHalfDone(m_files, Playable).outcome), int(HalfDoneRead::Outcome::None));
-        const HalfDonePuzzle first = puzzleOf({1, {}}, 3, PieceShape::Square, 1, 2);
-        const HalfDonePuzzle second = puzzleOf({6, {}}, 4, PieceShape::Jigsaw, 2, 3);
+        HalfDonePuzzle first = puzzleOf({1, {}}, 3, PieceShape::Square, 1, 2);
+        HalfDonePuzzle second = puzzleOf({6, {}}, 4, PieceShape::Jigsaw, 2, 3);
+        HalfDonePuzzle third = puzzleOf({0, QStringLiteral("1234-00000000000000ab")}, 2, PieceShape::Square, 3, 3);
+        first.played = 41;
+        second.played = 42;
+        third.played = 7;
         QVERIFY(keepHalfDone(m_files, first).written);
         QVERIFY(keepHalfDone(m_files, second).written);
+        QVERIFY(keepHalfDone(m_files, third).written);
+        QVERIFY(ageFile(halfDoneFile(m_files, second.picture), 60));
+        QVERIFY(ageFile(halfDoneFile(m_files, first.picture), -24 * 3600));
+        QCOMPARE(latestHalfDone(m_files, Playable).puzzle, second);
+        QCOMPARE(highestPlayed(m_files, Sizes), 42);
+        first.played = 43;
+        QVERIFY(keepHalfDone(m_files, first).written);
+        QVERIFY(ageFile(halfDoneFile(m_files, first.picture), 3600));
+        QCOMPARE(latestHalfDone(m_files, Playable).puzzle, first);
+        QCOMPARE(highestPlayed(m_files, Sizes), 43);
+    }
+
+    // Files of a game before this one say nothing of when they were
+    // played: among themselves their times tell, as they did; any file that
+    // says comes after them.
+    void olderFilesByTheirTimes()
+    {
+        QDir().mkpath(m_files.halfDoneFolder());
+        const HalfDonePuzzle first = puzzleOf({1, {}}, 3, PieceShape::Square, 1, 2);
+        const HalfDonePuzzle second = puzzleOf({6, {}}, 4, PieceShape::Jigsaw, 2, 3);
+        const auto olderText = [](const HalfDonePuzzle &puzzle) {
+            return halfDoneText(puzzle).replace("version 2", "version 1").replace("played 0\n", "");
+        };
+        QVERIFY(writeFile(halfDoneFile(m_files, first.picture), olderText(first)));
+        QVERIFY(writeFile(halfDoneFile(m_files, second.picture), olderText(second)));
         // Told apart by their times, which a file system keeps to a second at worst.
         QVERIFY(ageFile(halfDoneFile(m_files, first.picture), 60));
         QCOMPARE(latestHalfDone(m_files, Playable).puzzle, second);
         QVERIFY(ageFile(halfDoneFile(m_files, second.picture), 120));
         QCOMPARE(latestHalfDone(m_files, Playable).puzzle, first);
+        QCOMPARE(highestPlayed(m_files, Sizes), 0);
+        // Kept once by this game, the other one is the one played last,
+        // though the older file is dated a day ahead.
+        HalfDonePuzzle played = second;
+        played.played = 1;
+        QVERIFY(keepHalfDone(m_files, played).written);
+        QVERIFY(ageFile(halfDoneFile(m_files, first.picture), -24 * 3600));
+        QCOMPARE(latestHalfDone(m_files, Playable).puzzle, played);
+    }
+
+    // A "half-done" folder that is a link to another folder is someone
+    // else's: nothing there is read, moved aside, written, removed or
+    // tidied, and the link stays; the game keeps no half-done puzzle and
+    // says why.
+    void linkedFolderLeftAlone()
+    {
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        HalfDonePuzzle there = Small;
+        there.picture = {1, {}};
+        QVERIFY(writeFile(elsewhere.filePath(QStringLiteral("picture-1.txt")), halfDoneText(there)));
+        QVERIFY(writeFile(elsewhere.filePath(QStringLiteral("picture-2.txt")), "a damaged one\n"));
+        QVERIFY(writeFile(elsewhere.filePath(QStringLiteral("picture-1.txt.AbC123")), "half a write\n"));
+        QVERIFY(QFile::link(elsewhere.path(), m_files.halfDoneFolder()));
+        const QMap<QString, QByteArray> before = contentsUnder(elsewhere.path());
+        QCOMPARE(before.size(), 3);
+
+        QCOMPARE(int(latestHalfDone(m_files, Playable).outcome), int(HalfDoneRead::Outcome::None));
+        QCOMPARE(int(readHalfDone(m_files, {1, {}}, Playable).outcome), int(HalfDoneRead::Outcome::None));
+        QCOMPARE(int(readHalfDone(m_files, {2, {}}, Playable).outcome), int(HalfDoneRead::Outcome::None));
+        QCOMPARE(highestPlayed(m_files, Sizes), 0);
+        const HalfDoneWrite written = keepHalfDone(m_files, there);
+        QVERIFY(!written.written);
+        QVERIFY(!written.reason.isEmpty());
+        HalfDonePuzzle done = there;
+        for (PlacedPiece &piece : done.pieces)
+            piece.home = true;
+        QVERIFY(keepHalfDone(m_files, done).written); // finished: nothing to keep
+        forgetHalfDone(m_files, {1, {}});
+        removeLeftovers(m_files);
+
+        QCOMPARE(contentsUnder(elsewhere.path()), before);
+        QVERIFY(QFileInfo(m_files.halfDoneFolder()).isSymLink());
+        QCOMPARE(contentsUnder(m_folder.path()).value(QStringLiteral("half-done")),
+                 "-> " + QFile::encodeName(elsewhere.path()));
+        QFile::remove(m_files.halfDoneFolder());
+    }
+
+    // Anything else in the folder's place is left alone too.
+    void fileInTheFolderPlace()
+    {
+        QVERIFY(writeFile(m_files.halfDoneFolder(), "a file of someone's\n"));
+        QCOMPARE(int(latestHalfDone(m_files, Playable).outcome), int(HalfDoneRead::Outcome::None));
+        QVERIFY(!keepHalfDone(m_files, Small).written);
+        QCOMPARE(contentOf(m_files.halfDoneFolder()), QByteArray("a file of someone's\n"));
+        QFile::remove(m_files.halfDoneFolder());
+    }
+
+    // A write killed before its rename leaves NAME.XXXXXX beside the file:
+    // removed at the next start, and only those of names the game writes.
+    void leftoversRemoved()
+    {
+        QVERIFY(keepHalfDone(m_files, Small).written);
+        const QString folder = m_files.halfDoneFolder();
+        const auto in = [&](const char *name) { return QDir(folder).filePath(QLatin1String(name)); };
+        const QStringList leftovers{"picture-3.txt.AbC123", "picture-7.txt.zzzzzz", "family-1234-00000000000000ab.txt.Q1w2E3"};
+        const QStringList others{"picture-3.txt.unreadable", "picture-3.txt.AbC12", "picture-3.txt.AbC1234",
+                                 "picture-3.txt.Ab-123", "picture-0.txt.AbC123", "notes.txt.AbC123", "re.ken.AbC123"};
+        for (const QString &name : leftovers)
+            QVERIFY(writeFile(QDir(folder).filePath(name), "half a write\n"));
+        for (const QString &name : others)
+            QVERIFY(writeFile(QDir(folder).filePath(name), "something\n"));
+        // Links and folders under such a name are not the game's files.
+        QTemporaryDir elsewhere;
+        QVERIFY(writeFile(elsewhere.filePath(QStringLiteral("target")), "precious\n"));
+        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("target")), in("picture-4.txt.LinK12")));
+        QVERIFY(QDir().mkdir(in("picture-5.txt.Fold12")));
+        removeLeftovers(m_files);
+        QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        QStringList expected = others;
+        expected << QStringLiteral("picture-3.txt") << QStringLiteral("picture-4.txt.LinK12")
+                 << QStringLiteral("picture-5.txt.Fold12");
+        left.sort();
+        expected.sort();
+        QCOMPARE(left, expected);
+        QCOMPARE(contentOf(elsewhere.filePath(QStringLiteral("target"))), QByteArray("precious\n"));
+        QCOMPARE(readHalfDone(m_files, Small.picture, Playable).puzzle, Small);
     }
 
     // A finished puzzle waits no more.
@@ -196,8 +362,15 @@ private slots:
         QTest::newRow("a newer version") << swapped("version 2", "version 3");
         QTest::newRow("version 0") << swapped("version 2", "version 0");
         QTest::newRow("no version") << swapped("version 2\n", "");
-        QTest::newRow("version 1 with a clock") << swapped("version 2", "version 1");
-        QTest::newRow("no clock") << swapped("clock 754\n", "");
+        QTest::newRow("played in a version 1 file") << swapped("version 2", "version 1");
+        QTest::newRow("played twice") << swapped("played 17\n", "played 17\nplayed 18\n");
+        QTest::newRow("played -1") << swapped("played 17", "played -1");
+        QTest::newRow("played 017") << swapped("played 17", "played 017");
+        QTest::newRow("played past the most") << swapped("played 17", "played 1000000000");
+        QTest::newRow("played without a count") << swapped("played 17", "played");
+        QTest::newRow("played before the seed") << swapped("seed 31415.9297\nplayed 17", "played 17\nseed 31415.9297");
+        QTest::newRow("played after the end") << swapped("played 17\n", "") + "played 17\n";
+        QTest::newRow("clock twice") << swapped("clock 754\n", "clock 754\nclock 755\n");
         QTest::newRow("clock -1") << swapped("clock 754", "clock -1");
         QTest::newRow("clock in words") << swapped("clock 754", "clock soon");
         QTest::newRow("grid 11") << swapped("grid 2", "grid 11");
@@ -328,6 +501,97 @@ private slots:
         QVERIFY(sawBefore > 0 && sawAfter > 0);
     }
 
+    // The writer aside: while it writes one file, whatever is asked waits
+    // without holding up the asker; asked again, a file's errand takes the
+    // place of the one waiting (the last state wins, written once), and
+    // errands run in the order they were last asked for.
+    void writeBehindLastStateWins()
+    {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool holding = true, held = false;
+        QStringList ran;
+        const auto note = [&](const QString &what) {
+            return [&, what] {
+                const std::lock_guard lock(mutex);
+                ran << what;
+                return WriteBehind::Outcome{};
+            };
+        };
+        WriteBehind writer;
+        writer.ask(QStringLiteral("first"), [&] {
+            std::unique_lock lock(mutex);
+            held = true;
+            changed.notify_all();
+            changed.wait(lock, [&] { return !holding; });
+            ran << QStringLiteral("first");
+            return WriteBehind::Outcome{};
+        });
+        {
+            std::unique_lock lock(mutex);
+            changed.wait(lock, [&] { return held; });
+        }
+        writer.ask(QStringLiteral("a"), note(QStringLiteral("a1")));
+        writer.ask(QStringLiteral("b"), note(QStringLiteral("b1")));
+        writer.ask(QStringLiteral("a"), note(QStringLiteral("a2")));
+        writer.ask(QStringLiteral("c"), note(QStringLiteral("c1")));
+        writer.ask(QStringLiteral("a"), note(QStringLiteral("a3")));
+        QStringList meanwhile;
+        {
+            const std::lock_guard lock(mutex);
+            meanwhile = ran;
+            holding = false;
+        }
+        changed.notify_all();
+        writer.finish();
+        QVERIFY(meanwhile.isEmpty());
+        const std::lock_guard lock(mutex);
+        QCOMPARE(ran, (QStringList{"first", "b1", "c1", "a3"}));
+    }
+
+    // What failed is told once, the latest; a file written since is no
+    // failure any more.
+    void writeBehindFailures()
+    {
+        WriteBehind writer;
+        const auto outcome = [](bool done, const char *reason) {
+            return [done, reason] { return WriteBehind::Outcome{done, QString::fromLatin1(reason)}; };
+        };
+        QCOMPARE(writer.takeFailure(), QString());
+        writer.ask(QStringLiteral("x"), outcome(false, "disk full"));
+        writer.finish();
+        QCOMPARE(writer.takeFailure(), QStringLiteral("disk full"));
+        QCOMPARE(writer.takeFailure(), QString());
+        writer.ask(QStringLiteral("x"), outcome(false, "disk full"));
+        writer.finish();
+        writer.ask(QStringLiteral("x"), outcome(true, ""));
+        writer.finish();
+        QCOMPARE(writer.takeFailure(), QString());
+        writer.ask(QStringLiteral("x"), outcome(false, "disk full"));
+        writer.finish();
+        writer.ask(QStringLiteral("y"), outcome(false, "read-only"));
+        writer.finish();
+        QCOMPARE(writer.takeFailure(), QStringLiteral("read-only"));
+        QCOMPARE(writer.takeFailure(), QString());
+    }
+
+    // Whatever was asked is done before the writer goes, on a disk that
+    // takes its time.
+    void writeBehindFinishesBeforeItGoes()
+    {
+        std::atomic<int> done = 0;
+        {
+            WriteBehind writer;
+            for (int k = 0; k < 3; ++k)
+                writer.ask(QString::number(k), [&done] {
+                    QThread::msleep(30);
+                    ++done;
+                    return WriteBehind::Outcome{};
+                });
+        }
+        QCOMPARE(done.load(), 3);
+    }
+
     // The grown-up's choices come back as they were set.
     void choicesKept_data()
     {
@@ -340,8 +604,25 @@ private slots:
     void choicesKept()
     {
         QFETCH(ChildPuzzleChoice, choice);
-        PlayerChoices().setChildPuzzle(choice);
+        QVERIFY(PlayerChoices().setChildPuzzle(choice));
         QCOMPARE(PlayerChoices().childPuzzle(Sizes), choice);
+    }
+
+    // Settings that cannot be written (a full disk; here the folder they go
+    // in is a file) are said not to be kept, and keep what they held.
+    void choicesNotKept()
+    {
+        const ChildPuzzleChoice before{4, false, {5, 2, 0}, PieceShape::Jigsaw, true};
+        QVERIFY(PlayerChoices().setChildPuzzle(before));
+        const QString blocker = QDir(m_folder.path()).filePath(QStringLiteral("settings-blocker"));
+        QVERIFY(writeFile(blocker, "a file where a folder goes\n"));
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, blocker);
+        const bool kept = PlayerChoices().setChildPuzzle({9, false, {5, 2, 0}, PieceShape::Square, false});
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, m_settings.path());
+        QVERIFY(!kept);
+        QCOMPARE(PlayerChoices().childPuzzle(Sizes), before);
     }
 
     void choicesDefault()

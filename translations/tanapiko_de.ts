@@ -87,6 +87,10 @@
         <source>なし</source>
         <translation>Aus</translation>
     </message>
+    <message>
+        <source>この せっていは ほぞん できませんでした。</source>
+        <translation>Einstellung nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -483,6 +487,11 @@
         <source>パズル</source>
         <translation>Puzzle</translation>
     </message>
+    <message>
+        <source>とちゅうの パズルを ほぞん できませんでした（%1）</source>
+        <extracomment>A child&apos;s puzzle left half done could not be saved; why, from the system</extracomment>
+        <translation>Halb fertiges Puzzle nicht gespeichert (%1)</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>
@@ -635,6 +644,14 @@
     <message>
         <source>ファイルの名前にできない絵です。</source>
         <translation>Nach diesem Bild kann keine Datei benannt werden.</translation>
+    </message>
+    <message>
+        <source>途中のパズルのフォルダが、ふつうのフォルダではありません。</source>
+        <translation>Der Ordner der halb fertigen Puzzles ist kein gewöhnlicher Ordner.</translation>
+    </message>
+    <message>
+        <source>途中のパズルのフォルダを作れません。</source>
+        <translation>Der Ordner der halb fertigen Puzzles kann nicht angelegt werden.</translation>
     </message>
 </context>
 </TS>

@@ -87,6 +87,10 @@
         <source>なし</source>
         <translation>Off</translation>
     </message>
+    <message>
+        <source>この せっていは ほぞん できませんでした。</source>
+        <translation>This setting could not be saved.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -483,6 +487,11 @@
         <source>パズル</source>
         <translation>Puzzle</translation>
     </message>
+    <message>
+        <source>とちゅうの パズルを ほぞん できませんでした（%1）</source>
+        <extracomment>A child&apos;s puzzle left half done could not be saved; why, from the system</extracomment>
+        <translation>A half-done puzzle could not be saved (%1)</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>
@@ -635,6 +644,14 @@
     <message>
         <source>ファイルの名前にできない絵です。</source>
         <translation>No file can be named after this picture.</translation>
+    </message>
+    <message>
+        <source>途中のパズルのフォルダが、ふつうのフォルダではありません。</source>
+        <translation>The folder of half-done puzzles is not an ordinary folder.</translation>
+    </message>
+    <message>
+        <source>途中のパズルのフォルダを作れません。</source>
+        <translation>The folder of half-done puzzles cannot be made.</translation>
     </message>
 </context>
 </TS>

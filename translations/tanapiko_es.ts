@@ -87,6 +87,10 @@
         <source>なし</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>この せっていは ほぞん できませんでした。</source>
+        <translation>No se pudo guardar este ajuste.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -483,6 +487,11 @@
         <source>パズル</source>
         <translation>Puzle</translation>
     </message>
+    <message>
+        <source>とちゅうの パズルを ほぞん できませんでした（%1）</source>
+        <extracomment>A child&apos;s puzzle left half done could not be saved; why, from the system</extracomment>
+        <translation>No se pudo guardar un puzle a medias (%1)</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>
@@ -635,6 +644,14 @@
     <message>
         <source>ファイルの名前にできない絵です。</source>
         <translation>Ningún archivo puede llevar el nombre de esta imagen.</translation>
+    </message>
+    <message>
+        <source>途中のパズルのフォルダが、ふつうのフォルダではありません。</source>
+        <translation>La carpeta de los puzles a medias no es una carpeta normal.</translation>
+    </message>
+    <message>
+        <source>途中のパズルのフォルダを作れません。</source>
+        <translation>No se puede crear la carpeta de los puzles a medias.</translation>
     </message>
 </context>
 </TS>

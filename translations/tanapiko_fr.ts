@@ -87,6 +87,10 @@
         <source>なし</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>この せっていは ほぞん できませんでした。</source>
+        <translation>Réglage non enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -483,6 +487,11 @@
         <source>パズル</source>
         <translation>Puzzle</translation>
     </message>
+    <message>
+        <source>とちゅうの パズルを ほぞん できませんでした（%1）</source>
+        <extracomment>A child&apos;s puzzle left half done could not be saved; why, from the system</extracomment>
+        <translation>Puzzle commencé non enregistré (%1)</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>
@@ -635,6 +644,14 @@
     <message>
         <source>ファイルの名前にできない絵です。</source>
         <translation>Aucun fichier ne peut porter le nom de cette image.</translation>
+    </message>
+    <message>
+        <source>途中のパズルのフォルダが、ふつうのフォルダではありません。</source>
+        <translation>Le dossier des puzzles commencés n&apos;est pas un dossier ordinaire.</translation>
+    </message>
+    <message>
+        <source>途中のパズルのフォルダを作れません。</source>
+        <translation>Le dossier des puzzles commencés ne peut pas être créé.</translation>
     </message>
 </context>
 </TS>

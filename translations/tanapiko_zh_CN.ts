@@ -87,6 +87,10 @@
         <source>なし</source>
         <translation>关</translation>
     </message>
+    <message>
+        <source>この せっていは ほぞん できませんでした。</source>
+        <translation>此设置未能保存。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -483,6 +487,11 @@
         <source>パズル</source>
         <translation>拼图</translation>
     </message>
+    <message>
+        <source>とちゅうの パズルを ほぞん できませんでした（%1）</source>
+        <extracomment>A child&apos;s puzzle left half done could not be saved; why, from the system</extracomment>
+        <translation>未完成的拼图未能保存（%1）</translation>
+    </message>
 </context>
 <context>
     <name>RuntimeError</name>
@@ -635,6 +644,14 @@
     <message>
         <source>ファイルの名前にできない絵です。</source>
         <translation>无法用这张图片命名文件。</translation>
+    </message>
+    <message>
+        <source>途中のパズルのフォルダが、ふつうのフォルダではありません。</source>
+        <translation>未完成拼图的文件夹不是普通文件夹。</translation>
+    </message>
+    <message>
+        <source>途中のパズルのフォルダを作れません。</source>
+        <translation>无法创建未完成拼图的文件夹。</translation>
     </message>
 </context>
 </TS>

@@ -116,6 +116,11 @@ ChildPuzzleWindow::ChildPuzzleWindow(Zoom zoom, Puzzle &puzzle, std::function<vo
     designButton(guideButton, controlsLeft, 5, 3000);
     guideButton.onClick = [this] { change([](auto &c) { c.guide = !c.guide; }); };
 
+    notKeptLabel.setGeometry(labelLeft, 5180, 6000, 330); // between the last row and "とじる"
+    notKeptLabel.setTransparent(true);
+    notKeptLabel.setForeColor(rgb(255, 230, 150));
+    notKeptLabel.setFont({Gothic, 12, false});
+
     closeButton.setGeometry(2550, 5550, 1500, 500);
     closeButton.setFont({Gothic, 14.25, false});
     closeButton.setText(tr("とじる"));
@@ -165,4 +170,5 @@ void ChildPuzzleWindow::refresh()
     backButton.setEnabled(choice.grows);
     shapeButton.setText(choice.shape == PieceShape::Jigsaw ? tr("ジグソー") : tr("しかく"));
     guideButton.setText(choice.guide ? tr("あり") : tr("なし"));
+    notKeptLabel.setText(m_puzzle.childPuzzleChoiceKept() ? QString() : tr("この せっていは ほぞん できませんでした。"));
 }

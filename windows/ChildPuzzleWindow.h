@@ -2,7 +2,8 @@
 // The child's puzzle as a grown-up sets it, from the grown-ups' corner: how
 // many pieces (or a puzzle that grows by itself up to a largest size, with
 // where it stands and a way back to the start), squares or jigsaw pieces,
-// and the picture laid faintly on the board. Each press is kept at once.
+// and the picture laid faintly on the board. Each press is kept at once;
+// one that cannot be (a full disk) is said here.
 #include "game/Puzzle.h"
 #include "platform/CommandButton.h"
 #include "platform/Label.h"
@@ -38,6 +39,7 @@ public:
     platform::CommandButton shapeButton{*this};
     platform::Label guideLabel{*this};
     platform::CommandButton guideButton{*this};
+    platform::Label notKeptLabel{*this}; // the choice could not be kept
     platform::CommandButton closeButton{*this};
 
 protected:

@@ -26,8 +26,13 @@ GrownUpsWindow &GameWindow::grownUps()
         m_grownUps = std::make_unique<GrownUpsWindow>(
             zoom(), m_album, [this] { refreshFamilyPictures(); }, m_soundSwitch);
         m_grownUps->setOwner(*this);
-        // The game waits while a grown-up is in the corner, its clock too.
-        m_grownUps->onLoaded = [this] { m_puzzle.pause(); };
+        // The game waits while a grown-up is in the corner, its clock too;
+        // a half-done puzzle that could not be kept is said there, never
+        // in a box over the child's play.
+        m_grownUps->onLoaded = [this] {
+            m_puzzle.pause();
+            m_grownUps->sayHalfDoneNotKept(m_puzzle.takeHalfDoneNotKept());
+        };
         m_grownUps->onUnloaded = [this] { m_puzzle.resume(); };
         m_grownUps->onChildPuzzle = [this] { openChildPuzzleSettings(); };
         m_grownUps->onPictureRemoved = [this](const QString &id) { m_puzzle.familyPictureRemoved(id); };

@@ -133,6 +133,11 @@ GrownUpsWindow::GrownUpsWindow(Zoom zoom, album::FamilyAlbum &album, std::functi
     noteLabel.setForeColor(rgb(255, 230, 150));
     noteLabel.setFont({Gothic, 12, false});
 
+    notKeptLabel.setGeometry(300, 6660, 8400, 285);
+    notKeptLabel.setTransparent(true);
+    notKeptLabel.setForeColor(rgb(255, 230, 150));
+    notKeptLabel.setFont({Gothic, 12, false});
+
     designButton(addButton, tr("くわえる"), 7200, 800);
     addButton.onClick = [this] { choosePhotos(); };
     designButton(removeButton, tr("けす"), 7200, 1500);
@@ -177,6 +182,12 @@ void GrownUpsWindow::refresh()
     pictureList.setItems(items);
     countLabel.setText(tr("%1 / %2 まい").arg(m_ids.size()).arg(album::FamilyAlbum::MaxPictures));
     showPicked();
+}
+
+void GrownUpsWindow::sayHalfDoneNotKept(const QString &reason)
+{
+    //: A child's puzzle left half done could not be saved; why, from the system
+    notKeptLabel.setText(reason.isEmpty() ? QString() : tr("とちゅうの パズルを ほぞん できませんでした（%1）").arg(reason));
 }
 
 // "けす" acts on the picture picked; the note says what the list cannot.

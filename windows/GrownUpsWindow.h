@@ -46,6 +46,9 @@ public:
     void toggleSound();
     // The album and the sound as they are now.
     void refresh();
+    // A child's half-done puzzle could not be kept, for `reason`: said in
+    // a line of the corner, until it opens again. Empty: nothing to say.
+    void sayHalfDoneNotKept(const QString &reason);
 
     // The ids of the pictures shown, in the list's order.
     const QStringList &shownPictures() const { return m_ids; }
@@ -54,6 +57,7 @@ public:
     platform::Label countLabel{*this};      // how many of the most there may be
     platform::PictureList pictureList{*this};
     platform::Label noteLabel{*this};       // what the list does not say: empty, unreadable, reading
+    platform::Label notKeptLabel{*this};    // a half-done puzzle that could not be kept
     platform::CommandButton addButton{*this};    // "くわえる"
     platform::CommandButton removeButton{*this}; // "けす"
     platform::SoundButton soundButton{*this};

@@ -8,6 +8,11 @@
 //                                  picture (Start, every piece carried
 //                                  home), restart, choose the adult mode,
 //                                  and leave with "おわり"
+//   fault_helper childplay FOLDER HOW  open the game, start picture 1 of the
+//                                  child's game, carry pieces home one by
+//                                  one, say "home N" after the last drop,
+//                                  then end HOW: "quit" ("おわり"), "close"
+//                                  (the close box), "wait" (for a signal)
 // It reports on stdout: every message box as "message: TEXT" (the text
 // percent-encoded, so a message of several lines stays on one), and lines
 // "key value" for what it saw. A failed save in the loop ends it with 3.
@@ -18,6 +23,8 @@
 #include "game/Rules.h"
 #include "platform/Runtime.h"
 #include "progress/ProgressFile.h"
+
+#include <QTimer>
 
 #include <QApplication>
 #include <QStringList>
@@ -80,10 +87,45 @@ int levelUp(const progress::GameFiles &files)
     return 0;
 }
 
+// Runs as the program does, in its own event loop, so that it ends as the
+// program ends.
+int childPlay(int &argc, char **argv, const progress::GameFiles &files, const QString &how)
+{
+    return platform::run(argc, argv, [&]() -> std::shared_ptr<void> {
+        auto game = std::make_shared<GameWindow>(files, platform::Zoom());
+        game->show();
+        game->chooseChildMode();
+        game->choosePicture(1);
+        game->start(TestSeed);
+        const int pieces = game->puzzle().pieceCount();
+        int home = 0;
+        for (int i = 1; i <= pieces - 1; ++i) {
+            carryPieceTo(*game, i, homeOf(*game, i));
+            home += game->puzzle().piece(i).home ? 1 : 0;
+        }
+        std::printf("home %d\n", home);
+        std::fflush(stdout);
+        GameWindow *window = game.get();
+        if (how == QLatin1String("quit"))
+            QTimer::singleShot(0, [window] { window->quit(); });
+        else if (how == QLatin1String("close"))
+            QTimer::singleShot(0, [window] { window->window()->close(); });
+        return game;
+    });
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "childplay") == 0) {
+        QCoreApplication::setApplicationName(QStringLiteral("tanapiko"));
+        QCoreApplication::setOrganizationName(QStringLiteral("tanapiko"));
+        const progress::GameFiles files(QString::fromLocal8Bit(argv[2]));
+        const QString how = QString::fromLocal8Bit(argv[3]);
+        int count = 2;
+        return childPlay(count, argv, files, how);
+    }
     if (argc != 3)
         return 2;
     const bool playing = std::strcmp(argv[1], "levelup") == 0;

@@ -9,12 +9,16 @@
 #include "support/PeakMemoryReset.h"
 #include "support/Pictures.h"
 
+#include "game/ChildPuzzleRules.h"
+#include "game/ChildPuzzleStore.h"
 #include "game/Rules.h"
 #include "platform/Runtime.h"
+#include "progress/HalfDonePuzzle.h"
 #include "progress/LevelText.h"
 #include "progress/ProgressFile.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,9 +34,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <grp.h>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -146,6 +152,55 @@ HelperRun runHelper(const QStringList &arguments, const QProcessEnvironment &env
 int piecesOf(GameWindow &game)
 {
     return int(game.pieces.count()) - 1;
+}
+
+// A child's game in the helper on a disk that takes a second over every
+// fsync: picture 1 of the child's game at level 1, in a folder and with
+// settings of its own. `home`: the pieces it says it carried home, once
+// it has.
+struct ChildPlay {
+    QTemporaryDir folder;
+    QTemporaryDir settings;
+    QProcess process;
+    int home = -1;
+
+    QString halfDoneFolder() const { return folder.filePath(QStringLiteral("half-done")); }
+    QString keptFile() const { return folder.filePath(QStringLiteral("half-done/picture-1.txt")); }
+
+    bool start(const QString &how)
+    {
+        if (!folder.isValid() || !settings.isValid()
+            || !QFile::copy(sourcePath(QStringLiteral("assets/pictures/1.jpg")), folder.filePath(QStringLiteral("1.jpg")))
+            || !writeFile(folder.filePath(QStringLiteral("re.ken")), "1\r\n"))
+            return false;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TANAPIKO_SLOW_FSYNC));
+        environment.insert(QStringLiteral("TANAPIKO_FSYNC_MS"), QStringLiteral("1000"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(TANAPIKO_FAULT_HELPER), {QStringLiteral("childplay"), folder.path(), how});
+        QByteArray said;
+        while (!said.contains('\n')) {
+            if (!process.waitForReadyRead(60000))
+                return false;
+            said += process.readAllStandardOutput();
+        }
+        const QList<QByteArray> words = said.trimmed().split(' ');
+        home = words.size() == 2 && words[0] == "home" ? words[1].toInt() : -1;
+        return home > 0;
+    }
+
+    // The puzzle kept, read as the game reads it; nothing when there is none.
+    std::optional<progress::HalfDonePuzzle> kept() const
+    {
+        const progress::PlayablePuzzles any{rules::childPuzzle::sizes, [](const PictureId &) { return true; }};
+        return progress::parseHalfDoneText(contentOf(keptFile()), any).puzzle;
+    }
+};
+
+int homeIn(const progress::HalfDonePuzzle &puzzle)
+{
+    return int(std::count_if(puzzle.pieces.begin(), puzzle.pieces.end(), [](const auto &piece) { return piece.home; }));
 }
 
 } // namespace
@@ -377,6 +432,74 @@ private slots:
         QCOMPARE(h.messages.size(), 1);
         QCOMPARE(contentOf(file), QByteArray("3\r\n"));
         QCOMPARE(entriesOf(program), (QStringList{QStringLiteral("3.jpg"), QStringLiteral("re.ken")}));
+    }
+
+    // The child's puzzle is kept aside as each piece goes home: on a disk
+    // that takes a second over every fsync the writes lag far behind the
+    // drops, and however the program is ended in order ("おわり", the close
+    // box, SIGTERM) it is gone only once the file holds the last drop.
+    void halfDoneFinishedAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("おわり") << QStringLiteral("quit");
+        QTest::newRow("the close box") << QStringLiteral("close");
+        QTest::newRow("SIGTERM") << QStringLiteral("wait");
+    }
+    void halfDoneFinishedAtTheEnd()
+    {
+        QFETCH(QString, how);
+        ChildPlay play;
+        QVERIFY2(play.start(how), qPrintable(QString::fromLocal8Bit(play.process.readAllStandardError())));
+        // Behind: the first drop's write is still on its way to the disk.
+        const std::optional<progress::HalfDonePuzzle> meanwhile = play.kept();
+        QVERIFY(!meanwhile || homeIn(*meanwhile) < play.home);
+        if (how == QLatin1String("wait"))
+            ::kill(pid_t(play.process.processId()), SIGTERM);
+        QVERIFY(play.process.waitForFinished(60000));
+        QCOMPARE(play.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(play.process.exitCode(), 0);
+        const std::optional<progress::HalfDonePuzzle> kept = play.kept();
+        QVERIFY(kept);
+        QCOMPARE(homeIn(*kept), play.home);
+        QCOMPARE(entriesOf(play.halfDoneFolder()), QStringList{QStringLiteral("picture-1.txt")});
+    }
+
+    // Killed while a drop is on its way to the disk, the game leaves a
+    // temporary file beside the kept one; the next start removes it, and
+    // only it.
+    void halfDoneKilledMidWrite()
+    {
+        ChildPlay play;
+        QVERIFY2(play.start(QStringLiteral("wait")), qPrintable(QString::fromLocal8Bit(play.process.readAllStandardError())));
+        const QRegularExpression temporary(QStringLiteral("^picture-1\\.txt\\.[0-9A-Za-z]{6}$"));
+        QStringList entries;
+        QDeadlineTimer deadline(30000);
+        while (!deadline.hasExpired()) {
+            entries = entriesOf(play.halfDoneFolder());
+            if (!entries.filter(temporary).isEmpty())
+                break;
+            QTest::qWait(5);
+        }
+        QCOMPARE(entries.filter(temporary).size(), 1);
+        ::kill(pid_t(play.process.processId()), SIGKILL);
+        QVERIFY(play.process.waitForFinished(30000));
+        QCOMPARE(play.process.exitStatus(), QProcess::CrashExit);
+        const QStringList left = entriesOf(play.halfDoneFolder());
+        QCOMPARE(left.filter(temporary).size(), 1);
+        // Beside it, the game's other files, which stay.
+        QVERIFY(writeFile(play.folder.filePath(QStringLiteral("half-done/picture-2.txt.unreadable")), "kept for a grown-up\n"));
+        QVERIFY(writeFile(play.folder.filePath(QStringLiteral("half-done/notes.txt.ABC123")), "a parent's\n"));
+
+        {
+            KeptChildPuzzles store{progress::GameFiles(play.folder.path())};
+            store.finishKeeping();
+        }
+        QStringList expected = left.filter(QRegularExpression(QStringLiteral("^picture-1\\.txt$")));
+        expected << QStringLiteral("notes.txt.ABC123") << QStringLiteral("picture-2.txt.unreadable");
+        expected.sort();
+        QCOMPARE(entriesOf(play.halfDoneFolder()), expected);
+        if (const std::optional<progress::HalfDonePuzzle> kept = play.kept())
+            QVERIFY(homeIn(*kept) < play.home);
     }
 
     // Whatever sits in a picture's place, choosing it never ends the game

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QStringList>
 #include <functional>
+#include <utility>
 
 namespace modelgame {
 
@@ -151,13 +152,21 @@ public:
     QList<progress::HalfDonePuzzle> waiting;
     int choicesKept = 0;
     int halfDoneKept = 0;
+    int finishes = 0;          // waits for the disk
+    bool choiceWritable = true; // a choice is kept only while this holds
+    QString notKept;            // why a half-done puzzle was not kept, until taken
 
     progress::ChildPuzzleChoice choice(progress::GridSizes) override { return kept; }
-    void keepChoice(const progress::ChildPuzzleChoice &choice) override
+    bool keepChoice(const progress::ChildPuzzleChoice &choice) override
     {
+        if (!choiceWritable)
+            return false;
         kept = choice;
         ++choicesKept;
+        return true;
     }
+    void finishKeeping() override { ++finishes; }
+    QString takeHalfDoneNotKept() override { return std::exchange(notKept, QString()); }
     progress::HalfDoneRead halfDone(const PictureId &picture,
                                     const progress::PlayablePuzzles &playable) override
     {

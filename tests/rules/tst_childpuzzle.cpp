@@ -373,6 +373,75 @@ private slots:
         QCOMPARE(QPointF(game.puzzle.piece(4).left, game.puzzle.piece(4).top), QPointF(3000, 2000));
     }
 
+    // A kept piece that lies off the table (a larger screen then, a file
+    // edited by hand) comes back where the throw lays the pieces, as near
+    // as it can, within reach: never in the table's top left corner, where
+    // the sound switch stands. One on the table stays where it was.
+    void keptPieceOffTheTable_data()
+    {
+        QTest::addColumn<QPointF>("kept");
+        QTest::addColumn<QPointF>("back");
+        const ModeRules thrown = rules::childPuzzle::of(2);
+        const double left = rules::scatterLeft, top = rules::scatterTop;
+        const double right = left + thrown.scatterWidth - 1, bottom = top + thrown.scatterHeight - 1;
+        QTest::newRow("far up and left") << QPointF(-32767, -32767) << QPointF(left, top);
+        QTest::newRow("far down and right") << QPointF(32767, 32767) << QPointF(right, bottom);
+        QTest::newRow("left of the table") << QPointF(-32767, 3000) << QPointF(left, 3000);
+        QTest::newRow("above the table") << QPointF(3000, -1) << QPointF(3000, top);
+        QTest::newRow("on the table") << QPointF(6000, 200) << QPointF(6000, 200);
+    }
+    void keptPieceOffTheTable()
+    {
+        QFETCH(QPointF, kept);
+        QFETCH(QPointF, back);
+        Game game(holding(1));
+        game.children.waiting << progress::HalfDonePuzzle{
+            {1, QString()}, 2, PieceShape::Square, 0, {{1, true, 0, 0}, {2, true, 0, 0}, {3, true, 0, 0}, {4, false, kept.x(), kept.y()}}};
+        QVERIFY(game.puzzle.resumeHalfDone());
+        const Piece &piece = game.puzzle.piece(4);
+        QCOMPARE(QPointF(piece.left, piece.top), back);
+        QVERIFY(piece.left >= 0 && piece.left + piece.cell.width <= ReachRight);
+        QVERIFY(piece.top >= 0 && piece.top + piece.cell.height <= ReachBottom);
+    }
+
+    // A choice the disk would not keep holds for this run, and the puzzle
+    // says it was not kept until one is.
+    void choiceNotKept()
+    {
+        Game game(holding(1));
+        QVERIFY(game.puzzle.childPuzzleChoiceKept());
+        game.children.choiceWritable = false;
+        chooseChildPuzzle(game, 6);
+        QVERIFY(!game.puzzle.childPuzzleChoiceKept());
+        QCOMPARE(game.puzzle.childGrid(), 6);
+        QCOMPARE(game.children.kept.grid, 3);
+        game.laidOut(Mode::Child, 1);
+        QCOMPARE(game.puzzle.pieceCount(), 36);
+        game.children.choiceWritable = true;
+        chooseChildPuzzle(game, 5);
+        QVERIFY(game.puzzle.childPuzzleChoiceKept());
+        QCOMPARE(game.children.kept.grid, 5);
+    }
+
+    // Leaving, the puzzle in play is kept and on the disk before the game
+    // goes; why a puzzle could not be kept is told once.
+    void leavingFinishesKeeping()
+    {
+        Game game(holding(1));
+        chooseChildPuzzle(game, 2);
+        game.laidOut(Mode::Child, 1);
+        game.puzzle.start(Seed);
+        game.carryHome(2);
+        const int keptBefore = game.children.halfDoneKept;
+        QCOMPARE(game.children.finishes, 0);
+        game.puzzle.leave();
+        QCOMPARE(game.children.halfDoneKept, keptBefore + 1);
+        QCOMPARE(game.children.finishes, 1);
+        game.children.notKept = QStringLiteral("No space left on device");
+        QCOMPARE(game.puzzle.takeHalfDoneNotKept(), QStringLiteral("No space left on device"));
+        QCOMPARE(game.puzzle.takeHalfDoneNotKept(), QString());
+    }
+
     // A kept puzzle of a family picture that is gone waits no more: the
     // game opens as it always did.
     void pictureGone()
