@@ -145,48 +145,35 @@ HalfDoneParse parseHalfDoneText(const QByteArray &text, const PlayablePuzzles &p
         return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
     puzzle.seed = float(*seedValue);
 
-    // When it was played, once, anywhere before the end; taken out, the
-    // pieces follow as in version 1.
-    if (fileVersion >= 2) {
+    // Since version 2: when it was played and the child's clock, each at
+    // most once, anywhere between the seed and the end. Taken out, the
+    // pieces follow as in version 1; a file without them reads as 0.
+    const auto takeCount = [&lines](const QByteArray &key, int largest, int &into) {
         qsizetype at = -1;
         for (qsizetype i = 6; i + 1 < lines.size(); ++i) {
-            if (!lines[i].startsWith("played "))
+            if (!lines[i].startsWith(key + ' '))
                 continue;
             if (at >= 0)
-                return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
+                return false;
             at = i;
         }
-        if (at >= 0) {
-            const std::optional<int> played = wholeNumber(lines[at].mid(7), MostPlayed);
-            if (!played)
-                return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
-            puzzle.played = *played;
-            lines.removeAt(at);
-        }
-        // The child's clock, once, anywhere before the end; a file without
-        // it comes back with the clock at the start.
-        at = -1;
-        for (qsizetype i = 6; i + 1 < lines.size(); ++i) {
-            if (!lines[i].startsWith("clock "))
-                continue;
-            if (at >= 0)
-                return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
-            at = i;
-        }
-        if (at >= 0) {
-            const std::optional<int> seconds = wholeNumber(lines[at].mid(6), 99999);
-            if (!seconds)
-                return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
-            puzzle.clock = *seconds;
-            lines.removeAt(at);
-        }
-    }
+        if (at < 0)
+            return true;
+        const std::optional<int> count = wholeNumber(lines[at].mid(key.size() + 1), largest);
+        if (!count)
+            return false;
+        into = *count;
+        lines.removeAt(at);
+        return true;
+    };
+    if (fileVersion >= 2 && (!takeCount("played", MostPlayed, puzzle.played) || !takeCount("clock", 99999, puzzle.clock)))
+        return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
 
     const int count = puzzle.grid * puzzle.grid;
-    if (lines.size() != first + count + 1 || lines.last() != "end")
+    if (lines.size() != 6 + count + 1 || lines.last() != "end")
         return refuse(QT_TRANSLATE_NOOP("progress", "ファイルがこわれています。"));
     std::vector<bool> seen(std::size_t(count) + 1, false);
-    for (int i = first; i < first + count; ++i) {
+    for (int i = 6; i < 6 + count; ++i) {
         const QList<QByteArray> words = lines[i].split(' ');
         PlacedPiece piece;
         const std::optional<int> which = words.size() >= 2 ? wholeNumber(words[1], count) : std::nullopt;
