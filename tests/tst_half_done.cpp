@@ -37,7 +37,7 @@ const PlayablePuzzles Playable{Sizes, [](const PictureId &picture) {
 
 HalfDonePuzzle puzzleOf(PictureId picture, int grid, PieceShape shape, float seed, int homeEvery)
 {
-    HalfDonePuzzle puzzle{picture, grid, shape, seed, {}, grid * 97};
+    HalfDonePuzzle puzzle{picture, grid, shape, seed, {}, 0, grid * 97};
     for (int n = 1; n <= grid * grid; ++n)
         if (n % homeEvery == 0)
             puzzle.pieces.push_back({n, true, 0, 0});
@@ -154,6 +154,7 @@ private slots:
         QVERIFY2(parsed.puzzle, qPrintable(parsed.reason));
         HalfDonePuzzle expected = Small;
         expected.played = played;
+        expected.clock = 0; // none of these says
         QCOMPARE(*parsed.puzzle, expected);
     }
 
@@ -224,10 +225,11 @@ private slots:
     void olderFilesByTheirTimes()
     {
         QDir().mkpath(m_files.halfDoneFolder());
-        const HalfDonePuzzle first = puzzleOf({1, {}}, 3, PieceShape::Square, 1, 2);
-        const HalfDonePuzzle second = puzzleOf({6, {}}, 4, PieceShape::Jigsaw, 2, 3);
+        HalfDonePuzzle first = puzzleOf({1, {}}, 3, PieceShape::Square, 1, 2);
+        HalfDonePuzzle second = puzzleOf({6, {}}, 4, PieceShape::Jigsaw, 2, 3);
+        first.clock = second.clock = 0; // an older game kept no clock
         const auto olderText = [](const HalfDonePuzzle &puzzle) {
-            return halfDoneText(puzzle).replace("version 2", "version 1").replace("played 0\n", "");
+            return halfDoneText(puzzle).replace("version 2", "version 1").replace("played 0\n", "").replace("clock 0\n", "");
         };
         QVERIFY(writeFile(halfDoneFile(m_files, first.picture), olderText(first)));
         QVERIFY(writeFile(halfDoneFile(m_files, second.picture), olderText(second)));

@@ -3,9 +3,10 @@
 # game window covers the whole screen, panel included: its bottom rows,
 # where the result line and the preview lie on a short screen, are never
 # cut off by a title bar or hidden under the panel. The splash stays a
-# window of its own size. Photos handed over open the grown-ups' corner,
-# and its message, each a window of the game's (transient for it, so the
-# panel stays covered and neither has a task bar entry of its own).
+# window of its own size. Photos handed over are summed up in a message
+# over the game, a window of the game's (transient for it, so the panel
+# stays covered and it has no task bar entry of its own); the grown-ups'
+# corner does not open for them.
 # Usage: full_screen_over_panel.sh PROGRAM
 . "$(dirname "$0")/lib.sh"
 program=$1
@@ -84,14 +85,14 @@ read -r r g b <<<"$clock"
 [ "$r" -gt 200 ] && [ "$g" -gt 200 ] && [ "$b" -gt 200 ] || fail "no clock box where the design puts it: $clock"
 echo "full screen over the panel: ${width}x$height at 0,0, clock in place"
 
-# A photo handed over by a second start: the corner opens for it and tells
-# what came in.
+# A photo handed over by a second start: a message over the game tells
+# what came in; the corner opens only through its hold and question.
 convert -size 800x600 xc:'#3080c0' "$work/photo.jpg"
 "$work/tanapiko" "$work/photo.jpg" >"$work/second.log" 2>&1 || fail "the second start ended with $?: $(cat "$work/second.log")"
 transient_for() { xprop -id "$1" WM_TRANSIENT_FOR 2>/dev/null | sed -n 's/.*window id # //p'; }
 hex() { printf '0x%x' "$1"; }
-# Its windows besides the game's: the corner (600 x 470 at this zoom) and
-# the message above it.
+# Its windows besides the game's: the message alone (the corner would be
+# 600 x 470 at this zoom).
 corner='' box=''
 for _ in $(seq 200); do
     alive
@@ -101,39 +102,31 @@ for _ in $(seq 200); do
         g=$(xdotool getwindowgeometry --shell "$w" | awk -F= '/^WIDTH/{w=$2} /^HEIGHT/{h=$2} END{print w "x" h}')
         if [ "$g" = "600x470" ]; then corner=$w; else box=$w; fi
     done
-    [ -n "$corner" ] && [ -n "$box" ] && break
+    [ -n "$box" ] && break
     sleep 0.1
 done
-[ -n "$corner" ] || fail "no corner opened for the photo handed over"
 [ -n "$box" ] || fail "no message of what came in"
-[ "$(transient_for "$corner")" = "$(hex "$main")" ] || fail "the corner is not a window of the game's: WM_TRANSIENT_FOR $(transient_for "$corner"), the game $(hex "$main")"
-case "$(transient_for "$box")" in
-    "$(hex "$main")"|"$(hex "$corner")") ;;
-    *) fail "the message is not a window of the game's: WM_TRANSIENT_FOR $(transient_for "$box")" ;;
-esac
-# No task bar entry of their own: the panel (tint2) passes over a window
+[ -z "$corner" ] || fail "the corner opened for a photo handed over"
+[ "$(transient_for "$box")" = "$(hex "$main")" ] || fail "the message is not a window of the game's: WM_TRANSIENT_FOR $(transient_for "$box")"
+# No task bar entry of its own: the panel (tint2) passes over a window
 # that says so, or one transient for a window it shows, once it has a state.
-for w in "$corner" "$box"; do
-    states=$(xprop -id "$w" _NET_WM_STATE 2>/dev/null)
-    grep -q '_NET_WM_STATE_SKIP_TASKBAR\|_NET_WM_STATE_MODAL' <<<"$states" || fail "window $(hex "$w") may have a task bar entry: $states"
-done
-# The game, and with it the corner, stays above the panel.
+states=$(xprop -id "$box" _NET_WM_STATE 2>/dev/null)
+grep -q '_NET_WM_STATE_SKIP_TASKBAR\|_NET_WM_STATE_MODAL' <<<"$states" || fail "window $(hex "$box") may have a task bar entry: $states"
+# The game, and with it the message, stays above the panel.
 covered=''
 for _ in $(seq 100); do
-    import -window root "$work/corner.png"
-    covered=$(mean_of "$work/corner.png" ${width}x8+0+$((height - 8)))
+    import -window root "$work/message.png"
+    covered=$(mean_of "$work/message.png" ${width}x8+0+$((height - 8)))
     [ "$covered" = "0 0 0" ] && break
     sleep 0.1
 done
-[ "$covered" = "0 0 0" ] || fail "the panel shows over the game while the corner is open: $covered"
+[ "$covered" = "0 0 0" ] || fail "the panel shows over the game while the message is open: $covered"
 
-# The message closes with Return, and the corner with Escape.
+# The message closes with Return, and leaves no other window open.
 timeout 5 xdotool windowfocus --sync "$box" || true
 xdotool key Return
 for _ in $(seq 100); do xdotool search --onlyvisible --classname '^tanapiko$' 2>/dev/null | grep -qx "$box" || break; sleep 0.1; done
 ! xdotool search --onlyvisible --classname '^tanapiko$' 2>/dev/null | grep -qx "$box" || fail "the message did not close with Return"
-timeout 5 xdotool windowfocus --sync "$corner" || true
-xdotool key Escape
-for _ in $(seq 100); do xdotool search --onlyvisible --classname '^tanapiko$' 2>/dev/null | grep -qx "$corner" || break; sleep 0.1; done
-! xdotool search --onlyvisible --classname '^tanapiko$' 2>/dev/null | grep -qx "$corner" || fail "the corner did not close with Escape"
-echo "the corner and its message are windows of the game's, above the panel, and close by keys"
+others=$(xdotool search --onlyvisible --classname '^tanapiko$' 2>/dev/null | grep -vx "$main" || true)
+[ -z "$others" ] || fail "windows left open over the game: $others"
+echo "the message of a photo handed over is a window of the game's, above the panel, closes by keys, and opens no corner"

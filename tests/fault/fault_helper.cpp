@@ -111,7 +111,7 @@ int childPlay(int &argc, char **argv, const progress::GameFiles &files, const QS
         else if (how == QLatin1String("close"))
             QTimer::singleShot(0, [window] { window->window()->close(); });
         return game;
-    });
+    }, [] { return QStringLiteral("no display"); });
 }
 
 } // namespace

@@ -176,7 +176,7 @@ private slots:
         QVERIFY(game.puzzle.restart());
         const qsizetype fetchedBefore = game.shelf.fetched.size();
         game.puzzle.choosePicture(1);
-        QCOMPARE(otherShelf.fetched, QList<int>{1});
+        QCOMPARE(otherShelf.fetched, QList<PictureId>{1});
         QCOMPARE(game.shelf.fetched.size(), fetchedBefore);
         QVERIFY(other.told.contains(QStringLiteral("cut 1")));
     }

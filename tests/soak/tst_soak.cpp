@@ -1560,7 +1560,7 @@ private:
                    QStringLiteral("the game has %1 pieces, the window %2").arg(puzzle.pieceCount()).arg(a.pieces));
         SOAK_CHECK(puzzle.mode() == m.mode, QStringLiteral("the game is in the other mode"));
         SOAK_CHECK(puzzle.chosenPicture() == m.picture,
-                   QStringLiteral("picture %1 chosen, %2 was cut").arg(puzzle.chosenPicture()).arg(m.picture));
+                   QStringLiteral("picture %1 chosen, %2 was cut").arg(puzzle.chosenPicture().builtIn).arg(m.picture));
         SOAK_CHECK(puzzle.level() == m.level, QStringLiteral("level %1, expected %2").arg(puzzle.level()).arg(m.level));
         SOAK_CHECK(puzzle.carried() == m.carried,
                    QStringLiteral("piece %1 carried, expected %2: ").arg(puzzle.carried()).arg(m.carried) + describe(a));
