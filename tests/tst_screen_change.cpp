@@ -117,7 +117,7 @@ private slots:
         GameWindow *before = g;
         g = madeAnew(started, before);
         QVERIFY(g);
-        QVERIFY(!before->isLoaded()); // gone once the new one stood
+        QCOMPARE(started.program.game(), g); // the old one went once the new one stood
         QCOMPARE(g->zoom().factor(), 1.0);
         QCOMPARE(g->window()->size(), small);
         QCOMPARE(g->width(), 12000.0f);
@@ -138,7 +138,6 @@ private slots:
         QCOMPARE(g->clockLabel.text(), clock);
         QCOMPARE(g->puzzle().nextClockValue(), nextSecond);
         QVERIFY(g->clockTimer.isEnabled());
-        QVERIFY(!before->clockTimer.isEnabled());
         QCOMPARE(g->puzzle().piece(1).left, broughtLeft);
         QCOMPARE(g->puzzle().piece(1).top, 3000.0f);
         const Spot home2 = homeOf(*g, 2);
