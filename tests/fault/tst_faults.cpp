@@ -175,6 +175,11 @@ struct ChildPlay {
             return false;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TANAPIKO_SLOW_FSYNC));
+        // Under AddressSanitizer its runtime must come first; the slow disk
+        // comes before it here, which changes nothing it watches.
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("verify_asan_link_order=0"));
         environment.insert(QStringLiteral("TANAPIKO_FSYNC_MS"), QStringLiteral("1000"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
         process.setProcessEnvironment(environment);
